@@ -1,0 +1,38 @@
+#include "platform/audio/clip_library.h"
+
+#include <algorithm>
+
+#include "platform/audio/sounds/sound_catalog.h"
+
+namespace busline {
+
+ClipHandle ClipLibrary::find(std::string_view name) {
+  if (auto found = clips_.find(name); found != clips_.end()) return found->second;
+  std::optional<synth::Samples> rendered = sounds::renderBuiltInClip(name);
+  if (!rendered) return nullptr;
+  auto clip = std::make_shared<const AudioClip>(AudioClip{std::string(name), std::move(*rendered)});
+  clips_.emplace(std::string(name), clip);
+  return clip;
+}
+
+void ClipLibrary::add(std::string name, synth::Samples samples) {
+  auto clip = std::make_shared<const AudioClip>(AudioClip{name, std::move(samples)});
+  clips_.insert_or_assign(std::move(name), std::move(clip));
+}
+
+bool ClipLibrary::knows(std::string_view name) const {
+  if (clips_.find(name) != clips_.end()) return true;
+  const auto& builtIn = sounds::builtInClipNames();
+  return std::find(builtIn.begin(), builtIn.end(), name) != builtIn.end();
+}
+
+std::vector<std::string> ClipLibrary::names() const {
+  std::vector<std::string> all = sounds::builtInClipNames();
+  for (const auto& [name, clip] : clips_) {
+    if (std::find(all.begin(), all.end(), name) == all.end()) all.push_back(name);
+  }
+  std::sort(all.begin(), all.end());
+  return all;
+}
+
+}  // namespace busline
