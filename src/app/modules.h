@@ -1,0 +1,20 @@
+#pragma once
+// The engine's modules (physics, rendering, UI, audio, animation) and the
+// game's own component classes, installed into an engine by one call.
+
+namespace busline {
+
+class Engine;
+
+struct ModuleOptions {
+  bool headless = true;
+  // A headless run that will still render frames (for --screenshot or a
+  // scenario's screenshot command): the renderer starts offscreen.
+  bool renderOffscreen = false;
+};
+
+// Registers every component class once per process, and adds each module's
+// subsystem to `engine`.
+void installModules(Engine& engine, const ModuleOptions& options);
+
+}  // namespace busline

@@ -1,0 +1,87 @@
+#pragma once
+// Scenario scripts: text files of commands, one a line ('#' starts a comment),
+// that drive the headless game through its real scenes, UI and physics and
+// check what is shown and stored. The language is in docs/scenarios.md.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/value.h"
+
+namespace busline {
+
+class Engine;
+class GameObject;
+class Component;
+
+struct ScenarioCommand {
+  int line = 0;
+  std::string text;                 // the line as written, for messages
+  std::vector<std::string> words;   // split, quotes removed from quoted words
+};
+
+struct Scenario {
+  std::filesystem::path file;
+  std::vector<ScenarioCommand> commands;
+};
+
+struct ScenarioParseError {
+  int line = 0;
+  std::string message;
+};
+
+// Reads and checks a script. Returns the error of the first bad line, if any.
+std::optional<ScenarioParseError> parseScenario(const std::string& text, Scenario& out);
+
+// What running a command found: nothing (passed), or why it failed.
+struct CommandOutcome {
+  bool passed = true;
+  std::string message;  // expectation and actual value when it failed
+  static CommandOutcome pass() { return {}; }
+  static CommandOutcome fail(std::string why) { return {false, std::move(why)}; }
+};
+
+// The runner's services for commands, including those modules add.
+class ScenarioContext {
+ public:
+  ScenarioContext(Engine& engine, float frameSeconds) : engine_(engine), frameSeconds_(frameSeconds) {}
+  Engine& engine() { return engine_; }
+  float frameSeconds() const { return frameSeconds_; }
+  // Runs one frame of the fixed frame time.
+  void frame();
+  // An element of the scene by the language's rules, or why it is not there.
+  struct Element {
+    GameObject* object = nullptr;
+    Component* component = nullptr;  // set for @Class and PATH:Class
+  };
+  std::optional<Element> resolve(const std::string& element, std::string& problem);
+
+ private:
+  Engine& engine_;
+  float frameSeconds_;
+};
+
+// A command added by a module ("drive to EL timeout SECONDS", "brake").
+struct ScenarioExtension {
+  // Checks the words at parse time; "" when they are well formed.
+  std::function<std::string(const std::vector<std::string>& words)> check;
+  std::function<CommandOutcome(ScenarioContext& context, const std::vector<std::string>& words)> run;
+};
+void addScenarioCommand(const std::string& verb, ScenarioExtension extension);
+const std::map<std::string, ScenarioExtension>& scenarioExtensions();
+
+struct ScenarioResult {
+  int exitCode = 0;      // 0 passed, 1 an expectation failed
+  std::string message;   // "file:line: command: what failed"
+};
+
+ScenarioResult runScenario(Engine& engine, const Scenario& scenario, float frameSeconds);
+
+// A literal of the language: 3, 2.5, true, "text", [1, 2, 3]; nullopt if malformed.
+std::optional<Value> parseLiteral(const std::string& word);
+
+}  // namespace busline

@@ -1,0 +1,40 @@
+#pragma once
+// The device around the game: quitting, the screen-sleep setting, opening a
+// web address, random integers.
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+
+namespace busline {
+
+class Device {
+ public:
+  // Asks the game to end after this frame.
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  void setScreenNeverSleeps(bool neverSleeps) { screenNeverSleeps_ = neverSleeps; }
+  bool screenNeverSleeps() const { return screenNeverSleeps_; }
+
+  // Hands the address to the desktop's opener (set by the window module);
+  // with none set, as in a headless run, the address is only logged.
+  void openUrl(const std::string& url);
+  void setUrlOpener(std::function<void(const std::string&)> opener) { urlOpener_ = std::move(opener); }
+  const std::string& lastOpenedUrl() const { return lastOpenedUrl_; }
+
+  // A uniformly random integer in [minInclusive, maxExclusive); minInclusive
+  // when the range is empty.
+  int randomInt(int minInclusive, int maxExclusive);
+  void seedRandom(std::uint32_t seed) { random_.seed(seed); }
+
+ private:
+  bool quitRequested_ = false;
+  bool screenNeverSleeps_ = false;
+  std::function<void(const std::string&)> urlOpener_;
+  std::string lastOpenedUrl_;
+  std::mt19937 random_{std::random_device{}()};
+};
+
+}  // namespace busline

@@ -1,0 +1,87 @@
+#include "platform/log.h"
+
+#include <deque>
+#include <mutex>
+
+#include <spdlog/sinks/base_sink.h>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+namespace busline {
+
+namespace {
+
+// Keeps the most recent lines of the run for scenario expectations.
+class CaptureSink : public spdlog::sinks::base_sink<std::mutex> {
+ public:
+  static constexpr size_t kMaxLines = 20000;
+
+  std::vector<std::string> lines() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return {lines_.begin(), lines_.end()};
+  }
+  void clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    lines_.clear();
+  }
+
+ protected:
+  void sink_it_(const spdlog::details::log_msg& msg) override {
+    lines_.emplace_back(msg.payload.data(), msg.payload.size());
+    if (lines_.size() > kMaxLines) lines_.pop_front();
+  }
+  void flush_() override {}
+
+ private:
+  std::deque<std::string> lines_;
+};
+
+std::shared_ptr<CaptureSink>& capture() {
+  static auto sink = std::make_shared<CaptureSink>();
+  return sink;
+}
+
+}  // namespace
+
+void setupLog(const LogOptions& options) {
+  std::vector<spdlog::sink_ptr> sinks;
+  auto terminal = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+  terminal->set_level(options.terminalLevel);
+  sinks.push_back(terminal);
+  if (options.file) {
+    auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(options.file->string(), true);
+    file->set_level(spdlog::level::debug);
+    sinks.push_back(file);
+  }
+  capture()->set_level(spdlog::level::trace);
+  sinks.push_back(capture());
+
+  auto logger = std::make_shared<spdlog::logger>("busline", sinks.begin(), sinks.end());
+  logger->set_level(spdlog::level::trace);
+  logger->flush_on(spdlog::level::warn);
+  logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+  spdlog::set_default_logger(logger);
+}
+
+std::vector<std::string> capturedLogLines() { return capture()->lines(); }
+
+bool logContains(std::string_view substring) {
+  for (const auto& line : capture()->lines()) {
+    if (line.find(substring) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void clearLogCapture() { capture()->clear(); }
+
+std::optional<spdlog::level::level_enum> parseLogLevel(std::string_view name) {
+  if (name == "trace") return spdlog::level::trace;
+  if (name == "debug") return spdlog::level::debug;
+  if (name == "info") return spdlog::level::info;
+  if (name == "warn") return spdlog::level::warn;
+  if (name == "error") return spdlog::level::err;
+  if (name == "off") return spdlog::level::off;
+  return std::nullopt;
+}
+
+}  // namespace busline

@@ -1,0 +1,39 @@
+#pragma once
+// The log: spdlog to the terminal and to a file beside the save data. The
+// game's debug lines go here too. Every line of the run is also kept in
+// memory so scenario scripts can look for them.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <spdlog/spdlog.h>
+
+namespace busline {
+
+struct LogOptions {
+  spdlog::level::level_enum terminalLevel = spdlog::level::info;
+  std::optional<std::filesystem::path> file;  // none: terminal only
+};
+
+// Sets the default logger up; safe to call again (tests, a second run).
+void setupLog(const LogOptions& options);
+
+// The lines logged since setup (or since clearLogCapture), oldest first, at
+// every level. Bounded to the most recent lines.
+std::vector<std::string> capturedLogLines();
+bool logContains(std::string_view substring);
+void clearLogCapture();
+
+// "trace", "debug", "info", "warn", "error", "off"; nullopt for anything else.
+std::optional<spdlog::level::level_enum> parseLogLevel(std::string_view name);
+
+// The game's own debug lines ("Colliding", "parking boy is here").
+template <class... Args>
+void gameLog(spdlog::format_string_t<Args...> format, Args&&... args) {
+  spdlog::debug(format, std::forward<Args>(args)...);
+}
+
+}  // namespace busline

@@ -1,0 +1,373 @@
+#include "platform/scene.h"
+
+#include <algorithm>
+#include <map>
+
+#include <spdlog/spdlog.h>
+
+#include "platform/component.h"
+#include "platform/engine.h"
+#include "platform/registry.h"
+
+namespace busline {
+
+Scene::Scene(Engine& engine, std::string name, int buildIndex)
+    : engine_(&engine), name_(std::move(name)), buildIndex_(buildIndex) {}
+
+Scene::~Scene() {
+  // Hooks have run in destroyAllObjects when the scene was live; what is left
+  // goes quietly.
+  live_ = false;
+  roots_.clear();
+}
+
+GameObject* Scene::createObject(std::string name, GameObject* parent) {
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject* raw = object.get();
+  if (parent) {
+    raw->parent_ = parent;
+    parent->children_.push_back(std::move(object));
+  } else {
+    roots_.push_back(std::move(object));
+  }
+  return raw;
+}
+
+std::unique_ptr<GameObject> Scene::releaseRoot(GameObject* root) {
+  auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == root; });
+  if (it == roots_.end()) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  roots_.erase(it);
+  return owned;
+}
+
+void Scene::adoptRoot(std::unique_ptr<GameObject> root) {
+  root->parent_ = nullptr;
+  roots_.push_back(std::move(root));
+}
+
+// --- finding ----------------------------------------------------------------------
+
+GameObject* Scene::find(std::string_view name) const {
+  GameObject* found = nullptr;
+  forEachObject(
+      [&](GameObject& o) {
+        if (o.name() == name) found = &o;
+        return found == nullptr;
+      },
+      false);
+  return found;
+}
+
+GameObject* Scene::findWithTag(std::string_view tag) const {
+  GameObject* found = nullptr;
+  forEachObject(
+      [&](GameObject& o) {
+        if (o.tag() == tag) found = &o;
+        return found == nullptr;
+      },
+      false);
+  return found;
+}
+
+std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> found;
+  forEachObject(
+      [&](GameObject& o) {
+        if (o.tag() == tag) found.push_back(&o);
+        return true;
+      },
+      false);
+  return found;
+}
+
+GameObject* Scene::findPath(std::string_view path) const {
+  if (path.empty()) return nullptr;
+  const size_t slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+
+  GameObject* start = nullptr;
+  for (const auto& r : roots_) {
+    if (r->name() == first) {
+      start = r.get();
+      break;
+    }
+  }
+  if (!start) {
+    forEachObject([&](GameObject& o) {
+      if (o.name() == first) start = &o;
+      return start == nullptr;
+    });
+  }
+  if (!start || rest.empty()) return start;
+  return start->findChild(rest);
+}
+
+Component* Scene::findObjectOfClass(const ClassInfo& cls, bool includeInactive) const {
+  Component* found = nullptr;
+  forEachObject(
+      [&](GameObject& o) {
+        found = o.getComponent(cls);
+        return found == nullptr;
+      },
+      includeInactive);
+  return found;
+}
+
+// --- lifecycle -----------------------------------------------------------------------
+
+namespace {
+
+// The object and its descendants that are active in the hierarchy below it
+// (the top object's own flag is not looked at).
+std::vector<Ref<GameObject>> activeSubtree(GameObject& top) {
+  std::vector<Ref<GameObject>> objects;
+  std::vector<GameObject*> stack{&top};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    objects.emplace_back(o);
+    for (size_t i = o->childCount(); i-- > 0;) {
+      if (o->child(i)->activeSelf()) stack.push_back(o->child(i));
+    }
+  }
+  return objects;
+}
+
+std::vector<Ref<Component>> componentsOf(const GameObject& object) {
+  std::vector<Ref<Component>> refs;
+  for (const auto& c : object.components()) refs.emplace_back(c.get());
+  return refs;
+}
+
+}  // namespace
+
+void Scene::goLive() {
+  live_ = true;
+  std::vector<Ref<GameObject>> roots;
+  for (const auto& r : roots_) roots.emplace_back(r.get());
+  for (const auto& r : roots) {
+    if (r && r->activeSelf()) activateTree(*r);
+  }
+}
+
+void Scene::activateTree(GameObject& top) {
+  for (const auto& ref : activeSubtree(top)) {
+    GameObject* o = ref.get();
+    if (!o || !o->activeInHierarchy() || o->isPendingDestroy()) continue;
+    for (const auto& cref : componentsOf(*o)) createComponent(*cref.get());
+  }
+}
+
+void Scene::createComponent(Component& c) {
+  if (!live_ || building_ > 0 || c.destroyed_ || !c.object_->activeInHierarchy()) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.awake();
+  }
+  // awake may have hidden the object or disabled the component.
+  if (c.enabled_ && !c.enableCalled_ && !c.destroyed_ && c.object_->activeInHierarchy()) enableComponent(c);
+}
+
+void Scene::deactivateTree(GameObject& top) {
+  Scheduler& scheduler = engine_->scheduler();
+  for (const auto& ref : activeSubtree(top)) {
+    GameObject* o = ref.get();
+    if (!o) continue;
+    for (const auto& cref : componentsOf(*o)) {
+      Component* c = cref.get();
+      if (!c) continue;
+      scheduler.stopAll(*c);
+      disableComponent(*c);
+    }
+  }
+}
+
+void Scene::enableComponent(Component& c) {
+  if (!live_ || building_ > 0 || c.destroyed_ || !c.object_->activeInHierarchy()) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.awake();
+    if (!c.enabled_ || c.destroyed_) return;
+  }
+  if (c.enableCalled_) return;
+  c.enableCalled_ = true;
+  addBehaviour(c);
+  if (!c.started_) pendingStart_.emplace_back(&c);
+  c.onEnable();
+}
+
+void Scene::disableComponent(Component& c) {
+  if (!c.enableCalled_) return;
+  c.enableCalled_ = false;
+  removeBehaviour(c);
+  c.onDisable();
+}
+
+void Scene::runPendingStarts() {
+  // Starts may enable more components; their starts run in the same pass.
+  for (int round = 0; round < 16 && !pendingStart_.empty(); ++round) {
+    std::vector<Ref<Component>> due;
+    due.swap(pendingStart_);
+    for (const auto& ref : due) {
+      Component* c = ref.get();
+      if (!c || c->started_ || !c->enableCalled_ || c->destroyed_) continue;
+      c->started_ = true;
+      c->start();
+    }
+  }
+}
+
+void Scene::addBehaviour(Component& c) {
+  if (c.listIndex_ >= 0) return;
+  c.listIndex_ = static_cast<int>(behaviours_.size());
+  behaviours_.push_back(&c);
+}
+
+void Scene::removeBehaviour(Component& c) {
+  if (c.listIndex_ < 0) return;
+  behaviours_[static_cast<size_t>(c.listIndex_)] = nullptr;
+  c.listIndex_ = -1;
+}
+
+void Scene::compactBehaviours() {
+  if (iterating_ > 0) return;
+  size_t kept = 0;
+  for (Component* c : behaviours_) {
+    if (!c) continue;
+    c->listIndex_ = static_cast<int>(kept);
+    behaviours_[kept++] = c;
+  }
+  behaviours_.resize(kept);
+}
+
+// --- destruction ------------------------------------------------------------------------
+
+namespace {
+
+void collectSubtree(GameObject& top, std::vector<GameObject*>& out) {
+  out.push_back(&top);
+  for (size_t i = 0; i < top.childCount(); ++i) collectSubtree(*top.child(i), out);
+}
+
+}  // namespace
+
+void Scene::destroyNow(GameObject& object) {
+  Ref<GameObject> ref(&object);
+  if (live_ && object.activeInHierarchy()) deactivateTree(object);
+  if (!ref) return;
+
+  std::vector<GameObject*> subtree;
+  collectSubtree(object, subtree);
+  Scheduler& scheduler = engine_->scheduler();
+  for (GameObject* o : subtree) {
+    o->pendingDestroy_ = true;
+    for (const auto& cref : componentsOf(*o)) {
+      Component* c = cref.get();
+      if (!c || c->destroyed_) continue;
+      c->destroyed_ = true;
+      scheduler.cancelInvoke(*c);
+      scheduler.stopAll(*c);
+      removeBehaviour(*c);
+      if (c->awoken_) c->onDestroy();
+    }
+  }
+  if (!ref) return;
+  std::unique_ptr<GameObject> owned = object.parent() ? object.parent()->releaseChild(&object) : releaseRoot(&object);
+  owned.reset();
+}
+
+void Scene::destroyComponentNow(Component& component) {
+  if (component.destroyed_) return;
+  disableComponent(component);
+  component.destroyed_ = true;
+  engine_->scheduler().cancelInvoke(component);
+  engine_->scheduler().stopAll(component);
+  removeBehaviour(component);
+  if (component.awoken_) component.onDestroy();
+  component.object_->removeComponent(&component);
+}
+
+void Scene::destroyAllObjects() {
+  std::vector<Ref<GameObject>> roots;
+  for (const auto& r : roots_) roots.emplace_back(r.get());
+  for (const auto& r : roots) {
+    if (r) destroyNow(*r);
+  }
+  roots_.clear();
+  behaviours_.clear();
+  pendingStart_.clear();
+  live_ = false;
+}
+
+// --- copies ------------------------------------------------------------------------------
+
+namespace {
+
+struct CopyMaps {
+  std::map<const GameObject*, GameObject*> objects;
+  std::map<const Component*, Component*> components;
+};
+
+GameObject* copyTree(Scene& scene, const GameObject& original, GameObject* parent, CopyMaps& maps) {
+  GameObject* copy = scene.createObject(original.name(), parent);
+  copy->setTag(original.tag());
+  copy->setActive(original.activeSelf());
+  copy->setLocalPosition(original.localPosition());
+  copy->setLocalRotation(original.localRotation());
+  copy->setLocalScale(original.localScale());
+  maps.objects[&original] = copy;
+  for (const auto& c : original.components()) {
+    const ClassInfo* cls = c->classInfo();
+    if (!cls || !cls->create) {
+      spdlog::warn("copy of {}: component {} is not registered and is left out", original.path(), c->className());
+      continue;
+    }
+    Component* cc = copy->adoptComponent(cls->create(), cls);
+    maps.components[c.get()] = cc;
+  }
+  for (size_t i = 0; i < original.childCount(); ++i) copyTree(scene, *original.child(i), copy, maps);
+  return copy;
+}
+
+// A value with its refs into the original tree pointed at the copies.
+Value remap(const Value& v, const CopyMaps& maps) {
+  if (auto* r = v.tryAs<Ref<GameObject>>()) {
+    auto it = maps.objects.find(r->get());
+    return it == maps.objects.end() ? v : Value(Ref<GameObject>(it->second));
+  }
+  if (auto* r = v.tryAs<Ref<Component>>()) {
+    auto it = maps.components.find(r->get());
+    return it == maps.components.end() ? v : Value(Ref<Component>(it->second));
+  }
+  if (auto* list = v.tryAs<Value::List>()) {
+    Value::List out;
+    out.reserve(list->size());
+    for (const auto& e : *list) out.push_back(remap(e, maps));
+    return Value(std::move(out));
+  }
+  return v;
+}
+
+}  // namespace
+
+GameObject* Scene::instantiate(const GameObject& original, GameObject* parent) {
+  ++building_;
+  CopyMaps maps;
+  GameObject* copy = copyTree(*this, original, parent, maps);
+  for (const auto& [from, to] : maps.components) {
+    for (const FieldInfo* f : from->classInfo()->allFields()) {
+      if (f->name == "enabled") continue;
+      if (!f->set(*to, remap(f->get(*from), maps))) {
+        spdlog::warn("copy of {}: field {}.{} could not be copied", original.path(), from->className(), f->name);
+      }
+    }
+    to->enabled_ = from->enabled_;
+  }
+  --building_;
+  if (live_ && copy->activeInHierarchy()) activateTree(*copy);
+  return copy;
+}
+
+}  // namespace busline

@@ -1,0 +1,576 @@
+#include "platform/scene_loader.h"
+
+#include <deque>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/component.h"
+#include "platform/engine.h"
+#include "platform/object.h"
+#include "platform/registry.h"
+#include "platform/scene.h"
+
+namespace busline {
+
+using nlohmann::json;
+
+namespace {
+
+std::string describeProblem(const std::filesystem::path& file, const std::string& objectPath, const std::string& field,
+                            const std::string& problem) {
+  std::string text = file.string();
+  if (!objectPath.empty()) text += ": object \"" + objectPath + "\"";
+  if (!field.empty()) text += ": field \"" + field + "\"";
+  return text + ": " + problem;
+}
+
+}  // namespace
+
+SceneError::SceneError(const std::filesystem::path& file, const std::string& objectPath, const std::string& field,
+                       const std::string& problem)
+    : std::runtime_error(describeProblem(file, objectPath, field, problem)),
+      file_(file.string()),
+      objectPath_(objectPath),
+      field_(field) {}
+
+namespace {
+
+constexpr int kMaxTemplateDepth = 16;
+
+json readJsonFile(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw SceneError(file, "", "", "cannot be read (missing or not readable)");
+  try {
+    return json::parse(in, nullptr, true, /*ignore_comments=*/true);
+  } catch (const json::parse_error& e) {
+    throw SceneError(file, "", "", std::string("is not valid JSON: ") + e.what());
+  }
+}
+
+// One field value waiting for every object of the scene to exist.
+struct PendingField {
+  Ref<Component> component;
+  const FieldInfo* field;
+  json value;
+  std::filesystem::path file;
+};
+
+struct BuildItem {
+  std::shared_ptr<const json> node;  // kept alive with the item (template copies)
+  GameObject* parent;
+  std::filesystem::path file;
+  int templateDepth;
+};
+
+class Builder {
+ public:
+  Builder(Engine& engine, Scene& scene) : engine_(engine), scene_(scene) {}
+
+  void enqueue(BuildItem item) { queue_.push_back(std::move(item)); }
+  bool queueEmpty() const { return queue_.empty(); }
+  size_t queued() const { return queue_.size(); }
+  size_t built() const { return built_; }
+
+  // Builds up to `budget` objects; returns the first object built (for templates).
+  GameObject* buildSome(int budget) {
+    GameObject* first = nullptr;
+    for (int i = 0; i < budget && !queue_.empty(); ++i) {
+      BuildItem item = std::move(queue_.front());
+      queue_.pop_front();
+      GameObject* o = buildObject(item);
+      if (!first) first = o;
+    }
+    return first;
+  }
+
+  void resolveFields() {
+    for (auto& pending : fields_) resolveField(pending);
+    fields_.clear();
+  }
+
+ private:
+  GameObject* buildObject(const BuildItem& item) {
+    const json& node = *item.node;
+    const std::string where = item.parent ? item.parent->path() + "/?" : "?";
+    if (!node.is_object()) throw SceneError(item.file, where, "", "an object must be a JSON object");
+    if (node.contains("template")) return buildTemplateInstance(item);
+
+    static const char* const kKeys[] = {"name", "tag", "active", "position", "euler", "scale", "components", "children"};
+    for (const auto& [key, unused] : node.items()) {
+      if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) {
+        throw SceneError(item.file, objectName(node, item.parent), key,
+                         "is not an object property (name, tag, active, position, euler, scale, components, children)");
+      }
+    }
+    const std::string name = node.value("name", std::string());
+    if (name.empty()) throw SceneError(item.file, where, "name", "every object needs a name");
+    GameObject* object = scene_.createObject(name, item.parent);
+    ++built_;
+    applyObjectProperties(*object, node, item.file);
+    if (node.contains("components")) buildComponents(*object, node["components"], item.file);
+    if (node.contains("children")) {
+      const json& children = node["children"];
+      if (!children.is_array()) throw SceneError(item.file, object->path(), "children", "must be a list of objects");
+      for (const auto& child : children) {
+        enqueue({std::shared_ptr<const json>(item.node, &child), object, item.file, item.templateDepth});
+      }
+    }
+    return object;
+  }
+
+  static std::string objectName(const json& node, GameObject* parent) {
+    const std::string name = node.is_object() ? node.value("name", std::string("?")) : "?";
+    return parent ? parent->path() + "/" + name : name;
+  }
+
+  void applyObjectProperties(GameObject& object, const json& node, const std::filesystem::path& file) {
+    try {
+      if (node.contains("tag")) object.setTag(node["tag"].get<std::string>());
+      if (node.contains("active")) object.setActive(node["active"].get<bool>());
+      if (node.contains("position")) object.setLocalPosition(vec3(node["position"]));
+      if (node.contains("euler")) object.setLocalEulerAngles(vec3(node["euler"]));
+      if (node.contains("scale")) object.setLocalScale(vec3(node["scale"]));
+    } catch (const std::exception& e) {
+      throw SceneError(file, object.path(), "", std::string("bad property: ") + e.what());
+    }
+  }
+
+  static Vec3 vec3(const json& v) {
+    if (!v.is_array() || v.size() != 3) throw std::runtime_error("a vector must be a list of 3 numbers");
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+  }
+
+  void buildComponents(GameObject& object, const json& list, const std::filesystem::path& file) {
+    if (!list.is_array()) throw SceneError(file, object.path(), "components", "must be a list");
+    for (const auto& entry : list) {
+      if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+        throw SceneError(file, object.path(), "components", "each component needs a \"type\" naming its class");
+      }
+      const std::string type = entry["type"];
+      const ClassInfo* cls = Registry::instance().find(type);
+      if (!cls || !cls->create) throw SceneError(file, object.path(), type, "unknown component class " + type);
+      Component* c = object.adoptComponent(cls->create(), cls);
+      for (const auto& [key, value] : entry.items()) {
+        if (key == "type") continue;
+        const FieldInfo* field = cls->findField(key);
+        if (!field) throw SceneError(file, object.path(), type + "." + key, "class " + type + " has no field " + key);
+        if (key == "enabled") {
+          if (!value.is_boolean()) throw SceneError(file, object.path(), type + ".enabled", "must be true or false");
+          field->set(*c, Value(value.get<bool>()));
+          continue;
+        }
+        fields_.push_back({Ref<Component>(c), field, value, file});
+      }
+    }
+  }
+
+  // --- templates --------------------------------------------------------------
+
+  GameObject* buildTemplateInstance(const BuildItem& item) {
+    const json& node = *item.node;
+    const std::string name = node["template"].is_string() ? node["template"].get<std::string>() : "";
+    if (name.empty()) throw SceneError(item.file, objectName(node, item.parent), "template", "must name a template");
+    if (item.templateDepth >= kMaxTemplateDepth) {
+      throw SceneError(item.file, objectName(node, item.parent), "template", "templates nest too deep (a cycle?)");
+    }
+    const std::filesystem::path templateFile = engine_.assetsDir() / "prefabs" / (name + ".json");
+    auto merged = std::make_shared<json>(templateJson(templateFile));
+    mergeInstance(*merged, node, item.file);
+    return buildObject({merged, item.parent, templateFile, item.templateDepth + 1});
+  }
+
+  const json& templateJson(const std::filesystem::path& file) {
+    auto it = templates_.find(file.string());
+    if (it == templates_.end()) it = templates_.emplace(file.string(), readJsonFile(file)).first;
+    return it->second;
+  }
+
+  // Applies an instance's overrides to a copy of its template.
+  static void mergeInstance(json& target, const json& instance, const std::filesystem::path& file) {
+    for (const auto& [key, value] : instance.items()) {
+      if (key == "template") continue;
+      if (key == "set") {
+        if (!value.is_object()) throw SceneError(file, instance.value("name", "?"), "set", "must map targets to values");
+        for (const auto& [path, v] : value.items()) {
+          applyOverride(target, path, v, instance.value("name", target.value("name", "?")), file);
+        }
+      } else if (key == "components" || key == "children") {
+        if (!value.is_array()) throw SceneError(file, instance.value("name", "?"), key, "must be a list");
+        json& list = target[key];
+        if (list.is_null()) list = json::array();
+        for (const auto& e : value) list.push_back(e);
+      } else {
+        target[key] = value;
+      }
+    }
+  }
+
+  // "Wheels/FrontLeft:MeshRenderer.color" or ":VehicleController.topSpeed":
+  // sets one field of one component inside the template's tree.
+  static void applyOverride(json& root, const std::string& target, const json& value, const std::string& instanceName,
+                            const std::filesystem::path& file) {
+    const size_t colon = target.find(':');
+    const size_t dot = target.rfind('.');
+    if (colon == std::string::npos || dot == std::string::npos || dot < colon) {
+      throw SceneError(file, instanceName, "set." + target, "must read \"child/path:Class.field\"");
+    }
+    std::string path = target.substr(0, colon);
+    const std::string className = target.substr(colon + 1, dot - colon - 1);
+    const std::string fieldName = target.substr(dot + 1);
+    json* node = &root;
+    while (!path.empty()) {
+      if (node->contains("template")) {
+        // A nested template: hand the rest of the override to its own "set".
+        (*node)["set"][path + ":" + className + "." + fieldName] = value;
+        return;
+      }
+      const size_t slash = path.find('/');
+      const std::string segment = path.substr(0, slash);
+      path = slash == std::string::npos ? "" : path.substr(slash + 1);
+      json* next = nullptr;
+      if (node->contains("children")) {
+        for (auto& child : (*node)["children"]) {
+          if (child.value("name", std::string()) == segment) {
+            next = &child;
+            break;
+          }
+        }
+      }
+      if (!next) throw SceneError(file, instanceName, "set." + target, "the template has no child " + segment);
+      node = next;
+    }
+    if (node->contains("template")) {
+      (*node)["set"][":" + className + "." + fieldName] = value;
+      return;
+    }
+    if (node->contains("components")) {
+      for (auto& component : (*node)["components"]) {
+        if (component.value("type", std::string()) == className) {
+          component[fieldName] = value;
+          return;
+        }
+      }
+    }
+    throw SceneError(file, instanceName, "set." + target, "the template's object has no component " + className);
+  }
+
+  void resolveField(PendingField& pending) {
+    Component* c = pending.component.get();
+    if (!c) return;
+    const std::string fieldLabel = c->className() + "." + pending.field->name;
+    std::string problem;
+    Value v = convert(pending.value, *pending.field->type, c->gameObject(), problem);
+    if (!problem.empty()) throw SceneError(pending.file, c->gameObject().path(), fieldLabel, problem);
+    if (!pending.field->set(*c, v)) {
+      throw SceneError(pending.file, c->gameObject().path(), fieldLabel,
+                       "wants " + pending.field->type->name + ", not " + pending.value.dump());
+    }
+  }
+
+ public:
+  // JSON to a Value of the wanted kind; on failure `problem` says why.
+  Value convert(const json& j, const TypeDesc& type, GameObject& from, std::string& problem) {
+    auto fail = [&](const std::string& why) {
+      problem = why;
+      return Value();
+    };
+    const std::string wants = "wants " + type.name + ", not " + j.dump();
+    switch (type.kind) {
+      case TypeDesc::Kind::Bool:
+        return j.is_boolean() ? Value(j.get<bool>()) : fail(wants);
+      case TypeDesc::Kind::Int:
+        if (j.is_number_integer()) return Value(j.get<int>());
+        if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<int>(j.get<double>()))) {
+          return Value(static_cast<int>(j.get<double>()));
+        }
+        return fail(wants);
+      case TypeDesc::Kind::Float:
+        return j.is_number() ? Value(j.get<float>()) : fail(wants);
+      case TypeDesc::Kind::String:
+        return j.is_string() ? Value(j.get<std::string>()) : fail(wants);
+      case TypeDesc::Kind::Enum: return convertEnum(j, type, wants, problem);
+      case TypeDesc::Kind::Vec2: return convertVector<Vec2, 2>(j, wants, problem);
+      case TypeDesc::Kind::Vec3: return convertVector<Vec3, 3>(j, wants, problem);
+      case TypeDesc::Kind::Color: return convertColor(j, wants, problem);
+      case TypeDesc::Kind::ObjectRef: {
+        if (j.is_null()) return Value(Ref<GameObject>());
+        if (!j.is_string()) return fail("wants an object path, not " + j.dump());
+        GameObject* target = resolvePath(j.get<std::string>(), from);
+        if (!target) return fail("no object at path \"" + j.get<std::string>() + "\"");
+        return Value(Ref<GameObject>(target));
+      }
+      case TypeDesc::Kind::ComponentRef: return convertComponentRef(j, type, from, problem);
+      case TypeDesc::Kind::List: {
+        if (!j.is_array()) return fail(wants);
+        Value::List list;
+        for (size_t i = 0; i < j.size(); ++i) {
+          list.push_back(convert(j[i], *type.element, from, problem));
+          if (!problem.empty()) {
+            problem = "element " + std::to_string(i) + ": " + problem;
+            return Value();
+          }
+        }
+        return Value(std::move(list));
+      }
+      case TypeDesc::Kind::Event: return convertEvent(j, from, problem);
+      case TypeDesc::Kind::Json: return Value(j.dump());
+    }
+    return fail("unsupported field kind");
+  }
+
+ private:
+  static Value convertEnum(const json& j, const TypeDesc& type, const std::string& wants, std::string& problem) {
+    if (j.is_number_integer()) return Value(j.get<int>());
+    if (j.is_string()) {
+      for (const auto& [n, v] : type.enumNames) {
+        if (n == j.get<std::string>()) return Value(v);
+      }
+    }
+    problem = wants;
+    return Value();
+  }
+
+  template <class V, int N>
+  static Value convertVector(const json& j, const std::string& wants, std::string& problem) {
+    if (!j.is_array() || j.size() != N) {
+      problem = wants;
+      return Value();
+    }
+    V v{};
+    for (int i = 0; i < N; ++i) {
+      if (!j[static_cast<size_t>(i)].is_number()) {
+        problem = wants;
+        return Value();
+      }
+      v[i] = j[static_cast<size_t>(i)].get<float>();
+    }
+    return Value(v);
+  }
+
+  // [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
+  static Value convertColor(const json& j, const std::string& wants, std::string& problem) {
+    if (j.is_string()) {
+      const std::string s = j.get<std::string>();
+      if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
+        unsigned int bytes = 0;
+        try {
+          bytes = static_cast<unsigned int>(std::stoul(s.substr(1), nullptr, 16));
+        } catch (const std::exception&) {
+          problem = wants;
+          return Value();
+        }
+        if (s.size() == 7) bytes = (bytes << 8) | 0xffu;
+        return Value(Color((bytes >> 24 & 0xffu) / 255.0f, (bytes >> 16 & 0xffu) / 255.0f,
+                           (bytes >> 8 & 0xffu) / 255.0f, (bytes & 0xffu) / 255.0f));
+      }
+    }
+    if (j.is_array() && j.size() == 3) {
+      Value rgb = convertVector<Vec3, 3>(j, wants, problem);
+      if (!problem.empty()) return Value();
+      return Value(Color(rgb.as<Vec3>(), 1.0f));
+    }
+    return convertVector<Vec4, 4>(j, wants, problem);
+  }
+
+  GameObject* resolvePath(const std::string& path, GameObject& from) {
+    if (path == ".") return &from;
+    if (path.rfind("./", 0) == 0) return from.findChild(path.substr(2));
+    if (path.rfind("../", 0) == 0) {
+      GameObject* base = &from;
+      std::string rest = path;
+      while (rest.rfind("../", 0) == 0 && base) {
+        base = base->parent();
+        rest = rest.substr(3);
+      }
+      if (!base) return nullptr;
+      return rest.empty() || rest == "." ? base : base->findChild(rest);
+    }
+    if (path == "..") return from.parent();
+    return scene_.findPath(path);
+  }
+
+  // "path" (the first component of the wanted class) or "path:Class".
+  Value convertComponentRef(const json& j, const TypeDesc& type, GameObject& from, std::string& problem) {
+    if (j.is_null()) return Value(Ref<Component>());
+    if (!j.is_string()) {
+      problem = "wants a component path (\"object/path\" or \"object/path:Class\"), not " + j.dump();
+      return Value();
+    }
+    const std::string text = j.get<std::string>();
+    const size_t colon = text.rfind(':');
+    const std::string path = colon == std::string::npos ? text : text.substr(0, colon);
+    const std::string className = colon == std::string::npos ? "" : text.substr(colon + 1);
+    GameObject* target = resolvePath(path, from);
+    if (!target) {
+      problem = "no object at path \"" + path + "\"";
+      return Value();
+    }
+    for (const auto& c : target->components()) {
+      if (!type.accepts(*c)) continue;
+      if (!className.empty() && c->className() != className) continue;
+      return Value(Ref<Component>(c.get()));
+    }
+    problem = "object \"" + target->path() + "\" has no " + (className.empty() ? componentRefClassName(type) : className);
+    return Value();
+  }
+
+  // [{"target": "path[:Class]", "method": "Name", "arg": value}, ...]
+  Value convertEvent(const json& j, GameObject& from, std::string& problem) {
+    if (!j.is_array()) {
+      problem = "wants a list of {\"target\", \"method\", \"arg\"} listeners";
+      return Value();
+    }
+    Value::List list;
+    for (size_t i = 0; i < j.size(); ++i) {
+      const json& e = j[i];
+      const std::string label = "listener " + std::to_string(i) + ": ";
+      if (!e.is_object() || !e.contains("target") || !e.contains("method") || !e["target"].is_string() ||
+          !e["method"].is_string()) {
+        problem = label + "needs \"target\" and \"method\" strings";
+        return Value();
+      }
+      const std::string text = e["target"].get<std::string>();
+      const std::string method = e["method"].get<std::string>();
+      const size_t colon = text.rfind(':');
+      const std::string path = colon == std::string::npos ? text : text.substr(0, colon);
+      const std::string className = colon == std::string::npos ? "" : text.substr(colon + 1);
+      GameObject* target = resolvePath(path, from);
+      if (!target) {
+        problem = label + "no object at path \"" + path + "\"";
+        return Value();
+      }
+      Component* receiver = nullptr;
+      const MethodInfo* info = nullptr;
+      for (const auto& c : target->components()) {
+        if (!className.empty() && c->className() != className) continue;
+        if (c->classInfo() && (info = c->classInfo()->findMethod(method))) {
+          receiver = c.get();
+          break;
+        }
+      }
+      if (!receiver) {
+        problem = label + "object \"" + target->path() + "\" has no " +
+                  (className.empty() ? std::string("component") : className) + " with a method " + method;
+        return Value();
+      }
+      Value argument;
+      if (info->argument) {
+        if (!e.contains("arg")) {
+          problem = label + "method " + method + " wants an argument (" + info->argument->name + ")";
+          return Value();
+        }
+        argument = convert(e["arg"], *info->argument, from, problem);
+        if (!problem.empty()) {
+          problem = label + "arg: " + problem;
+          return Value();
+        }
+      }
+      list.push_back(Value(Value::List{Value(Ref<Component>(receiver)), Value(method), argument}));
+    }
+    return Value(std::move(list));
+  }
+
+  Engine& engine_;
+  Scene& scene_;
+  std::deque<BuildItem> queue_;
+  std::vector<PendingField> fields_;
+  std::map<std::string, json> templates_;
+  size_t built_ = 0;
+};
+
+}  // namespace
+
+// --- SceneBuilder ----------------------------------------------------------------
+
+struct SceneBuilder::State {
+  Engine& engine;
+  std::filesystem::path file;
+  std::unique_ptr<Scene> scene;
+  std::unique_ptr<Builder> builder;
+  bool started = false;
+  bool finished = false;
+  std::string sceneName;
+  int buildIndex;
+};
+
+SceneBuilder::SceneBuilder(Engine& engine, std::filesystem::path file, std::string sceneName, int buildIndex)
+    : state_(new State{engine, std::move(file), nullptr, nullptr, false, false, std::move(sceneName), buildIndex}) {}
+
+SceneBuilder::~SceneBuilder() = default;
+
+namespace {
+
+void checkTopLevel(const json& doc, const std::filesystem::path& file) {
+  if (!doc.is_object()) throw SceneError(file, "", "", "a scene file must be a JSON object");
+  for (const auto& [key, unused] : doc.items()) {
+    if (key != "objects" && key != "environment" && key != "comment") {
+      throw SceneError(file, "", key, "is not a scene property (objects, environment, comment)");
+    }
+  }
+  if (!doc.contains("objects") || !doc["objects"].is_array()) {
+    throw SceneError(file, "", "objects", "a scene file needs a list of objects");
+  }
+}
+
+}  // namespace
+
+float SceneBuilder::step(int budget) {
+  State& s = *state_;
+  if (s.finished) return 1.0f;
+  if (!s.started) {
+    auto doc = std::make_shared<json>(readJsonFile(s.file));
+    checkTopLevel(*doc, s.file);
+    s.scene = std::make_unique<Scene>(s.engine, s.sceneName, s.buildIndex);
+    if (doc->contains("environment")) s.scene->setEnvironmentJson((*doc)["environment"].dump());
+    s.builder = std::make_unique<Builder>(s.engine, *s.scene);
+    for (const auto& node : (*doc)["objects"]) {
+      s.builder->enqueue({std::shared_ptr<const json>(doc, &node), nullptr, s.file, 0});
+    }
+    s.started = true;
+    return 0.1f;
+  }
+  if (!s.builder->queueEmpty()) {
+    s.builder->buildSome(budget);
+    const float total = static_cast<float>(s.builder->built() + s.builder->queued());
+    return 0.1f + 0.8f * static_cast<float>(s.builder->built()) / std::max(total, 1.0f);
+  }
+  s.builder->resolveFields();
+  s.finished = true;
+  return 1.0f;
+}
+
+bool SceneBuilder::done() const { return state_->finished; }
+
+std::unique_ptr<Scene> SceneBuilder::take() { return std::move(state_->scene); }
+
+std::unique_ptr<Scene> buildScene(Engine& engine, const std::filesystem::path& file, std::string sceneName,
+                                  int buildIndex) {
+  SceneBuilder builder(engine, file, std::move(sceneName), buildIndex);
+  while (!builder.done()) builder.step(1 << 20);
+  return builder.take();
+}
+
+GameObject* instantiateTemplate(Scene& scene, std::string_view templateName, GameObject* parent) {
+  Builder builder(scene.engine(), scene);
+  auto node = std::make_shared<json>(json{{"template", std::string(templateName)}});
+  scene.beginBuilding();
+  GameObject* root = nullptr;
+  try {
+    builder.enqueue({node, parent, "(instantiate)", 0});
+    root = builder.buildSome(1);
+    while (!builder.queueEmpty()) builder.buildSome(1 << 20);
+    builder.resolveFields();
+  } catch (...) {
+    scene.endBuilding();
+    if (root) scene.destroyNow(*root);
+    throw;
+  }
+  scene.endBuilding();
+  if (scene.isLive() && root->activeInHierarchy()) scene.activateTree(*root);
+  return root;
+}
+
+}  // namespace busline
