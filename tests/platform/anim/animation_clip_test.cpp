@@ -1,0 +1,58 @@
+#include "platform/anim/animation_clip.h"
+
+#include <gtest/gtest.h>
+
+namespace busline {
+namespace {
+
+AnimationTrack track(TrackProperty property, std::vector<Keyframe> keys) {
+  AnimationTrack t;
+  t.property = property;
+  t.keys = std::move(keys);
+  return t;
+}
+
+TEST(AnimationTrack, InterpolatesLinearlyAndHoldsTheEnds) {
+  const AnimationTrack move = track(TrackProperty::Position, {{1.0f, {0, 0, 0}}, {3.0f, {10, 0, -4}}, {4.0f, {10, 2, -4}}});
+  const struct {
+    float time;
+    Vec3 expected;
+  } cases[] = {
+      {0.0f, {0, 0, 0}},   // before the first key: its value
+      {1.0f, {0, 0, 0}},   {2.0f, {5, 0, -2}},  {2.5f, {7.5f, 0, -3}},
+      {3.0f, {10, 0, -4}}, {3.5f, {10, 1, -4}}, {9.0f, {10, 2, -4}},  // after the last: its value
+  };
+  for (const auto& c : cases) {
+    const Vec3 got = move.sample(c.time);
+    EXPECT_NEAR(got.x, c.expected.x, 1e-5f) << c.time;
+    EXPECT_NEAR(got.y, c.expected.y, 1e-5f) << c.time;
+    EXPECT_NEAR(got.z, c.expected.z, 1e-5f) << c.time;
+  }
+}
+
+TEST(AnimationTrack, ActiveFlagsStepInsteadOfBlending) {
+  const AnimationTrack show = track(TrackProperty::Active, {{0.0f, Vec3(0)}, {1.0f, Vec3(1)}, {2.0f, Vec3(0)}});
+  EXPECT_EQ(show.sample(0.99f).x, 0.0f);
+  EXPECT_EQ(show.sample(1.0f).x, 1.0f);
+  EXPECT_EQ(show.sample(1.5f).x, 1.0f);
+  EXPECT_EQ(show.sample(2.5f).x, 0.0f);
+}
+
+TEST(AnimationTrack, RotationsBlendEachAngleSoAFullTurnTurns) {
+  const AnimationTrack spin = track(TrackProperty::Rotation, {{0.0f, {0, 0, 0}}, {1.0f, {0, 360, 0}}});
+  EXPECT_FLOAT_EQ(spin.sample(0.5f).y, 180.0f);
+}
+
+TEST(AnimationClip, LoopsWrapAndOneShotsHoldTheirEnd) {
+  AnimationClip clip;
+  clip.length = 2.0f;
+  clip.loop = true;
+  EXPECT_FLOAT_EQ(clip.clipTime(2.5f), 0.5f);
+  EXPECT_FLOAT_EQ(clip.clipTime(4.0f), 0.0f);
+  clip.loop = false;
+  EXPECT_FLOAT_EQ(clip.clipTime(2.5f), 2.0f);
+  EXPECT_FLOAT_EQ(clip.clipTime(-1.0f), 0.0f);
+}
+
+}  // namespace
+}  // namespace busline
