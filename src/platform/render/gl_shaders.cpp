@@ -1,0 +1,238 @@
+#include "platform/render/gl_shaders.h"
+
+#include <vector>
+
+namespace busline::render::gl {
+
+// Instance attributes: model matrix in 3..6, colour 7, params 8 (x tiling in
+// metres, y unlit). Normals go through the inverse scale so that stretched
+// boxes keep true normals; with tiling, texture coordinates come from the
+// scaled object-space position on the face's own plane, so a texture keeps its
+// size in metres whatever the size of the box and starts at the box's corner
+// (a road's picture lines up with the road's edges).
+const char* const kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in vec4 iColour;
+layout(location = 8) in vec4 iParams;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColour;
+out vec4 vShadow;
+flat out float vUnlit;
+void main() {
+  vec3 scale2 = vec3(dot(iModel[0].xyz, iModel[0].xyz), dot(iModel[1].xyz, iModel[1].xyz), dot(iModel[2].xyz, iModel[2].xyz));
+  vec4 world = iModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = mat3(iModel) * (aNormal / max(scale2, vec3(1e-8)));
+  if (iParams.x > 0.0) {
+    vec3 p = (aPosition + 0.5) * sqrt(scale2);  // metres from the shape's corner
+    vec3 n = abs(aNormal);
+    vec2 planar = (n.y >= n.x && n.y >= n.z) ? p.xz : (n.x >= n.z ? vec2(p.z, -p.y) : vec2(p.x, -p.y));
+    vUv = planar / iParams.x;
+  } else {
+    vUv = aUv;
+  }
+  vColour = iColour;
+  vUnlit = iParams.y;
+  vShadow = uShadowMatrix * world;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColour;
+in vec4 vShadow;
+flat in float vUnlit;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform int uShadowed;
+uniform vec3 uToLight;
+uniform vec3 uLightColour;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform vec3 uFogColour;
+uniform vec3 uFog;  // start, end, on
+out vec4 fragColour;
+float sunVisibility(vec3 n) {
+  if (uShadowed == 0) return 1.0;
+  vec3 p = vShadow.xyz / vShadow.w;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float slope = 1.0 - max(dot(n, uToLight), 0.0);
+  p.z -= 0.0015 + 0.004 * slope;
+  vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+  float sum = 0.0;
+  sum += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z));
+  sum += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z));
+  sum += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z));
+  sum += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z));
+  return sum * 0.25;
+}
+void main() {
+  vec4 albedo = texture(uTexture, vUv) * vColour;
+  if (vUnlit > 0.5) { fragColour = albedo; return; }
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  float direct = max(dot(n, uToLight), 0.0) * sunVisibility(n);
+  // A little light from the sky on upward faces keeps shadowed sides readable.
+  float skyFill = 0.85 + 0.15 * n.y;
+  vec3 lit = albedo.rgb * (uAmbient * skyFill + uLightColour * direct);
+  float fog = uFog.z > 0.5 ? clamp((distance(vWorld, uEye) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 0.0;
+  fragColour = vec4(mix(lit, uFogColour, fog), albedo.a);
+}
+)";
+
+const char* const kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 iModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * iModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+// Sprites face the camera; a stretched one (rain) lines up with its
+// direction as seen on screen and is lengthened along it.
+const char* const kSpriteVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iPositionSize;
+layout(location = 2) in vec4 iColour;
+layout(location = 3) in vec4 iStretch;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform vec3 uFog;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+  vec4 centre = uView * vec4(iPositionSize.xyz, 1.0);
+  float size = iPositionSize.w;
+  vec2 offset = aCorner * size;
+  if (iStretch.w > 0.0) {
+    vec2 along = (mat3(uView) * iStretch.xyz).xy;
+    float l = length(along);
+    along = l > 1e-4 ? along / l : vec2(0.0, 1.0);
+    vec2 across = vec2(along.y, -along.x);
+    offset = across * aCorner.x * size + along * aCorner.y * (size + iStretch.w);
+  }
+  centre.xy += offset;
+  float fog = uFog.z > 0.5 ? clamp((length(centre.xyz) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 0.0;
+  vUv = vec2(aCorner.x + 0.5, 0.5 - aCorner.y);
+  vColour = vec4(iColour.rgb, iColour.a * (1.0 - fog));
+  gl_Position = uProjection * centre;
+}
+)";
+
+const char* const kSpriteFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uTexture;
+out vec4 fragColour;
+void main() { fragColour = texture(uTexture, vUv) * vColour; }
+)";
+
+const char* const kOverlayVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec2 aLocal;
+layout(location = 3) in vec4 aColour;
+layout(location = 4) in vec4 aFill;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec2 vLocal;
+out vec4 vColour;
+flat out vec4 vFill;
+void main() {
+  vUv = aUv;
+  vLocal = aLocal;
+  vColour = aColour;
+  vFill = aFill;
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Fill modes: 1 horizontal, 2 vertical, 3 radial. Origins: 0 bottom, 1 right,
+// 2 top, 3 left. Radial angles run from the origin's ray, clockwise when
+// vFill.w is 1.
+const char* const kOverlayFragment = R"(#version 330 core
+in vec2 vUv;
+in vec2 vLocal;
+in vec4 vColour;
+flat in vec4 vFill;
+uniform sampler2D uTexture;
+out vec4 fragColour;
+const float TAU = 6.28318530718;
+bool filled() {
+  int mode = int(vFill.x + 0.5);
+  float amount = vFill.y;
+  int origin = int(vFill.z + 0.5);
+  if (mode == 0 || amount >= 1.0) return true;
+  if (amount <= 0.0) return false;
+  if (mode == 1) return (origin == 1 ? 1.0 - vLocal.x : vLocal.x) <= amount;
+  if (mode == 2) return (origin == 2 ? 1.0 - vLocal.y : vLocal.y) <= amount;
+  vec2 d = vLocal - vec2(0.5);
+  float start = origin == 0 ? -0.25 * TAU : origin == 1 ? 0.0 : origin == 2 ? 0.25 * TAU : 0.5 * TAU;
+  float angle = atan(d.y, d.x);
+  float turned = vFill.w > 0.5 ? start - angle : angle - start;
+  return mod(turned, TAU) <= amount * TAU;
+}
+void main() {
+  if (!filled()) discard;
+  fragColour = texture(uTexture, vUv) * vColour;
+}
+)";
+
+namespace {
+
+GLuint compile(GLenum type, const char* source, const char* name, std::string* error) {
+  const GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok) return shader;
+  GLint length = 0;
+  glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+  std::vector<char> log(static_cast<std::size_t>(length) + 1, '\0');
+  glGetShaderInfoLog(shader, length, nullptr, log.data());
+  if (error) *error = std::string("shader ") + name + (type == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") + ": " + log.data();
+  glDeleteShader(shader);
+  return 0;
+}
+
+}  // namespace
+
+GLuint buildProgram(const char* name, const char* vertex, const char* fragment, std::string* error) {
+  const GLuint vs = compile(GL_VERTEX_SHADER, vertex, name, error);
+  if (!vs) return 0;
+  const GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, name, error);
+  if (!fs) {
+    glDeleteShader(vs);
+    return 0;
+  }
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (ok) return program;
+  char log[2048] = {};
+  glGetProgramInfoLog(program, sizeof log, nullptr, log);
+  if (error) *error = std::string("shader ") + name + " (link): " + log;
+  glDeleteProgram(program);
+  return 0;
+}
+
+}  // namespace busline::render::gl

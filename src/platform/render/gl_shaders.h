@@ -1,0 +1,22 @@
+#pragma once
+// GLSL sources of the GL backend and the helper that links them.
+
+#include <string>
+
+#include <epoxy/gl.h>
+
+namespace busline::render::gl {
+
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
+extern const char* const kSpriteVertex;
+extern const char* const kSpriteFragment;
+extern const char* const kOverlayVertex;
+extern const char* const kOverlayFragment;
+
+// Compiles and links; 0 and a message in `error` on failure.
+GLuint buildProgram(const char* name, const char* vertex, const char* fragment, std::string* error);
+
+}  // namespace busline::render::gl

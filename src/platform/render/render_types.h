@@ -1,0 +1,84 @@
+#pragma once
+// Plain value types shared by the renderer, its backends and the render
+// components. Colours are linear RGBA in 0..1; lengths in metres; angles in
+// degrees.
+
+#include <cstdint>
+#include <string>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+namespace busline::render {
+
+// Handles into a backend's tables. 0 is "none".
+using MeshId = std::uint32_t;
+using TextureId = std::uint32_t;
+
+struct Material {
+  glm::vec4 colour{1.0f};
+  TextureId texture = 0;  // 0: untextured
+  // Metres covered by one repeat of the texture on each face; 0 uses the
+  // mesh's own 0..1 coordinates (stretched over each face).
+  float tiling = 0.0f;
+  bool unlit = false;       // ignores light, shadow and fog (signs, lamps)
+  bool castsShadow = true;  // opaque meshes only; transparent ones never do
+};
+
+// Texels along each side of the sun's shadow map. 1024 over the 108 m the
+// default shadow distance covers is about 10 cm a texel.
+inline constexpr int kShadowMapSize = 1024;
+
+// What a scene sets: the sky behind everything, fog towards the sky colour
+// and the ambient light that fills shadows.
+struct Environment {
+  glm::vec4 skyColour{0.53f, 0.72f, 0.90f, 1.0f};
+  glm::vec4 ambientColour{0.36f, 0.38f, 0.42f, 1.0f};
+  bool fog = true;
+  glm::vec4 fogColour{0.53f, 0.72f, 0.90f, 1.0f};  // the sky's, so the horizon melts
+  float fogStart = 60.0f;  // metres from the camera where fog begins
+  float fogEnd = 320.0f;   // metres where it hides everything
+};
+
+// The sun: parallel light shining along `direction` (from the light into the
+// scene, need not be normalised).
+struct DirectionalLight {
+  glm::vec3 direction{-0.35f, -0.85f, 0.4f};
+  glm::vec4 colour{1.0f, 0.97f, 0.9f, 1.0f};
+  float intensity = 0.85f;
+  bool shadows = true;
+  float shadowDistance = 90.0f;  // metres around the camera that cast and get shadows
+};
+
+enum class ClearMode { Sky, Colour, DepthOnly, None };
+
+// One view of the 3D scene. Cameras draw in ascending `depth`; the one drawn
+// first clears with the sky unless told otherwise.
+struct CameraView {
+  glm::mat4 world{1.0f};  // the camera's transform; it looks along its local +z
+  float fieldOfView = 60.0f;  // vertical, degrees
+  float nearPlane = 0.3f;
+  float farPlane = 1000.0f;
+  float depth = 0.0f;
+  // Part of the framebuffer, as fractions from the bottom left.
+  glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};
+  ClearMode clear = ClearMode::Sky;
+  glm::vec4 clearColour{0.0f, 0.0f, 0.0f, 1.0f};
+};
+
+// Counted by every backend alike, so headless runs and tests see the same
+// numbers as the screen.
+struct FrameStats {
+  int drawCalls = 0;      // every draw the GPU is asked for, shadow and UI included
+  int shadowDrawCalls = 0;
+  int sceneDrawCalls = 0;  // lit meshes and sprites in camera passes
+  int overlayDrawCalls = 0;
+  std::int64_t triangles = 0;  // all passes
+  int meshInstances = 0;       // meshes drawn in camera passes, after culling
+  int culledInstances = 0;     // meshes outside every camera's view
+  int cameras = 0;
+};
+
+}  // namespace busline::render

@@ -1,0 +1,193 @@
+#pragma once
+// Renderer: what the game draws each frame, independent of any graphics API
+// and of scene objects. It culls meshes against each camera, groups them by
+// mesh and texture into instanced draws, draws one shadow map for the sun,
+// then world sprites (particles), lens flares and the 2D layer.
+//
+// A frame:
+//   renderer.beginFrame(framebufferPixels);
+//   renderer.setEnvironment(env); renderer.setSun(sun);
+//   renderer.addCamera(view);                      // one or more
+//   renderer.drawMesh(mesh, material, model);      // any number
+//   renderer.drawQuad(...), drawText(...)          // the UI (see ui_painter.h)
+//   const FrameStats& stats = renderer.endFrame(); // all GPU work happens here
+//   Image shot = renderer.readPixels();            // before the window swaps
+//
+// Draw calls and triangles are counted in the renderer, one per backend draw,
+// so the null backend reports exactly what the GL backend would draw.
+// Destroy the renderer before the GL context it draws with.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/gpu_backend.h"
+#include "platform/render/mesh_data.h"
+#include "platform/render/particles.h"
+#include "platform/render/render_types.h"
+#include "platform/render/text_cache.h"
+#include "platform/render/ui_painter.h"
+
+namespace busline::render {
+
+inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// A built-in shape ready to draw: scale the model matrix by `scale`.
+struct BuiltinMesh {
+  MeshId mesh = 0;
+  glm::vec3 scale{1.0f};
+};
+
+// A glow where a bright light is, with ghosts mirrored across the screen
+// centre. Drawn for the first camera only; not hidden by geometry.
+struct LensFlareView {
+  glm::vec3 position{0.0f};  // world position of the light
+  glm::vec4 colour{1.0f, 0.95f, 0.8f, 1.0f};
+  float brightness = 1.0f;   // 0..1 scales every sprite's alpha
+  float size = 220.0f;       // canvas units across the main glow
+};
+
+class Renderer final : public UiPainter {
+ public:
+  explicit Renderer(std::unique_ptr<GpuBackend> backend, std::string fontPath = kDefaultFontPath);
+  ~Renderer() override;
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  bool drawsPixels() const { return backend_->drawsPixels(); }
+
+  // --- resources -------------------------------------------------------------
+  // A shape of `size` metres (see mesh_data.h). Capsules are built per
+  // height-to-width ratio so their ends stay round.
+  BuiltinMesh builtinMesh(MeshKind kind, glm::vec3 size);
+  // A mesh given as data; 0 and a message when the data is malformed.
+  MeshId createMesh(const MeshData& mesh, std::string* error);
+  std::size_t triangleCount(MeshId mesh) const;
+
+  // Pictures by name: built-in ones first, then <folder>/<name>.png.
+  void setTextureFolder(std::string folder) { textureFolder_ = std::move(folder); }
+  TextureId texture(std::string_view name) override;
+  TextureId createTexture(const Image& image, TextureUse use);
+
+  // --- the frame -------------------------------------------------------------
+  void beginFrame(glm::ivec2 framebufferSize);
+  void setEnvironment(const Environment& environment) { environment_ = environment; }
+  void setSun(const DirectionalLight& sun, bool on = true) {
+    sun_ = sun;
+    sunOn_ = on;
+  }
+  void addCamera(const CameraView& camera) { cameras_.push_back(camera); }
+  void drawMesh(MeshId mesh, const Material& material, const glm::mat4& model);
+  void drawSprites(TextureId texture, Blend blend, std::span<const SpriteInstance> sprites);
+  void drawParticles(const ParticleSystem& particles);
+  void drawLensFlare(const LensFlareView& flare) { flares_.push_back(flare); }
+
+  // --- UiPainter ---------------------------------------------------------------
+  CanvasScale canvas() const override { return canvas_; }
+  void drawQuad(const UiQuad& quad) override;
+  void drawText(const UiText& text) override;
+  glm::vec2 measureText(std::string_view text, float fontSize, float wrapWidth = 0.0f) override;
+  void pushClip(glm::vec4 rect) override;
+  void popClip() override;
+
+  // Carries the frame out and returns its counters.
+  const FrameStats& endFrame();
+  const FrameStats& lastFrameStats() const { return stats_; }
+  std::size_t cachedTexts() const { return texts_.size(); }
+
+  // Blocks until the GPU is done with the frame: for measuring frame time.
+  void finishGpu() { backend_->finish(); }
+
+  // The last finished frame, top row first; empty with the null backend.
+  Image readPixels() { return backend_->readPixels(); }
+
+ private:
+  struct MeshInfo {
+    std::size_t triangles = 0;
+    BoundingSphere bounds;
+  };
+  struct MeshItem {
+    MeshId mesh = 0;
+    TextureId texture = 0;
+    bool transparent = false;
+    bool castsShadow = true;
+    MeshInstance instance;
+    glm::vec3 centre{0.0f};  // world bounding sphere
+    float radius = 0.0f;
+  };
+  struct SpriteRun {
+    TextureId texture = 0;
+    Blend blend = Blend::Alpha;
+    std::size_t first = 0, count = 0;
+  };
+  struct OverlayRun {
+    TextureId texture = 0;
+    Blend blend = Blend::Alpha;
+    std::optional<glm::ivec4> clip;
+    std::size_t first = 0, count = 0;  // vertices
+  };
+  struct OverlayList {
+    std::vector<OverlayVertex> vertices;
+    std::vector<OverlayRun> runs;
+    void clear() {
+      vertices.clear();
+      runs.clear();
+    }
+  };
+  // A quad in canvas units about a pivot point, before it becomes vertices.
+  struct CanvasQuad {
+    glm::vec2 pivotPoint{0.0f};
+    glm::vec2 from{0.0f}, to{0.0f};  // corners relative to the pivot point
+    float rotation = 0.0f;
+    glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};
+    glm::vec4 colour{1.0f};
+    glm::vec4 fill{0.0f};
+    TextureId texture = 0;
+    Blend blend = Blend::Alpha;
+    bool snapToPixels = false;
+  };
+
+  MeshId registerMesh(const MeshData& mesh);
+  void drawShadowPass(const CameraView& focus);
+  void drawCameraPass(const CameraView& camera, std::vector<bool>& seen);
+  void drawVisibleMeshes(std::vector<std::size_t>& visible, const glm::vec3& eye);
+  void drawOverlayList(const OverlayList& list);
+  void addFlareSprites(const CameraView& camera);
+  void addCanvasQuad(OverlayList& list, const CanvasQuad& quad);
+  void addTextQuad(const UiText& text, const RenderedText& rendered);
+  glm::ivec4 viewportPixels(const CameraView& camera) const;
+  void countDraw(std::int64_t triangles, int* passCounter);
+
+  std::unique_ptr<GpuBackend> backend_;
+  TextCache texts_;
+  std::string textureFolder_ = "assets/textures";
+  std::unordered_map<MeshId, MeshInfo> meshInfo_;
+  std::map<int, MeshId> builtinMeshes_;  // by kind, capsules also by ratio
+  std::map<std::string, TextureId, std::less<>> texturesByName_;
+
+  glm::ivec2 framebuffer_{1280, 720};
+  CanvasScale canvas_;
+  Environment environment_;
+  DirectionalLight sun_;
+  bool sunOn_ = true;
+  bool shadowReady_ = false;
+  glm::mat4 shadowViewProjection_{1.0f};
+  std::vector<CameraView> cameras_;
+  std::vector<MeshItem> meshes_;
+  std::vector<SpriteInstance> sprites_;
+  std::vector<SpriteRun> spriteRuns_;
+  std::vector<LensFlareView> flares_;
+  OverlayList flareOverlay_;
+  OverlayList uiOverlay_;
+  std::vector<glm::vec4> clipStack_;  // canvas rects, already intersected
+  std::vector<MeshInstance> scratchInstances_;
+  FrameStats stats_;
+};
+
+}  // namespace busline::render

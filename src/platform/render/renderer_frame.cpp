@@ -1,0 +1,155 @@
+// Renderer: the passes of a frame (shadow, cameras, overlay) and their counts.
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/camera_math.h"
+#include "platform/render/renderer.h"
+
+namespace busline::render {
+namespace {
+
+glm::vec3 cameraForward(const CameraView& c) { return glm::normalize(glm::vec3(c.world[2])); }
+glm::vec3 cameraEye(const CameraView& c) { return glm::vec3(c.world[3]); }
+
+// The sun's box: centred ahead of the camera, snapped to whole shadow-map
+// texels so that shadow edges do not crawl as the camera moves.
+glm::mat4 sunViewProjection(const DirectionalLight& sun, const CameraView& focus) {
+  constexpr float kDepthReach = 300.0f;  // metres before and behind the centre along the sun
+  const float radius = sun.shadowDistance * 0.6f;
+  const glm::vec3 centre = cameraEye(focus) + cameraForward(focus) * (sun.shadowDistance * 0.4f);
+  const glm::vec3 direction = glm::normalize(sun.direction);
+  const glm::mat4 rotation = lookAlong(glm::vec3(0.0f), direction, glm::vec3(0.0f, 1.0f, 0.0f));
+  glm::vec3 local = glm::vec3(rotation * glm::vec4(centre, 1.0f));
+  const float texel = 2.0f * radius / static_cast<float>(kShadowMapSize);
+  local.x = std::floor(local.x / texel) * texel;
+  local.y = std::floor(local.y / texel) * texel;
+  const glm::mat4 box = glm::orthoLH_NO(local.x - radius, local.x + radius, local.y - radius, local.y + radius,
+                                        local.z - kDepthReach, local.z + kDepthReach);
+  return box * rotation;
+}
+
+}  // namespace
+
+void Renderer::countDraw(std::int64_t triangles, int* passCounter) {
+  ++stats_.drawCalls;
+  ++*passCounter;
+  stats_.triangles += triangles;
+}
+
+glm::ivec4 Renderer::viewportPixels(const CameraView& camera) const {
+  const glm::vec2 size(framebuffer_);
+  const glm::vec4 v = glm::clamp(camera.viewport, glm::vec4(0.0f), glm::vec4(1.0f));
+  const glm::ivec2 origin(glm::round(glm::vec2(v.x, v.y) * size));
+  const glm::ivec2 extent = glm::max(glm::ivec2(glm::round(glm::vec2(v.z, v.w) * size)), glm::ivec2(1));
+  return {origin, extent};
+}
+
+void Renderer::drawShadowPass(const CameraView& focus) {
+  shadowViewProjection_ = sunViewProjection(sun_, focus);
+  const Frustum light = frustumOf(shadowViewProjection_);
+  std::vector<std::size_t> casters;
+  for (std::size_t i = 0; i < meshes_.size(); ++i)
+    if (meshes_[i].castsShadow && light.containsSphere(meshes_[i].centre, meshes_[i].radius)) casters.push_back(i);
+  std::stable_sort(casters.begin(), casters.end(), [&](std::size_t a, std::size_t b) { return meshes_[a].mesh < meshes_[b].mesh; });
+  backend_->beginShadowPass(shadowViewProjection_);
+  for (std::size_t begin = 0; begin < casters.size();) {
+    const MeshId mesh = meshes_[casters[begin]].mesh;
+    scratchInstances_.clear();
+    std::size_t end = begin;
+    for (; end < casters.size() && meshes_[casters[end]].mesh == mesh; ++end) scratchInstances_.push_back(meshes_[casters[end]].instance);
+    backend_->drawShadowCasters(mesh, scratchInstances_);
+    countDraw(static_cast<std::int64_t>(triangleCount(mesh) * scratchInstances_.size()), &stats_.shadowDrawCalls);
+    begin = end;
+  }
+  shadowReady_ = true;
+}
+
+// Opaque meshes grouped by mesh and texture; then transparent ones far to
+// near, merged only where neighbours share mesh and texture.
+void Renderer::drawVisibleMeshes(std::vector<std::size_t>& visible, const glm::vec3& eye) {
+  auto opaqueFirst = [&](std::size_t a, std::size_t b) {
+    const MeshItem& x = meshes_[a];
+    const MeshItem& y = meshes_[b];
+    if (x.transparent != y.transparent) return !x.transparent;
+    if (x.transparent) return glm::distance(x.centre, eye) > glm::distance(y.centre, eye);
+    return x.mesh != y.mesh ? x.mesh < y.mesh : x.texture < y.texture;
+  };
+  std::stable_sort(visible.begin(), visible.end(), opaqueFirst);
+  for (std::size_t begin = 0; begin < visible.size();) {
+    const MeshItem& first = meshes_[visible[begin]];
+    scratchInstances_.clear();
+    std::size_t end = begin;
+    for (; end < visible.size(); ++end) {
+      const MeshItem& item = meshes_[visible[end]];
+      if (item.mesh != first.mesh || item.texture != first.texture || item.transparent != first.transparent) break;
+      scratchInstances_.push_back(item.instance);
+    }
+    backend_->drawMeshes(first.mesh, first.texture, first.transparent, scratchInstances_);
+    countDraw(static_cast<std::int64_t>(triangleCount(first.mesh) * scratchInstances_.size()), &stats_.sceneDrawCalls);
+    stats_.meshInstances += static_cast<int>(scratchInstances_.size());
+    begin = end;
+  }
+}
+
+void Renderer::drawCameraPass(const CameraView& camera, std::vector<bool>& seen) {
+  CameraPass pass;
+  pass.viewport = viewportPixels(camera);
+  pass.view = viewFromCameraWorld(camera.world);
+  pass.projection = perspectiveProjection(camera.fieldOfView, static_cast<float>(pass.viewport.z) / static_cast<float>(pass.viewport.w),
+                                          camera.nearPlane, camera.farPlane);
+  pass.eye = cameraEye(camera);
+  pass.clear = camera.clear;
+  pass.clearColour = camera.clearColour;
+  pass.environment = environment_;
+  pass.light = sun_;
+  pass.lightOn = sunOn_;
+  pass.shadowed = shadowReady_;
+  pass.shadowViewProjection = shadowViewProjection_;
+  backend_->beginCameraPass(pass);
+  ++stats_.cameras;
+
+  const Frustum frustum = frustumOf(pass.projection * pass.view);
+  std::vector<std::size_t> visible;
+  for (std::size_t i = 0; i < meshes_.size(); ++i)
+    if (frustum.containsSphere(meshes_[i].centre, meshes_[i].radius)) {
+      visible.push_back(i);
+      seen[i] = true;
+    }
+  drawVisibleMeshes(visible, pass.eye);
+  for (const SpriteRun& run : spriteRuns_) {
+    backend_->drawSprites(run.texture, run.blend, std::span(sprites_).subspan(run.first, run.count));
+    countDraw(static_cast<std::int64_t>(run.count) * 2, &stats_.sceneDrawCalls);
+  }
+}
+
+void Renderer::drawOverlayList(const OverlayList& list) {
+  for (const OverlayRun& run : list.runs) {
+    backend_->drawOverlay(run.texture, run.blend, run.clip ? &*run.clip : nullptr,
+                          std::span(list.vertices).subspan(run.first, run.count));
+    countDraw(static_cast<std::int64_t>(run.count / 3), &stats_.overlayDrawCalls);
+  }
+}
+
+const FrameStats& Renderer::endFrame() {
+  stats_ = {};
+  shadowReady_ = false;
+  std::stable_sort(cameras_.begin(), cameras_.end(), [](const CameraView& a, const CameraView& b) { return a.depth < b.depth; });
+  backend_->beginFrame(framebuffer_);
+  if (!cameras_.empty() && sunOn_ && sun_.shadows && sun_.shadowDistance > 0.0f) drawShadowPass(cameras_.front());
+  std::vector<bool> seen(meshes_.size(), false);
+  for (const CameraView& camera : cameras_) drawCameraPass(camera, seen);
+  stats_.culledInstances = static_cast<int>(std::count(seen.begin(), seen.end(), false));
+  if (!cameras_.empty()) addFlareSprites(cameras_.front());
+  backend_->beginOverlay(framebuffer_);
+  drawOverlayList(flareOverlay_);
+  drawOverlayList(uiOverlay_);
+  backend_->endFrame();
+  texts_.endFrame();
+  return stats_;
+}
+
+}  // namespace busline::render

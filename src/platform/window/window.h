@@ -1,0 +1,74 @@
+#pragma once
+// The game's window: SDL2 with an OpenGL 3.3 core context (through libepoxy),
+// resizable, high-DPI aware, F11 for full screen, vsync with a sleep-based
+// frame cap where vsync is not available.
+//
+// With no display (no DISPLAY or WAYLAND_DISPLAY), or when asked, SDL's
+// "offscreen" video driver is used: EGL on Mesa renders real frames without
+// an X server, for screenshots and tests.
+//
+// Sizes: size() is in window points (what mouse events use), drawableSize()
+// in framebuffer pixels (what the renderer draws); they differ on high-DPI
+// screens.
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include <SDL2/SDL.h>
+#include <glm/vec2.hpp>
+
+namespace busline::window {
+
+struct WindowSettings {
+  std::string title = "Busline";
+  glm::ivec2 size{1280, 720};  // points
+  bool fullscreen = false;
+  bool vsync = true;
+  bool offscreen = false;  // force the offscreen driver even with a display
+  int multisamples = 4;    // ignored offscreen (screenshots stay exact)
+};
+
+// True when SDL should use the offscreen driver: asked for, or no display.
+bool wantsOffscreenDriver(bool forceOffscreen);
+
+class Window {
+ public:
+  // Opens the window and makes its context current. nullptr and a message in
+  // `error` when SDL, the window or the GL context cannot be created.
+  static std::unique_ptr<Window> open(const WindowSettings& settings, std::string* error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  bool offscreen() const { return offscreen_; }
+  glm::ivec2 size() const;
+  glm::ivec2 drawableSize() const;
+  bool fullscreen() const;
+  void setFullscreen(bool on);
+
+  // Window events: F11 toggles full screen, closing asks to quit. Returns true
+  // when the event was the window's own business (the caller may still look).
+  bool handleEvent(const SDL_Event& event);
+  bool closeRequested() const { return closeRequested_; }
+
+  // Shows the frame; where vsync is off or not available, first waits so that
+  // frames come no faster than `maxFramesPerSecond` (0: no wait).
+  void present(double maxFramesPerSecond = 60.0);
+  bool vsyncActive() const { return vsyncActive_; }
+
+  SDL_Window* handle() const { return window_; }
+
+ private:
+  Window() = default;
+  void waitForFrameSlot(double maxFramesPerSecond);
+
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  bool offscreen_ = false;
+  bool vsyncActive_ = false;
+  bool closeRequested_ = false;
+  std::chrono::steady_clock::time_point lastPresent_{};
+};
+
+}  // namespace busline::window

@@ -1,0 +1,216 @@
+// Real frames from the GL backend through SDL's offscreen driver, checked
+// pixel by pixel where the scene puts known things.
+#include <cstdio>
+#include <filesystem>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+#include "platform/render/camera_math.h"
+#include "platform/render/city_block.h"
+#include "platform/render/renderer.h"
+#include "platform/window/window.h"
+
+namespace busline::render {
+namespace {
+
+constexpr glm::ivec2 kFrame{640, 360};
+
+class GlFrame : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    window::WindowSettings settings;
+    settings.size = kFrame;
+    settings.offscreen = true;
+    settings.vsync = false;
+    std::string error;
+    window_ = window::Window::open(settings, &error).release();
+    ASSERT_NE(window_, nullptr) << error;
+    auto backend = makeGlBackend(&error);
+    ASSERT_NE(backend, nullptr) << error;
+    renderer_ = new Renderer(std::move(backend));
+  }
+  static void TearDownTestSuite() {
+    delete renderer_;  // before the context goes
+    delete window_;
+  }
+
+  static CameraView camera() {
+    CameraView c;
+    c.world = glm::rotate(glm::translate(glm::mat4(1.0f), {0.0f, 2.0f, -6.0f}), glm::radians(10.0f), glm::vec3(1, 0, 0));
+    return c;
+  }
+  // Where a world point shows in the picture, top row first.
+  static glm::ivec2 pixelOf(glm::vec3 world) {
+    const CameraView c = camera();
+    const glm::mat4 vp = perspectiveProjection(c.fieldOfView, static_cast<float>(kFrame.x) / kFrame.y, c.nearPlane, c.farPlane) *
+                         viewFromCameraWorld(c.world);
+    const glm::vec3 ndc = projectToNdc(vp, world, nullptr);
+    return {static_cast<int>((ndc.x * 0.5f + 0.5f) * kFrame.x), static_cast<int>((0.5f - ndc.y * 0.5f) * kFrame.y)};
+  }
+  static glm::mat4 boxAt(glm::vec3 centre, glm::vec3 size) { return glm::scale(glm::translate(glm::mat4(1.0f), centre), size); }
+
+  void beginScene(const Environment& environment, const DirectionalLight& sun) {
+    renderer_->beginFrame(window_->drawableSize());
+    renderer_->setEnvironment(environment);
+    renderer_->setSun(sun);
+    renderer_->addCamera(camera());
+    Material grass;
+    grass.colour = {0.25f, 0.65f, 0.25f, 1.0f};
+    renderer_->drawMesh(renderer_->builtinMesh(MeshKind::Plane, glm::vec3(1)).mesh, grass, boxAt({0, 0, 40}, {200, 1, 200}));
+  }
+  void drawBox(glm::vec3 centre, glm::vec3 size, glm::vec4 colour) {
+    Material m;
+    m.colour = colour;
+    renderer_->drawMesh(renderer_->builtinMesh(MeshKind::Box, glm::vec3(1)).mesh, m, boxAt(centre, size));
+  }
+  Image finish(const char* pngName) {
+    renderer_->endFrame();
+    Image shot = renderer_->readPixels();
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / pngName).string();
+    std::string error;
+    EXPECT_TRUE(writePng(path, shot, &error)) << error;
+    std::printf("wrote %s\n", path.c_str());
+    return shot;
+  }
+
+  static inline window::Window* window_ = nullptr;
+  static inline Renderer* renderer_ = nullptr;
+};
+
+bool near(glm::u8vec4 pixel, glm::vec3 expected, int tolerance) {
+  const glm::ivec3 e(glm::round(expected * 255.0f));
+  return std::abs(pixel.r - e.r) <= tolerance && std::abs(pixel.g - e.g) <= tolerance && std::abs(pixel.b - e.b) <= tolerance;
+}
+std::string describe(glm::u8vec4 p) { return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b); }
+bool reddest(glm::u8vec4 p) { return p.r > p.g + 60 && p.r > p.b + 60; }
+bool bluest(glm::u8vec4 p) { return p.b > p.r + 60 && p.b > p.g + 30; }
+
+TEST_F(GlFrame, SkyGroundAndCubesLandWhereTheLeftHandedCameraPutsThem) {
+  Environment env;
+  env.skyColour = {0.3f, 0.5f, 0.9f, 1.0f};
+  env.fog = false;
+  beginScene(env, DirectionalLight{});
+  drawBox({0, 1, 6}, {2, 2, 2}, {0.9f, 0.1f, 0.1f, 1});  // ahead
+  drawBox({4, 1, 6}, {2, 2, 2}, {0.1f, 0.2f, 0.9f, 1});  // to the right (+x)
+  const Image shot = finish("gl_frame_cubes.png");
+  ASSERT_EQ(shot.width, kFrame.x);
+
+  EXPECT_TRUE(near(shot.pixel(kFrame.x / 2, 5), env.skyColour, 2)) << describe(shot.pixel(kFrame.x / 2, 5));
+  const glm::u8vec4 ground = shot.pixel(kFrame.x / 2, kFrame.y - 5);
+  EXPECT_GT(ground.g, ground.r + 30) << describe(ground);
+  const glm::ivec2 red = pixelOf({0, 1, 5});
+  EXPECT_TRUE(reddest(shot.pixel(red.x, red.y))) << describe(shot.pixel(red.x, red.y));
+  const glm::ivec2 blue = pixelOf({4, 1, 5});
+  EXPECT_GT(blue.x, kFrame.x / 2) << "+x must be on the right of the picture";
+  EXPECT_TRUE(bluest(shot.pixel(blue.x, blue.y))) << describe(shot.pixel(blue.x, blue.y));
+}
+
+TEST_F(GlFrame, TheSunCastsAShadowUnderARaisedBox) {
+  Environment env;
+  env.fog = false;
+  DirectionalLight sun;
+  sun.direction = {0.0f, -1.0f, 0.05f};
+  beginScene(env, sun);
+  drawBox({0, 3, 8}, {2, 0.5f, 2}, {0.8f, 0.8f, 0.8f, 1});
+  const Image shot = finish("gl_frame_shadow.png");
+  const glm::ivec2 under = pixelOf({0, 0, 8.2f});
+  const glm::ivec2 beside = pixelOf({3, 0, 8.2f});
+  const glm::u8vec4 shaded = shot.pixel(under.x, under.y), lit = shot.pixel(beside.x, beside.y);
+  EXPECT_LT(shaded.g + 40, lit.g) << "under " << describe(shaded) << " beside " << describe(lit);
+}
+
+TEST_F(GlFrame, FogHidesFarThingsInTheFogColour) {
+  Environment env;
+  env.fogColour = {0.7f, 0.7f, 0.75f, 1};
+  env.fogStart = 20.0f;
+  env.fogEnd = 60.0f;
+  beginScene(env, DirectionalLight{});
+  drawBox({0, 4, 6}, {1, 1, 1}, {0.9f, 0.1f, 0.1f, 1});
+  drawBox({0, 30, 150}, {60, 60, 2}, {0.9f, 0.1f, 0.1f, 1});
+  const Image shot = finish("gl_frame_fog.png");
+  const glm::ivec2 farWall = pixelOf({10, 30, 149});
+  EXPECT_TRUE(near(shot.pixel(farWall.x, farWall.y), env.fogColour, 3)) << describe(shot.pixel(farWall.x, farWall.y));
+  const glm::ivec2 close = pixelOf({0, 4, 5.5f});
+  EXPECT_TRUE(reddest(shot.pixel(close.x, close.y))) << describe(shot.pixel(close.x, close.y));
+}
+
+TEST_F(GlFrame, TextAndAHalfFilledRingDrawOverTheScene) {
+  Environment env;
+  env.skyColour = {0.1f, 0.1f, 0.3f, 1};
+  env.fog = false;
+  beginScene(env, DirectionalLight{});
+  // Canvas is 1280x720 at scale 0.5 for a 640x360 frame.
+  UiQuad ring;
+  ring.rect = {900, 400, 240, 240};
+  ring.texture = renderer_->texture("ring");
+  ring.colour = {1.0f, 0.85f, 0.0f, 1};
+  ring.fill = FillMode::Radial;
+  ring.fillOrigin = FillOrigin::Top;
+  ring.fillAmount = 0.5f;  // clockwise from the top: the right half
+  renderer_->drawQuad(ring);
+  UiQuad bar;
+  bar.rect = {40, 40, 400, 40};
+  bar.colour = {0.0f, 1.0f, 0.0f, 1};
+  bar.fill = FillMode::Horizontal;
+  bar.fillAmount = 0.25f;
+  renderer_->drawQuad(bar);
+  UiText text;
+  text.text = "BUS";
+  text.rect = {40, 560, 600, 120};
+  text.fontSize = 100;
+  text.colour = {1, 1, 1, 1};
+  text.outlineWidth = 4;
+  renderer_->drawText(text);
+  const Image shot = finish("gl_frame_ui.png");
+
+  auto at = [&](float cx, float cy) { return shot.pixel(static_cast<int>(cx * 0.5f), static_cast<int>((720.0f - cy) * 0.5f)); };
+  const glm::vec3 yellow{1.0f, 0.85f, 0.0f};
+  EXPECT_TRUE(near(at(900 + 240 - 12, 520), yellow, 8)) << "right of the ring " << describe(at(1128, 520));
+  EXPECT_TRUE(near(at(900 + 12, 520), env.skyColour, 8)) << "left of the ring " << describe(at(912, 520));
+  EXPECT_TRUE(near(at(1020, 520), env.skyColour, 8)) << "hole of the ring";
+  EXPECT_TRUE(near(at(60, 60), {0, 1, 0}, 2)) << "filled quarter of the bar";
+  EXPECT_FALSE(near(at(300, 60), {0, 1, 0}, 60)) << "empty part of the bar";
+  // Some white glyph pixels and some black outline pixels inside the text box.
+  int white = 0, black = 0;
+  for (int y = 20; y < 80; ++y)
+    for (int x = 20; x < 200; ++x) {
+      const glm::u8vec4 p = shot.pixel(x, y);
+      white += p.r > 240 && p.g > 240 && p.b > 240;
+      black += p.r < 15 && p.g < 15 && p.b < 15;
+    }
+  EXPECT_GT(white, 300);
+  EXPECT_GT(black, 100);
+}
+
+TEST_F(GlFrame, CountsMatchTheNullBackendForTheSameFrame) {
+  const CityBlock glBlock = makeCityBlock(*renderer_);
+  renderer_->beginFrame(window_->drawableSize());
+  submitCityBlock(*renderer_, glBlock);
+  const FrameStats gl = renderer_->endFrame();
+  finish("gl_frame_city_block.png");
+
+  Renderer headless(makeNullBackend());
+  const CityBlock nullBlock = makeCityBlock(headless);
+  headless.beginFrame(window_->drawableSize());
+  submitCityBlock(headless, nullBlock);
+  const FrameStats none = headless.endFrame();
+  EXPECT_EQ(gl.drawCalls, none.drawCalls);
+  EXPECT_EQ(gl.triangles, none.triangles);
+  EXPECT_LE(gl.drawCalls, 150);
+}
+
+TEST_F(GlFrame, ScreenshotsRoundTripThroughPng) {
+  beginScene(Environment{}, DirectionalLight{});
+  drawBox({0, 1, 6}, {2, 2, 2}, {0.9f, 0.1f, 0.1f, 1});
+  const Image shot = finish("gl_frame_round_trip.png");
+  std::string error;
+  const Image back = loadImageFile((std::filesystem::path(::testing::TempDir()) / "gl_frame_round_trip.png").string(), &error);
+  ASSERT_FALSE(back.empty()) << error;
+  EXPECT_EQ(back.rgba, shot.rgba);
+  EXPECT_FALSE(writePng("/nonexistent/folder/shot.png", shot, &error));
+  EXPECT_NE(error.find("/nonexistent/folder/shot.png"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace busline::render
