@@ -1,0 +1,132 @@
+#pragma once
+// Inside of PhysicsWorld: the Bullet objects behind each handle. Private to
+// the physics backend.
+//
+// A body is one btRigidBody whose shape is a compound of its solid colliders,
+// placed about its centre of mass. Every trigger, and every collider without a
+// body, is a btCollisionObject of its own; a body's triggers are moved to the
+// body before each step. Bullet's user indices lead back from a manifold to
+// the handles: a collision object's user index is its collider's (or body's)
+// slot, user index 2 says which, user index 3 is the slot of the body it
+// belongs to (-1: none), and a compound child shape's user index is its
+// collider's slot.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
+
+#include "platform/physics/contact_tracker.h"
+#include "platform/physics/handle_pool.h"
+#include "platform/physics/physics_world.h"
+
+namespace busline::physics {
+
+enum ObjectKind : int { kColliderObject = 1, kBodyObject = 2 };
+
+struct BodyData {
+  std::unique_ptr<btDefaultMotionState> motion;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> rigid;
+  std::vector<ColliderId> colliders;  // solid and trigger
+  glm::vec3 centerOfMass{0.0f};       // from the origin, body axes
+  btVector3 inertia{1.0f, 1.0f, 1.0f};
+  float mass = 1.0f;
+  float drag = 0.0f;
+  float angularDrag = 0.0f;
+  bool useGravity = true;
+  bool kinematic = false;
+  bool canSleep = true;
+  bool enabled = true;
+  bool inWorld = false;
+  VehicleId vehicle;
+};
+
+struct ColliderData {
+  std::uint32_t serial = 0;
+  std::unique_ptr<btStridingMeshInterface> mesh;  // mesh shapes only
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btCollisionObject> object;     // triggers and static colliders
+  BodyId body;
+  Pose pose;  // body-local on a body, else world
+  bool trigger = false;
+  bool enabled = true;
+  bool inWorld = false;  // object in the world, or shape in the body's compound
+  float volume = 0.0f;   // m³, shares the body's mass out
+  std::uint64_t userData = 0;
+};
+
+class SolidRaycaster;
+
+struct VehicleData {
+  BodyId body;
+  VehicleDef def;
+  std::unique_ptr<SolidRaycaster> raycaster;
+  std::unique_ptr<btRaycastVehicle> vehicle;
+  VehicleInputs inputs;
+  float steering = 0.0f;  // -1..1 after the steering rate
+  float maxForward = 0.0f;
+  float maxReverse = 0.0f;
+  bool wheelsEnabled = true;
+  bool inWorld = false;
+};
+
+struct PhysicsWorld::Impl {
+  Impl();
+  ~Impl();
+
+  // --- world (bullet_world.cpp) ---
+  void step();
+  void afterInternalStep();
+  void applyDrag();
+  void scanContacts();
+
+  // --- bodies (bullet_bodies.cpp) ---
+  BodyData* body(BodyId id) { return bodies.get(id); }
+  const BodyData* body(BodyId id) const { return bodies.get(id); }
+  btTransform bodyTransform(const BodyData& b, const Pose& origin) const;
+  Pose originPose(const BodyData& b) const;
+  void addBodyToWorld(BodyData& b);
+  void removeBodyFromWorld(BodyData& b);
+  void rebuildBodyShape(BodyData& b);
+  void updateMassProperties(BodyData& b);
+  void becomeKinematic(BodyData& b);
+  void becomeDynamic(BodyData& b);
+  void forgetBodyContacts(const BodyData& b);
+  void followBodyTriggers();
+
+  // --- colliders (bullet_colliders.cpp) ---
+  ColliderData* collider(ColliderId id) { return colliders.get(id); }
+  const ColliderData* collider(ColliderId id) const { return colliders.get(id); }
+  void placeCollider(ColliderId id, ColliderData& c);
+  void unplaceCollider(ColliderData& c);
+  void makeColliderObject(ColliderId id, ColliderData& c, const BodyData* b);
+  void addColliderObject(ColliderData& c);
+  btTransform childTransform(const BodyData& b, const ColliderData& c) const;
+  ColliderId colliderOf(const btCollisionObject* object, int childIndex) const;
+
+  // --- vehicles (bullet_vehicle.cpp) ---
+  void driveVehicles();
+  void syncVehicleInWorld(VehicleData& v);
+  void syncVehicleOfBody(const BodyData& b);
+
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+  std::unique_ptr<btCollisionDispatcher> dispatcher;
+  std::unique_ptr<btBroadphaseInterface> broadphase;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+  std::unique_ptr<btDiscreteDynamicsWorld> world;
+
+  HandlePool<BodyData, BodyId> bodies;
+  HandlePool<ColliderData, ColliderId> colliders;
+  HandlePool<VehicleData, VehicleId> vehicles;
+
+  glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+  ContactTracker tracker;
+  std::vector<ContactEvent> events;
+  std::uint32_t nextSerial = 1;
+  std::uint64_t steps = 0;
+};
+
+}  // namespace busline::physics
