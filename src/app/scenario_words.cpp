@@ -92,9 +92,10 @@ std::optional<Value> parseList(const std::string& word) {
   int depth = 0;
   bool quoted = false;
   std::string current;
+  if (inner.find_first_not_of(' ') == std::string::npos) return Value(Value::List{});
   auto flush = [&]() -> bool {
     const size_t a = current.find_first_not_of(' ');
-    if (a == std::string::npos) return current.empty();
+    if (a == std::string::npos) return false;  // an empty item: [1,,2]
     const size_t b = current.find_last_not_of(' ');
     auto item = parseLiteral(current.substr(a, b - a + 1));
     if (!item) return false;
@@ -107,7 +108,7 @@ std::optional<Value> parseList(const std::string& word) {
     if (!quoted && c == '[') ++depth;
     if (!quoted && c == ']') --depth;
     if (!quoted && depth == 0 && c == ',') {
-      if (!flush() || items.empty()) return std::nullopt;
+      if (!flush()) return std::nullopt;
       continue;
     }
     current += c;

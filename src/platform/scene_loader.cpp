@@ -177,7 +177,12 @@ class Builder {
       throw SceneError(item.file, objectName(node, item.parent), "template", "templates nest too deep (a cycle?)");
     }
     const std::filesystem::path templateFile = engine_.assetsDir() / "prefabs" / (name + ".json");
-    auto merged = std::make_shared<json>(templateJson(templateFile));
+    std::shared_ptr<json> merged;
+    try {
+      merged = std::make_shared<json>(templateJson(templateFile));
+    } catch (const SceneError& e) {
+      throw SceneError(item.file, objectName(node, item.parent), "template", e.what());
+    }
     mergeInstance(*merged, node, item.file);
     return buildObject({merged, item.parent, templateFile, item.templateDepth + 1});
   }

@@ -48,7 +48,7 @@ void Scheduler::runDueCalls() {
   // the next frame unless already due then.
   std::vector<size_t> due;
   for (size_t i = 0; i < calls_.size(); ++i) {
-    if (!calls_[i].cancelled && !calls_[i].fired && calls_[i].due <= now + 1e-9) due.push_back(i);
+    if (!calls_[i].cancelled && !calls_[i].fired && calls_[i].due <= now + 1e-6) due.push_back(i);
   }
   std::stable_sort(due.begin(), due.end(), [&](size_t a, size_t b) {
     return calls_[a].due != calls_[b].due ? calls_[a].due < calls_[b].due : calls_[a].order < calls_[b].order;
@@ -129,8 +129,8 @@ void Scheduler::schedule(RoutineEntry& entry) {
 
 bool Scheduler::isDue(const RoutineEntry& entry) const {
   switch (entry.wait.kind) {
-    case WaitKind::GameSeconds: return time_.time() + 1e-9 >= entry.wakeAt;
-    case WaitKind::RealSeconds: return time_.unscaledTime() + 1e-9 >= entry.wakeAt;
+    case WaitKind::GameSeconds: return time_.time() + 1e-6 >= entry.wakeAt;
+    case WaitKind::RealSeconds: return time_.unscaledTime() + 1e-6 >= entry.wakeAt;
     case WaitKind::NextFrame:
     case WaitKind::None: return time_.frameCount() >= entry.wakeFrame;
   }

@@ -144,8 +144,9 @@ void Store::load() {
       case Type::Int: values_[key] = sqlite3_column_int(select, 2); break;
       case Type::Float: values_[key] = static_cast<float>(sqlite3_column_double(select, 2)); break;
       case Type::String: {
-        const auto* text = sqlite3_column_text(select, 2);
-        values_[key] = std::string(text ? reinterpret_cast<const char*>(text) : "");
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+        const int bytes = sqlite3_column_bytes(select, 2);
+        values_[key] = text ? std::string(text, static_cast<size_t>(bytes)) : std::string();
         break;
       }
       default: spdlog::warn("save file {}: key {} has an unknown type and is ignored", file_.string(), key);

@@ -1,0 +1,172 @@
+// Scene files: every kind of field, references by path, templates with
+// overrides, and the one clear message a bad file gets.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/scene_loader.h"
+#include "test_scene.h"
+
+namespace busline::test {
+namespace {
+
+using SceneFile = EngineTest;
+
+TEST_F(SceneFile, SetsFieldsOfEveryKind) {
+  loadSceneText(R"({"objects": [
+    {"name": "Canvas", "children": [{"name": "Pause", "active": false}]},
+    {"name": "P", "tag": "Player", "position": [1, 2, 3], "euler": [0, 90, 0], "components": [{"type": "Probe",
+      "flag": true, "count": 4, "speed": 2.5, "label": "GO", "offset": [1, 0, -1], "tint": "#ff000080",
+      "target": "Canvas/Pause", "partner": "Other", "items": ["Canvas", "Pause", "Other"], "numbers": [3, 1, 2],
+      "onPress": [{"target": "Other:Probe", "method": "Add", "arg": 5}, {"target": "Other", "method": "Ping"}]}]},
+    {"name": "Other", "components": [{"type": "Probe"}]}
+  ]})");
+  Probe* p = probe("P");
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->flag);
+  EXPECT_EQ(p->count, 4);
+  EXPECT_FLOAT_EQ(p->speed, 2.5f);
+  EXPECT_EQ(p->label, "GO");
+  EXPECT_EQ(p->offset, Vec3(1, 0, -1));
+  EXPECT_NEAR(p->tint.a, 128.0f / 255.0f, 1e-6f);
+  EXPECT_EQ(p->target.get(), engine_->scene().findPath("Canvas/Pause"));
+  EXPECT_EQ(p->partner.get(), probe("Other"));
+  ASSERT_EQ(p->items.size(), 3u);
+  EXPECT_EQ(p->items[1].get(), engine_->scene().findPath("Canvas/Pause")) << "a first segment is found anywhere";
+  EXPECT_EQ(p->numbers, (std::vector<int>{3, 1, 2}));
+  EXPECT_EQ(p->gameObject().tag(), "Player");
+  EXPECT_NEAR(p->gameObject().position().y, 2.0f, 1e-6f);
+  EXPECT_NEAR(p->gameObject().forward().x, 1.0f, 1e-5f);
+  frames(1);
+  p->onPress.invoke();
+  EXPECT_EQ(probe("Other")->total, 5);
+  EXPECT_EQ(probe("Other")->pings, 1);
+}
+
+struct BadScene {
+  const char* name;
+  const char* json;
+  std::vector<std::string> messageParts;
+};
+
+class BadSceneFile : public EngineTest, public ::testing::WithParamInterface<BadScene> {};
+
+TEST_P(BadSceneFile, StopsTheLoadWithOneClearMessage) {
+  const BadScene c = GetParam();
+  try {
+    loadSceneText(c.json, "Broken");
+    FAIL() << "loaded a broken scene";
+  } catch (const SceneError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("Broken.json"), std::string::npos) << message;
+    for (const auto& part : c.messageParts) EXPECT_NE(message.find(part), std::string::npos) << message;
+  }
+  EXPECT_NE(engine_->scene().name(), "Broken") << "a broken scene never runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadSceneFile,
+    ::testing::Values(
+        BadScene{"NotJson", "{\"objects\": [", {"not valid JSON"}},
+        BadScene{"NoObjects", "{\"things\": []}", {"things"}},
+        BadScene{"UnknownClass", R"({"objects": [{"name": "A", "components": [{"type": "Warp"}]}]})",
+                 {"\"A\"", "unknown component class Warp"}},
+        BadScene{"UnknownField", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [
+                 {"type": "Probe", "sped": 1}]}]}]})",
+                 {"\"A/B\"", "Probe.sped"}},
+        BadScene{"WrongType", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": "four"}]}]})",
+                 {"\"A\"", "Probe.count", "wants int"}},
+        BadScene{"MissingPath", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "target": "Nowhere/X"}]}]})",
+                 {"Probe.target", "no object at path \"Nowhere/X\""}},
+        BadScene{"WrongComponent", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "partner": "B"}]},
+                 {"name": "B"}]})",
+                 {"Probe.partner", "has no Probe"}},
+        BadScene{"UnknownMethod", R"({"objects": [{"name": "A", "components": [{"type": "Probe",
+                 "onPress": [{"target": "A", "method": "Fly"}]}]}]})",
+                 {"Probe.onPress", "method Fly"}},
+        BadScene{"UnknownProperty", R"({"objects": [{"name": "A", "visible": true}]})", {"visible"}},
+        BadScene{"NoName", R"({"objects": [{"components": []}]})", {"needs a name"}},
+        BadScene{"MissingTemplate", R"({"objects": [{"template": "nothing", "name": "T"}]})", {"nothing.json"}}),
+    [](const ::testing::TestParamInfo<BadScene>& param) { return std::string(param.param.name); });
+
+TEST_F(SceneFile, TemplatesAreBuiltWithOverrides) {
+  std::ofstream(dir_ / "prefabs" / "wheel.json") << R"({"name": "Wheel", "components": [{"type": "Probe", "count": 1}]})";
+  std::ofstream(dir_ / "prefabs" / "bus.json") << R"({"name": "Bus", "components": [{"type": "Probe", "speed": 10,
+      "target": "./Front"}], "children": [{"template": "wheel", "name": "Front"}, {"template": "wheel", "name": "Back"}]})";
+  loadSceneText(R"({"objects": [{"name": "Cars", "children": [
+      {"template": "bus", "name": "Bus1", "position": [5, 0, 0]},
+      {"template": "bus", "name": "Bus2", "set": {":Probe.speed": 20, "Back:Probe.count": 3},
+       "children": [{"name": "Roof"}]}]}]})");
+  Probe* bus1 = probe("Cars/Bus1");
+  Probe* bus2 = probe("Cars/#1");
+  ASSERT_NE(bus1, nullptr);
+  ASSERT_NE(bus2, nullptr);
+  EXPECT_FLOAT_EQ(bus1->speed, 10.0f);
+  EXPECT_FLOAT_EQ(bus2->speed, 20.0f);
+  EXPECT_EQ(probe("Cars/Bus1/Back")->count, 1);
+  EXPECT_EQ(probe("Cars/Bus2/Back")->count, 3);
+  EXPECT_EQ(bus2->target.get(), engine_->scene().findPath("Cars/Bus2/Front")) << "relative refs stay inside each copy";
+  EXPECT_NE(engine_->scene().findPath("Cars/Bus2/Roof"), nullptr);
+  EXPECT_NEAR(bus1->gameObject().position().x, 5.0f, 1e-6f);
+}
+
+TEST_F(SceneFile, TemplateInstantiatedInARunningSceneStartsLikeAnyObject) {
+  std::ofstream(dir_ / "prefabs" / "coin.json") << R"({"name": "Coin", "components": [{"type": "Probe"}]})";
+  loadSceneText(R"({"objects": []})");
+  frames(1);
+  GameObject* coin = instantiateTemplate(engine_->scene(), "coin");
+  EXPECT_EQ(journal(), (std::vector<std::string>{"Coin.awake", "Coin.enable"}));
+  frames(1);
+  EXPECT_EQ(coin->getComponent<Probe>()->updates, 1);
+}
+
+TEST_F(SceneFile, AsyncLoadReportsProgressOverFramesWhileTheOldSceneRuns) {
+  std::string many = R"({"objects": [)";
+  for (int i = 0; i < 300; ++i) many += std::string(i ? "," : "") + R"({"name": "O)" + std::to_string(i) + "\"}";
+  many += "]}";
+  std::ofstream(dir_ / "scenes" / "Big.json") << many;
+  loadSceneText(R"({"objects": [{"name": "Old", "components": [{"type": "Probe"}]}]})", "Small");
+  auto list = engine_->scenes().buildList();
+  list.push_back({"Big", dir_ / "scenes" / "Big.json"});
+  engine_->scenes().setBuildList(list);
+  frames(1);
+
+  auto load = engine_->scenes().loadAsync("Big");
+  ASSERT_NE(load, nullptr);
+  load->allowSceneActivation = false;
+  std::vector<float> progress;
+  for (int i = 0; i < 20; ++i) {
+    frames(1);
+    progress.push_back(load->progress());
+  }
+  EXPECT_EQ(engine_->scene().name(), "Small") << "held back by the activation switch";
+  EXPECT_GT(probe("Old")->updates, 15) << "the old scene keeps running";
+  EXPECT_LT(progress.front(), progress.back());
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  EXPECT_FLOAT_EQ(progress.back(), 0.9f);
+  load->allowSceneActivation = true;
+  frames(1);
+  EXPECT_TRUE(load->isDone());
+  EXPECT_FLOAT_EQ(load->progress(), 1.0f);
+  EXPECT_EQ(engine_->scene().name(), "Big");
+  EXPECT_EQ(engine_->scene().rootCount(), 300u);
+}
+
+TEST_F(SceneFile, LoadsHappenAtTheEndOfTheFrameAndOnlyFromTheBuildList) {
+  loadSceneText(R"({"objects": [{"name": "A"}]})", "First");
+  loadSceneText(R"({"objects": [{"name": "B"}]})", "Second");
+  EXPECT_FALSE(engine_->scenes().load("Elsewhere"));
+  EXPECT_TRUE(engine_->scenes().load(0));
+  EXPECT_EQ(engine_->scene().name(), "Second") << "not before the frame ends";
+  frames(1);
+  EXPECT_EQ(engine_->scene().name(), "First");
+  EXPECT_TRUE(engine_->scenes().reload());
+  frames(1);
+  EXPECT_EQ(engine_->scene().name(), "First");
+  EXPECT_EQ(engine_->scene().buildIndex(), 0);
+  EXPECT_FALSE(engine_->scenes().load(7));
+}
+
+}  // namespace
+}  // namespace busline::test

@@ -1,0 +1,73 @@
+// The game's axes: x right, y up, z forward; a positive turn about y turns
+// forward towards right; Euler angles apply z, then x, then y.
+
+#include <gtest/gtest.h>
+
+#include "platform/math.h"
+#include "test_scene.h"
+
+namespace busline::test {
+namespace {
+
+struct TurnCase {
+  Vec3 euler;
+  Vec3 forward;
+  Vec3 up;
+};
+
+class EulerTurn : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(EulerTurn, MovesTheAxesTheGameExpects) {
+  const TurnCase c = GetParam();
+  const Quat q = quatFromEuler(c.euler);
+  const Vec3 f = q * kForward;
+  const Vec3 u = q * kUp;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(f[i], c.forward[i], 1e-5f) << "forward";
+    EXPECT_NEAR(u[i], c.up[i], 1e-5f) << "up";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, EulerTurn,
+                         ::testing::Values(TurnCase{{0, 90, 0}, {1, 0, 0}, {0, 1, 0}},    // right turn
+                                           TurnCase{{0, -90, 0}, {-1, 0, 0}, {0, 1, 0}},  // left turn
+                                           TurnCase{{90, 0, 0}, {0, -1, 0}, {0, 0, 1}},   // nose down
+                                           TurnCase{{0, 0, 90}, {0, 0, 1}, {-1, 0, 0}},   // roll anticlockwise
+                                           TurnCase{{0, 90, 90}, {1, 0, 0}, {0, 0, 1}}));  // z first, then y
+
+TEST(Euler, RoundTripsIntoZeroTo360) {
+  for (Vec3 e : {Vec3(10, 20, 30), Vec3(350, 100, 5), Vec3(0, 270, 90), Vec3(45, 0, 0)}) {
+    const Vec3 back = eulerFromQuat(quatFromEuler(e));
+    const Quat a = quatFromEuler(e);
+    const Quat b = quatFromEuler(back);
+    EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-5f);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_GE(back[i], 0.0f);
+      EXPECT_LT(back[i], 360.0f);
+    }
+  }
+  const Vec3 plain = eulerFromQuat(quatFromEuler({0, -30, 0}));
+  EXPECT_NEAR(plain.y, 330.0f, 1e-3f);
+}
+
+using Hierarchy = EngineTest;
+
+TEST_F(Hierarchy, WorldTransformsFollowParentsAndSurviveReparenting) {
+  loadSceneText(R"({"objects": [
+    {"name": "Bus", "position": [10, 0, 0], "euler": [0, 90, 0], "children": [{"name": "Door", "position": [0, 0, 2]}]},
+    {"name": "Stop", "position": [0, 0, 5]}]})");
+  GameObject* door = engine_->scene().findPath("Bus/Door");
+  EXPECT_NEAR(door->position().x, 12.0f, 1e-5f) << "2 m ahead of a bus facing +x";
+  door->setParent(engine_->scene().findPath("Stop"), true);
+  EXPECT_NEAR(door->position().x, 12.0f, 1e-5f);
+  EXPECT_NEAR(door->localPosition().x, 12.0f, 1e-5f);
+  EXPECT_NEAR(door->localPosition().z, -5.0f, 1e-5f);
+  EXPECT_EQ(door->parent()->name(), "Stop");
+  door->detach();
+  EXPECT_EQ(door->parent(), nullptr);
+  EXPECT_EQ(engine_->scene().findPath("Door"), door);
+  EXPECT_EQ(engine_->scene().findPath("Bus")->childCount(), 0u);
+}
+
+}  // namespace
+}  // namespace busline::test
