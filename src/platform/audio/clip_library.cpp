@@ -1,18 +1,33 @@
 #include "platform/audio/clip_library.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "platform/audio/sounds/sound_catalog.h"
 
 namespace busline {
 
+namespace {
+
+// The built-in clips never change: rendered once per process, shared by every
+// library (each engine has one, and tests make many engines).
+ClipHandle builtInClip(std::string_view name) {
+  static std::mutex guard;
+  static std::map<std::string, ClipHandle, std::less<>> rendered;
+  const std::lock_guard lock(guard);
+  if (auto found = rendered.find(name); found != rendered.end()) return found->second;
+  std::optional<synth::Samples> samples = sounds::renderBuiltInClip(name);
+  if (!samples) return nullptr;
+  auto clip = std::make_shared<const AudioClip>(AudioClip{std::string(name), std::move(*samples)});
+  rendered.emplace(std::string(name), clip);
+  return clip;
+}
+
+}  // namespace
+
 ClipHandle ClipLibrary::find(std::string_view name) {
   if (auto found = clips_.find(name); found != clips_.end()) return found->second;
-  std::optional<synth::Samples> rendered = sounds::renderBuiltInClip(name);
-  if (!rendered) return nullptr;
-  auto clip = std::make_shared<const AudioClip>(AudioClip{std::string(name), std::move(*rendered)});
-  clips_.emplace(std::string(name), clip);
-  return clip;
+  return builtInClip(name);
 }
 
 void ClipLibrary::add(std::string name, synth::Samples samples) {

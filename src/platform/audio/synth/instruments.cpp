@@ -74,7 +74,10 @@ Samples pad(const Note& note) {
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = timeOf(i);
     const float raw = a.saw(note.hz * 0.996f) + b.saw(note.hz) + c.saw(note.hz * 1.004f);
-    const float sweep = 900.0f + 600.0f * std::sin(kTwoPi * 0.3f * static_cast<float>(t));
+    // The slow sweep moves in steps of 64 samples (1.5 ms): inaudible, and
+    // the filter need not be worked out again every sample.
+    const double sweepTime = static_cast<double>(i & ~std::size_t{63}) / kSampleRate;
+    const float sweep = 900.0f + 600.0f * std::sin(kTwoPi * 0.3f * static_cast<float>(sweepTime));
     out[i] = filter.process(raw / 3.0f, sweep) * env.at(t, note.gateSeconds) * note.velocity;
   }
   return out;

@@ -33,7 +33,11 @@ float onePoleCoefficient(float cutoffHz) {
 }  // namespace
 
 float LowPass::process(float input, float cutoffHz) {
-  state_ += onePoleCoefficient(cutoffHz) * (input - state_);
+  if (cutoffHz != cutoff_) {
+    cutoff_ = cutoffHz;
+    coefficient_ = onePoleCoefficient(cutoffHz);
+  }
+  state_ += coefficient_ * (input - state_);
   return state_;
 }
 

@@ -47,6 +47,8 @@ class LowPass {
 
  private:
   float state_ = 0.0f;
+  float cutoff_ = -1.0f;  // the coefficient is worked out again only when the cutoff moves
+  float coefficient_ = 0.0f;
 };
 
 // One-pole high-pass built on the low-pass.
