@@ -1,6 +1,12 @@
 #include "app/modules.h"
 
 #include "platform/engine.h"
+#if HAVE_BUSLINE_AUDIO
+#include "platform/audio/audio_module.h"
+#endif
+#if HAVE_BUSLINE_ANIM
+#include "platform/anim/anim_module.h"
+#endif
 
 // Each module adds its include and its install call here, guarded by the
 // HAVE_ flag that src/app/CMakeLists.txt sets when the module's library exists.
@@ -21,6 +27,12 @@ void installModules(Engine& engine, const ModuleOptions& options) {
   registerClassesOnce();
   (void)engine;
   (void)options;
+#if HAVE_BUSLINE_AUDIO
+  installAudio(engine, options);
+#endif
+#if HAVE_BUSLINE_ANIM
+  installAnim(engine, options);
+#endif
 }
 
 }  // namespace busline
