@@ -229,10 +229,12 @@ void Scene::removeBehaviour(Component& c) {
   if (c.listIndex_ < 0) return;
   behaviours_[static_cast<size_t>(c.listIndex_)] = nullptr;
   c.listIndex_ = -1;
+  ++holes_;
 }
 
 void Scene::compactBehaviours() {
-  if (iterating_ > 0) return;
+  if (iterating_ > 0 || holes_ == 0) return;
+  holes_ = 0;
   size_t kept = 0;
   for (Component* c : behaviours_) {
     if (!c) continue;
@@ -297,6 +299,7 @@ void Scene::destroyAllObjects() {
   }
   roots_.clear();
   behaviours_.clear();
+  holes_ = 0;
   pendingStart_.clear();
   live_ = false;
 }

@@ -104,7 +104,8 @@ class Scene {
   std::vector<Component*> behaviours_;
   std::vector<Ref<Component>> pendingStart_;
   int iterating_ = 0;
-  int building_ = 0;  // > 0 while a copy or template is put together: no lifecycle yet
+  int building_ = 0;
+  size_t holes_ = 0;  // disabled entries of behaviours_ waiting for compaction  // > 0 while a copy or template is put together: no lifecycle yet
 };
 
 }  // namespace busline
