@@ -82,13 +82,13 @@ synth::Song snowRampsSong() {
       "B5:4 D6:4 G6:4 F#6:4  E6:4 D6:4 A5:4 F#5:4  G5:4 E5:4 B5:4 G5:4  A5:8 G5:8");
   synth::Song song{"snow ramps", 110.0, 8, {}, {0.5, 0.3f, 0.2f}};
   song.parts = {
-      {Instrument::Bell, 0.22f, synth::arpeggiate(chords, 5, "0.2.1.2.3.2.1.2.", 0.5)},
+      {Instrument::Bell, 0.2f, synth::arpeggiate(chords, 4, "0.2.1.2.3.2.1.2.", 0.5)},
       {Instrument::Pad, 0.3f, synth::strum(chords, 3, "x...............", 3.9)},
       {Instrument::Pluck, 0.55f, tune},
       {Instrument::Bass, 0.6f, synth::bassline(chords, 2, "r...r...5...r...")},
       drum(Instrument::Kick, 0.7f, "x.......x.......", beats),
       drum(Instrument::Snare, 0.3f, "....x.......x...", beats),
-      drum(Instrument::HatClosed, 0.12f, "xoooxoooxoooxooo", beats),
+      drum(Instrument::HatClosed, 0.08f, "xoooxoooxoooxooo", beats),
   };
   return song;
 }

@@ -83,7 +83,7 @@ Samples levelComplete() {
   // The closing chord under the last note.
   for (int tone : synth::chordTones("C", 5)) notes.push_back({4.5, 2.0, static_cast<float>(tone), 0.5f});
   Samples out = jingle(synth::Instrument::Brass, notes, 150.0, 0.4);
-  synth::mixInto(out, jingle(synth::Instrument::Bell, synth::melody("r:18 C7:2 G6:2 E7:4"), 150.0, 1.0), 0, 0.3f,
+  synth::mixInto(out, jingle(synth::Instrument::Bell, synth::melody("r:18 C6:2 G6:2 E6:4"), 150.0, 1.0), 0, 0.3f,
                  false);
   synth::fadeEnds(out, 0.005);
   synth::masterLevel(out, 0.8f);
