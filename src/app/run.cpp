@@ -154,7 +154,7 @@ int runGame(const RunOptions& options) {
     std::cerr << "busline: scene data: " << e.what() << "\n";
     spdlog::error("scene data: {}", e.what());
     return 2;
-  } catch (const std::runtime_error& e) {
+  } catch (const std::exception& e) {
     std::cerr << "busline: " << e.what() << "\n";
     spdlog::error("{}", e.what());
     return 2;

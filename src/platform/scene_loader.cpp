@@ -45,7 +45,8 @@ json readJsonFile(const std::filesystem::path& file) {
   if (!in) throw SceneError(file, "", "", "cannot be read (missing or not readable)");
   try {
     return json::parse(in, nullptr, true, /*ignore_comments=*/true);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // parse_error, and out_of_range for numbers too large for a double.
     throw SceneError(file, "", "", std::string("is not valid JSON: ") + e.what());
   }
 }
@@ -104,6 +105,9 @@ class Builder {
         throw SceneError(item.file, objectName(node, item.parent), key,
                          "is not an object property (name, tag, active, position, euler, scale, components, children)");
       }
+    }
+    if (node.contains("name") && !node["name"].is_string()) {
+      throw SceneError(item.file, where, "name", "must be a string");
     }
     const std::string name = node.value("name", std::string());
     if (name.empty()) throw SceneError(item.file, where, "name", "every object needs a name");
@@ -523,6 +527,15 @@ void checkTopLevel(const json& doc, const std::filesystem::path& file) {
 }  // namespace
 
 float SceneBuilder::step(int budget) {
+  try {
+    return stepUnchecked(budget);
+  } catch (const json::exception& e) {
+    // A value of an unexpected JSON kind somewhere the loader did not check by hand.
+    throw SceneError(state_->file, "", "", std::string("bad value: ") + e.what());
+  }
+}
+
+float SceneBuilder::stepUnchecked(int budget) {
   State& s = *state_;
   if (s.finished) return 1.0f;
   if (!s.started) {
@@ -564,10 +577,14 @@ GameObject* instantiateTemplate(Scene& scene, std::string_view templateName, Gam
   scene.beginBuilding();
   GameObject* root = nullptr;
   try {
-    builder.enqueue({node, parent, "(instantiate)", 0});
-    root = builder.buildSome(1);
-    while (!builder.queueEmpty()) builder.buildSome(1 << 20);
-    builder.resolveFields();
+    try {
+      builder.enqueue({node, parent, "(instantiate)", 0});
+      root = builder.buildSome(1);
+      while (!builder.queueEmpty()) builder.buildSome(1 << 20);
+      builder.resolveFields();
+    } catch (const json::exception& e) {
+      throw SceneError(std::string(templateName), "", "", std::string("bad value: ") + e.what());
+    }
   } catch (...) {
     scene.endBuilding();
     if (root) scene.destroyNow(*root);

@@ -47,6 +47,7 @@ class SceneBuilder {
 
  private:
   struct State;
+  float stepUnchecked(int budget);
   std::unique_ptr<State> state_;
 };
 

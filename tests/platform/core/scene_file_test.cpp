@@ -87,6 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Probe.onPress", "method Fly"}},
         BadScene{"UnknownProperty", R"({"objects": [{"name": "A", "visible": true}]})", {"visible"}},
         BadScene{"NoName", R"({"objects": [{"components": []}]})", {"needs a name"}},
+        BadScene{"NameNotText", R"({"objects": [{"name": 3}]})", {"name", "must be a string"}},
+        BadScene{"HugeNumber", R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})", {"not valid JSON"}},
+        BadScene{"TagNotText", R"({"objects": [{"name": "A", "tag": 5}]})", {"\"A\"", "bad property"}},
         BadScene{"MissingTemplate", R"({"objects": [{"template": "nothing", "name": "T"}]})", {"nothing.json"}}),
     [](const ::testing::TestParamInfo<BadScene>& param) { return std::string(param.param.name); });
 
