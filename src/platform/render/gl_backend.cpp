@@ -47,7 +47,7 @@ class GlBackend final : public GpuBackend {
   MeshId createMesh(const MeshData& mesh) override;
   TextureId createTexture(const Image& image, TextureUse use) override;
   void destroyTexture(TextureId texture) override;
-  void beginFrame(glm::ivec2 framebufferSize) override;
+  void beginFrame(glm::ivec2 framebufferSize, glm::vec4 background) override;
   void beginShadowPass(const glm::mat4& lightViewProjection) override;
   void drawShadowCasters(MeshId mesh, std::span<const MeshInstance> instances) override;
   void beginCameraPass(const CameraPass& pass) override;
@@ -239,14 +239,14 @@ void GlBackend::setBlend(Blend blend) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GlBackend::beginFrame(glm::ivec2 framebufferSize) {
+void GlBackend::beginFrame(glm::ivec2 framebufferSize, glm::vec4 background) {
   framebuffer_ = framebufferSize;
   shadowDrawn_ = false;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, framebufferSize.x, framebufferSize.y);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClearColor(background.r, background.g, background.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // Meshes are wound so that cross(b - a, c - a) points outwards; in the
   // game's left-handed axes that is clockwise on screen.

@@ -72,7 +72,8 @@ class GpuBackend {
   virtual TextureId createTexture(const Image& image, TextureUse use) = 0;
   virtual void destroyTexture(TextureId texture) = 0;
 
-  virtual void beginFrame(glm::ivec2 framebufferSize) = 0;
+  // Clears the whole frame to `background` (what shows where no camera draws).
+  virtual void beginFrame(glm::ivec2 framebufferSize, glm::vec4 background) = 0;
 
   virtual void beginShadowPass(const glm::mat4& lightViewProjection) = 0;
   virtual void drawShadowCasters(MeshId mesh, std::span<const MeshInstance> instances) = 0;

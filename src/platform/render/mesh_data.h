@@ -59,7 +59,8 @@ MeshData makeCapsule(float heightInDiameters = 2.0f, int segments = 24, int ring
 MeshData makeWedge();
 
 // Fills in face normals (flat shading) for a mesh given as positions and
-// indices only. Vertices shared between triangles are split.
+// indices only. Vertices shared between triangles are split. The indices
+// must be in range (see meshDataProblem).
 MeshData withFlatNormals(const MeshData& mesh);
 
 BoundingSphere boundsOf(const MeshData& mesh);

@@ -10,7 +10,7 @@ class NullBackend final : public GpuBackend {
   MeshId createMesh(const MeshData&) override { return ++lastMesh_; }
   TextureId createTexture(const Image&, TextureUse) override { return ++lastTexture_; }
   void destroyTexture(TextureId) override {}
-  void beginFrame(glm::ivec2) override {}
+  void beginFrame(glm::ivec2, glm::vec4) override {}
   void beginShadowPass(const glm::mat4&) override {}
   void drawShadowCasters(MeshId, std::span<const MeshInstance>) override {}
   void beginCameraPass(const CameraPass&) override {}

@@ -66,6 +66,9 @@ struct CameraView {
   glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};
   ClearMode clear = ClearMode::Sky;
   glm::vec4 clearColour{0.0f, 0.0f, 0.0f, 1.0f};
+  // The main camera: the sun's shadow map and lens flares follow it. Without
+  // one they follow the first camera drawn.
+  bool main = false;
 };
 
 // Counted by every backend alike, so headless runs and tests see the same

@@ -45,7 +45,7 @@ struct BuiltinMesh {
 };
 
 // A glow where a bright light is, with ghosts mirrored across the screen
-// centre. Drawn for the first camera only; not hidden by geometry.
+// centre. Drawn for the main camera only; not hidden by geometry.
 struct LensFlareView {
   glm::vec3 position{0.0f};  // world position of the light
   glm::vec4 colour{1.0f, 0.95f, 0.8f, 1.0f};
@@ -154,6 +154,7 @@ class Renderer final : public UiPainter {
   };
 
   MeshId registerMesh(const MeshData& mesh);
+  const CameraView* focusCamera() const;
   void drawShadowPass(const CameraView& focus);
   void drawCameraPass(const CameraView& camera, std::vector<bool>& seen);
   void drawVisibleMeshes(std::vector<std::size_t>& visible, const glm::vec3& eye);

@@ -134,16 +134,23 @@ void Renderer::drawOverlayList(const OverlayList& list) {
   }
 }
 
+const CameraView* Renderer::focusCamera() const {
+  if (cameras_.empty()) return nullptr;
+  auto main = std::find_if(cameras_.begin(), cameras_.end(), [](const CameraView& c) { return c.main; });
+  return main != cameras_.end() ? &*main : &cameras_.front();
+}
+
 const FrameStats& Renderer::endFrame() {
   stats_ = {};
   shadowReady_ = false;
   std::stable_sort(cameras_.begin(), cameras_.end(), [](const CameraView& a, const CameraView& b) { return a.depth < b.depth; });
-  backend_->beginFrame(framebuffer_);
-  if (!cameras_.empty() && sunOn_ && sun_.shadows && sun_.shadowDistance > 0.0f) drawShadowPass(cameras_.front());
+  backend_->beginFrame(framebuffer_, environment_.skyColour);
+  const CameraView* focus = focusCamera();
+  if (focus && sunOn_ && sun_.shadows && sun_.shadowDistance > 0.0f) drawShadowPass(*focus);
   std::vector<bool> seen(meshes_.size(), false);
   for (const CameraView& camera : cameras_) drawCameraPass(camera, seen);
   stats_.culledInstances = static_cast<int>(std::count(seen.begin(), seen.end(), false));
-  if (!cameras_.empty()) addFlareSprites(cameras_.front());
+  if (focus) addFlareSprites(*focus);
   backend_->beginOverlay(framebuffer_);
   drawOverlayList(flareOverlay_);
   drawOverlayList(uiOverlay_);

@@ -31,7 +31,11 @@ bool hasDisplay() {
   return (x && *x) || (wayland && *wayland);
 }
 
+Window* gCurrent = nullptr;
+
 }  // namespace
+
+Window* Window::current() { return gCurrent; }
 
 bool wantsOffscreenDriver(bool forceOffscreen) {
   if (forceOffscreen) return true;
@@ -71,6 +75,7 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
   w->vsyncActive_ = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!settings.vsync) SDL_GL_SetSwapInterval(0);
   if (samples > 0) glEnable(GL_MULTISAMPLE);
+  gCurrent = w.get();
   spdlog::info("window: {} on {} ({}), {}x{} pixels{}{}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                reinterpret_cast<const char*>(glGetString(GL_RENDERER)), SDL_GetCurrentVideoDriver(), w->drawableSize().x,
                w->drawableSize().y, w->vsyncActive_ ? ", vsync" : "", samples > 0 ? ", multisampled" : "");
@@ -78,6 +83,7 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
 }
 
 Window::~Window() {
+  if (gCurrent == this) gCurrent = nullptr;
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -59,6 +59,9 @@ class Window {
 
   SDL_Window* handle() const { return window_; }
 
+  // The window opened last and still open (the game has one); nullptr if none.
+  static Window* current();
+
  private:
   Window() = default;
   void waitForFrameSlot(double maxFramesPerSecond);

@@ -39,7 +39,7 @@ class RecordingBackend final : public GpuBackend {
     return ++textures_;
   }
   void destroyTexture(TextureId) override { --liveTextures; }
-  void beginFrame(glm::ivec2) override { calls_.push_back(call("frame")); }
+  void beginFrame(glm::ivec2, glm::vec4) override { calls_.push_back(call("frame")); }
   void beginShadowPass(const glm::mat4&) override { calls_.push_back(call("shadow pass")); }
   void drawShadowCasters(MeshId, std::span<const MeshInstance> i) override { calls_.push_back(call("shadow", i.size())); }
   void beginCameraPass(const CameraPass& pass) override {

@@ -1,0 +1,146 @@
+#pragma once
+// The render module's components, as scenes and game code use them.
+//
+//   MeshRenderer    draws a shape ("box", "plane", "sphere", "cylinder",
+//                   "capsule", "wedge"/"ramp") of `size` metres on its object,
+//                   or a mesh given as `vertices` and `triangles` ("mesh":
+//                   "custom"), in `color`, optionally with a picture
+//                   (`texture`, repeated every `tiling` metres).
+//   Camera          a perspective view along the object's forward (+z).
+//                   Cameras draw in ascending `depth`; the camera tagged
+//                   "MainCamera" is the main one (shadows and lens flares follow
+//                   it). A camera renders while its object is shown and it is
+//                   enabled.
+//   Light           the sun: parallel light along the object's forward.
+//   ParticleEmitter rain, snow, smoke, sparks or a burst; restarted each time
+//                   it is enabled or its object is shown.
+//   LensFlare       a glow with ghosts where its object is (or towards the sun).
+//
+// Each draws only while enabled and its object is active in the hierarchy.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/registry.h"
+#include "platform/render/particles.h"
+#include "platform/render/render_types.h"
+
+namespace busline {
+
+class MeshRenderer : public Component {
+ public:
+  std::string mesh = "box";   // shape name, or "custom" for vertices and triangles
+  Vec3 size{1.0f};            // metres along the object's own axes
+  Color color{1.0f};          // alpha below 1 draws see-through
+  std::string texture;        // "" for none; see platform/render/procedural_textures.h
+  float tiling = 0.0f;        // metres per repeat of the texture; 0 stretches it over each face
+  bool castShadows = true;
+  bool unlit = false;         // ignores the sun, shadows and fog (lamps, signs)
+  std::vector<Vec3> vertices;  // "custom" mesh: corners in metres (scaled by size)
+  std::vector<int> triangles;  // three vertex indices each, wound clockwise seen from outside
+
+  static void describe(ClassBuilder<MeshRenderer>& c);
+
+  // The mesh id the renderer last drew this with; 0 until drawn or when the
+  // data is wrong. Cached per renderer; rebuilt when the fields change.
+  struct Resolved {
+    const void* renderer = nullptr;
+    std::string mesh;
+    Vec3 size{0.0f};
+    std::size_t vertexCount = 0;
+    render::MeshId id = 0;
+    Vec3 scale{1.0f};
+    std::string texture;
+    render::TextureId textureId = 0;
+  };
+  Resolved& resolved() { return resolved_; }
+
+ private:
+  Resolved resolved_;
+};
+
+enum class CameraClear { Sky, SolidColor, DepthOnly, Nothing };
+
+class Camera : public Component {
+ public:
+  float fieldOfView = 60.0f;   // vertical, degrees
+  float nearClip = 0.3f;       // metres
+  float farClip = 1000.0f;
+  float depth = 0.0f;          // draw order: lower first
+  CameraClear clearFlags = CameraClear::Sky;
+  Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};  // with SolidColor
+  Vec2 viewportPosition{0.0f};  // bottom left of the picture it draws into, 0..1
+  Vec2 viewportSize{1.0f};      // 0..1 of the screen
+
+  static void describe(ClassBuilder<Camera>& c);
+
+  // The shown, enabled camera tagged "MainCamera" of the running scene.
+  static Camera* main();
+  bool isMain() const;
+
+  // What the renderer draws for this camera, from its object's transform.
+  render::CameraView view() const;
+
+  // Where a world point appears, in screen points (1280x720 reference scaled
+  // to the screen, origin bottom left, as the UI uses them); z is the distance
+  // in front of the camera in metres (negative: behind). `screenPoints` is the
+  // size of the screen in points (the UI's screen size).
+  Vec3 worldToScreenPoint(Vec3 world, Vec2 screenPoints) const;
+};
+
+class Light : public Component {
+ public:
+  Color color{1.0f, 0.97f, 0.9f, 1.0f};
+  float intensity = 0.85f;
+  bool shadows = true;
+  float shadowDistance = 90.0f;  // metres around the main camera that get shadows
+
+  static void describe(ClassBuilder<Light>& c);
+  render::DirectionalLight sun() const;
+};
+
+class ParticleEmitter : public Component {
+ public:
+  std::string preset = "smoke";  // rain, snow, smoke, sparks, burst
+  // Overrides of the preset; negative keeps the preset's value.
+  float rate = -1.0f;          // particles per second
+  float lifetime = -1.0f;      // seconds
+  float speed = -1.0f;         // m/s along the object's up (+y)
+  float startSize = -1.0f;     // metres
+  float endSize = -1.0f;
+  Color startColor{-1.0f};     // alpha below 0 keeps the preset's
+  Color endColor{-1.0f};
+  Vec3 area{-1.0f};            // half extents of the birth box, metres
+  int maxParticles = -1;
+  bool playOnShow = true;
+
+  static void describe(ClassBuilder<ParticleEmitter>& c);
+
+  void awake() override;
+  void onEnable() override;
+  void update() override;
+
+  void Play();
+  void Stop();
+  void Clear();
+  const render::ParticleSystem& particles() const { return system_; }
+
+ private:
+  render::ParticleSettings settings() const;
+  render::ParticleSystem system_;
+};
+
+class LensFlare : public Component {
+ public:
+  Color color{1.0f, 0.95f, 0.8f, 1.0f};
+  float brightness = 1.0f;  // 0..1
+  float size = 220.0f;      // screen points across the main glow
+  bool followSun = false;   // place it towards the sun instead of at the object
+
+  static void describe(ClassBuilder<LensFlare>& c);
+};
+
+}  // namespace busline

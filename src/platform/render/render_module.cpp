@@ -1,0 +1,61 @@
+#include "platform/render/render_module.h"
+
+#include <spdlog/spdlog.h>
+
+#include "platform/engine.h"
+#include "platform/registry.h"
+#include "platform/render/render_components.h"
+#include "platform/render/render_system.h"
+#include "platform/window/window.h"
+
+namespace busline {
+namespace {
+
+void registerClassesOnce() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  Registry& r = Registry::instance();
+  r.add<MeshRenderer>("MeshRenderer");
+  r.add<Camera>("Camera");
+  r.add<Light>("Light");
+  r.add<ParticleEmitter>("ParticleEmitter");
+  r.add<LensFlare>("LensFlare");
+}
+
+// A window and the GL backend, or nothing (and the reason logged): the game
+// then keeps running on the null backend.
+std::unique_ptr<RenderSystem> openDrawingSystem(bool offscreen) {
+  window::WindowSettings settings;
+  settings.offscreen = offscreen;
+  settings.vsync = !offscreen;
+  std::string error;
+  auto window = window::Window::open(settings, &error);
+  if (!window) {
+    spdlog::error("render: {}; nothing will be drawn", error);
+    return nullptr;
+  }
+  auto backend = render::makeGlBackend(&error);
+  if (!backend) {
+    spdlog::error("render: {}; nothing will be drawn", error);
+    return nullptr;
+  }
+  return std::make_unique<RenderSystem>(std::move(window), std::make_unique<render::Renderer>(std::move(backend)));
+}
+
+}  // namespace
+
+void installRender(Engine& engine, const ModuleOptions& options) {
+  registerClassesOnce();
+  std::unique_ptr<RenderSystem> system;
+  if (!options.headless || options.renderOffscreen) system = openDrawingSystem(options.headless);
+  if (!system) system = std::make_unique<RenderSystem>(nullptr, std::make_unique<render::Renderer>(render::makeNullBackend()));
+  system->renderer().setTextureFolder((engine.assetsDir() / "textures").string());
+  RenderSystem* raw = system.get();
+  engine.hooks().screenshot = [raw, &engine](const std::filesystem::path& file) { return raw->screenshot(engine, file); };
+  engine.addSubsystem(std::move(system));
+}
+
+RenderSystem* renderSystem(Engine& engine) { return engine.subsystem<RenderSystem>(); }
+
+}  // namespace busline

@@ -1,0 +1,142 @@
+#include "platform/render/render_system.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <spdlog/spdlog.h>
+
+#include "platform/engine.h"
+#include "platform/object.h"
+#include "platform/render/image.h"
+#include "platform/render/overlay_drawer.h"
+#include "platform/render/render_components.h"
+#include "platform/scene.h"
+#include "platform/window/window.h"
+
+namespace busline {
+namespace {
+
+// Built-in shape or the component's own vertices, cached on the component
+// until its fields change.
+void resolveMesh(render::Renderer& renderer, MeshRenderer& component) {
+  MeshRenderer::Resolved& r = component.resolved();
+  const bool same = r.renderer == &renderer && r.mesh == component.mesh && r.size == component.size &&
+                    r.vertexCount == component.vertices.size();
+  if (!same) {
+    r.renderer = &renderer;
+    r.mesh = component.mesh;
+    r.size = component.size;
+    r.vertexCount = component.vertices.size();
+    r.id = 0;
+    r.texture.clear();
+    r.textureId = 0;
+    render::MeshKind kind{};
+    if (component.mesh == "custom") {
+      render::MeshData data;
+      for (const Vec3& v : component.vertices) data.vertices.push_back({v, Vec3(0, 1, 0), Vec2(0)});
+      for (int i : component.triangles) data.indices.push_back(static_cast<std::uint32_t>(std::max(i, 0)));
+      std::string problem = render::meshDataProblem(data);
+      if (problem.empty()) r.id = renderer.createMesh(render::withFlatNormals(data), &problem);
+      if (!r.id) spdlog::warn("MeshRenderer on {}: custom mesh not drawn: {}", component.gameObject().path(), problem);
+      r.scale = component.size;
+    } else if (render::meshKindFromName(component.mesh, &kind)) {
+      const render::BuiltinMesh built = renderer.builtinMesh(kind, component.size);
+      r.id = built.mesh;
+      r.scale = built.scale;
+    } else {
+      spdlog::warn("MeshRenderer on {}: no mesh \"{}\" (box, plane, sphere, cylinder, capsule, wedge, ramp, custom)",
+                   component.gameObject().path(), component.mesh);
+    }
+  }
+  if (r.texture != component.texture || (r.textureId == 0 && !component.texture.empty() && r.texture.empty())) {
+    r.texture = component.texture;
+    r.textureId = renderer.texture(component.texture);
+  }
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(std::unique_ptr<window::Window> window, std::unique_ptr<render::Renderer> renderer)
+    : window_(std::move(window)), renderer_(std::move(renderer)) {}
+
+RenderSystem::~RenderSystem() {
+  renderer_.reset();  // its GL objects go before the context
+  window_.reset();
+}
+
+glm::ivec2 RenderSystem::framebufferSize() const { return window_ ? window_->drawableSize() : glm::ivec2(1280, 720); }
+
+void RenderSystem::sceneLoaded(Engine&, Scene&) { environmentOf_ = nullptr; }
+
+void RenderSystem::drawMeshes(Scene& scene) {
+  for (MeshRenderer* component : scene.findObjectsOfType<MeshRenderer>()) {
+    if (!component->enabled()) continue;
+    resolveMesh(*renderer_, *component);
+    const MeshRenderer::Resolved& r = component->resolved();
+    if (!r.id) continue;
+    render::Material material;
+    material.colour = component->color;
+    material.texture = r.textureId;
+    material.tiling = component->tiling;
+    material.unlit = component->unlit;
+    material.castsShadow = component->castShadows;
+    renderer_->drawMesh(r.id, material, glm::scale(component->gameObject().worldMatrix(), r.scale));
+  }
+}
+
+void RenderSystem::drawEffects(Scene& scene, const render::DirectionalLight& sun) {
+  for (ParticleEmitter* emitter : scene.findObjectsOfType<ParticleEmitter>())
+    if (emitter->enabled()) renderer_->drawParticles(emitter->particles());
+  const Camera* main = Camera::main();
+  for (LensFlare* flare : scene.findObjectsOfType<LensFlare>()) {
+    if (!flare->enabled()) continue;
+    render::LensFlareView view;
+    view.position = flare->gameObject().position();
+    // Far along the way back to the sun, so the glow sits where the sun is.
+    if (flare->followSun && main) view.position = main->gameObject().position() - glm::normalize(sun.direction) * 900.0f;
+    view.colour = flare->color;
+    view.brightness = flare->brightness;
+    view.size = flare->size;
+    renderer_->drawLensFlare(view);
+  }
+}
+
+void RenderSystem::drawFrame(Engine& engine) {
+  Scene& scene = engine.scene();
+  if (environmentOf_ != &scene) {
+    std::vector<std::string> problems;
+    environment_ = render::parseSceneEnvironment(scene.environmentJson(), &problems);
+    for (const std::string& p : problems) spdlog::warn("scene {}: {}", scene.name(), p);
+    environmentOf_ = &scene;
+  }
+  renderer_->beginFrame(framebufferSize());
+  renderer_->setEnvironment(environment_.environment);
+  render::DirectionalLight sun = environment_.sun;
+  for (Light* light : scene.findObjectsOfType<Light>())
+    if (light->enabled()) {
+      sun = light->sun();
+      break;
+    }
+  renderer_->setSun(sun);
+  for (Camera* camera : scene.findObjectsOfType<Camera>())
+    if (camera->enabled()) renderer_->addCamera(camera->view());
+  drawMeshes(scene);
+  drawEffects(scene, sun);
+  if (auto* overlay = engine.subsystem<render::OverlayDrawer>()) overlay->drawOverlay(*renderer_);
+  renderer_->endFrame();
+}
+
+void RenderSystem::render(Engine& engine) { drawFrame(engine); }
+
+std::string RenderSystem::screenshot(Engine& engine, const std::filesystem::path& file) {
+  if (!renderer_->drawsPixels())
+    return "this run draws no pixels (headless without offscreen rendering, or the window could not open)";
+  drawFrame(engine);
+  renderer_->finishGpu();
+  const render::Image image = renderer_->readPixels();
+  std::string error;
+  if (!render::writePng(file.string(), image, &error)) return error;
+  spdlog::info("screenshot {} ({}x{}, {} draw calls, {} triangles)", file.string(), image.width, image.height,
+               lastFrameStats().drawCalls, lastFrameStats().triangles);
+  return "";
+}
+
+}  // namespace busline

@@ -1,0 +1,58 @@
+#pragma once
+// The render subsystem: each frame it draws the running scene from its
+// Camera, Light, MeshRenderer, ParticleEmitter and LensFlare components and
+// the scene's environment, then the 2D layer of any OverlayDrawer subsystem.
+//
+// It runs one of three ways, chosen by installRender:
+//   windowed   a real window (platform/window) and the GL backend;
+//   offscreen  headless, but frames are real pixels through SDL's offscreen
+//              driver, for --screenshot and the scenario screenshot command;
+//   null       headless without pixels: everything is counted, nothing drawn.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/render/render_types.h"
+#include "platform/render/renderer.h"
+#include "platform/render/scene_environment.h"
+#include "platform/subsystem.h"
+
+namespace busline::window {
+class Window;
+}
+
+namespace busline {
+
+class RenderSystem final : public Subsystem {
+ public:
+  // `window` may be null (null backend, or a test's own context).
+  RenderSystem(std::unique_ptr<window::Window> window, std::unique_ptr<render::Renderer> renderer);
+  ~RenderSystem() override;
+
+  const char* name() const override { return "render"; }
+  void render(Engine& engine) override;
+  void sceneLoaded(Engine& engine, Scene& scene) override;
+
+  render::Renderer& renderer() { return *renderer_; }
+  window::Window* window() const { return window_.get(); }
+  // Draw calls, triangles and more of the last frame drawn.
+  const render::FrameStats& lastFrameStats() const { return renderer_->lastFrameStats(); }
+  const render::SceneEnvironment& environment() const { return environment_; }
+
+  // Draws the scene as it is now and writes the picture. "" or what went wrong.
+  std::string screenshot(Engine& engine, const std::filesystem::path& file);
+
+ private:
+  glm::ivec2 framebufferSize() const;
+  void drawFrame(Engine& engine);
+  void drawMeshes(Scene& scene);
+  void drawEffects(Scene& scene, const render::DirectionalLight& sun);
+
+  std::unique_ptr<window::Window> window_;
+  std::unique_ptr<render::Renderer> renderer_;
+  render::SceneEnvironment environment_;
+  const Scene* environmentOf_ = nullptr;
+};
+
+}  // namespace busline

@@ -1,0 +1,57 @@
+#include "platform/window/window_loop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+
+#include <spdlog/spdlog.h>
+
+#include "platform/engine.h"
+#include "platform/window/input_feed.h"
+#include "platform/window/window.h"
+
+namespace busline {
+namespace {
+
+// A frame that took longer (a stall, a dragged window) counts as this much,
+// so the game does not leap.
+constexpr float kLongestFrameSeconds = 0.1f;
+
+void keepScreenAwake(Engine& engine) {
+  if (engine.device().screenNeverSleeps())
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
+}  // namespace
+
+int runWindowLoop(Engine& engine, std::optional<long> frames) {
+  window::Window* window = window::Window::current();
+  if (!window) {
+    std::cerr << "busline: no window is open (the render module could not open one; see the log)\n";
+    return 1;
+  }
+  engine.device().setUrlOpener([](const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) spdlog::warn("cannot open {}: {}", url, SDL_GetError());
+  });
+  window::InputFeed feed;
+  auto last = std::chrono::steady_clock::now();
+  for (long frame = 0; !frames || frame < *frames; ++frame) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      window->handleEvent(event);
+      feed.feed(event, window->size(), engine.input());
+    }
+    if (window->closeRequested() || engine.device().quitRequested()) break;
+    const auto now = std::chrono::steady_clock::now();
+    const float seconds = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameSeconds);
+    last = now;
+    keepScreenAwake(engine);
+    engine.runFrame(seconds);
+    window->present(60.0);
+  }
+  return 0;
+}
+
+}  // namespace busline

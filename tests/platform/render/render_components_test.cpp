@@ -1,0 +1,135 @@
+// The render components in a headless engine on the null backend: what is
+// drawn follows enabled flags, shown objects and the main camera tag.
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+#include "app/modules.h"
+#include "platform/engine.h"
+#include "platform/object.h"
+#include "platform/render/render_components.h"
+#include "platform/render/render_module.h"
+#include "platform/render/render_system.h"
+#include "platform/scene.h"
+
+namespace busline {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class RenderComponents : public ::testing::Test {
+ protected:
+  RenderComponents() : engine({BUSLINE_TEST_ASSETS, nullptr, true}) {
+    installRender(engine, {true, false});
+    system = renderSystem(engine);
+    camera = engine.scene().createObject("Main Camera");
+    camera->setTag("MainCamera");
+    camera->addComponent<Camera>();
+  }
+  MeshRenderer* box(const char* name, Vec3 at) {
+    GameObject* o = engine.scene().createObject(name);
+    o->setPosition(at);
+    return o->addComponent<MeshRenderer>();
+  }
+  const render::FrameStats& frame() {
+    engine.runFrame(kFrame);
+    return system->lastFrameStats();
+  }
+
+  Engine engine;
+  RenderSystem* system = nullptr;
+  GameObject* camera = nullptr;
+};
+
+TEST_F(RenderComponents, MeshRenderersDrawOnlyWhileEnabledAndShown) {
+  MeshRenderer* a = box("A", {0, 0, 10});
+  MeshRenderer* b = box("B", {2, 0, 10});
+  EXPECT_EQ(frame().meshInstances, 2);
+  a->setEnabled(false);
+  EXPECT_EQ(frame().meshInstances, 1);
+  b->gameObject().setActive(false);
+  EXPECT_EQ(frame().meshInstances, 0);
+  a->setEnabled(true);
+  b->gameObject().setActive(true);
+  EXPECT_EQ(frame().meshInstances, 2);
+}
+
+TEST_F(RenderComponents, ACameraRendersWhileItsObjectIsShown) {
+  box("A", {0, 0, 10});
+  EXPECT_EQ(frame().cameras, 1);
+  camera->setActive(false);
+  EXPECT_EQ(frame().cameras, 0);
+  EXPECT_EQ(frame().meshInstances, 0);
+  camera->setActive(true);
+  camera->getComponent<Camera>()->setEnabled(false);
+  EXPECT_EQ(frame().cameras, 0);
+}
+
+TEST_F(RenderComponents, TheCameraTaggedMainCameraIsMain) {
+  GameObject* other = engine.scene().createObject("Mirror");
+  other->addComponent<Camera>()->depth = -5.0f;
+  EXPECT_EQ(Camera::main(), camera->getComponent<Camera>());
+  camera->setTag("Untagged");
+  EXPECT_EQ(Camera::main(), nullptr);
+  EXPECT_EQ(frame().cameras, 2);
+}
+
+TEST_F(RenderComponents, WorldPointsMapToScreenPointsOfTheMainCamera) {
+  const Camera* main = camera->getComponent<Camera>();
+  const Vec2 screen{1280, 720};
+  const Vec3 ahead = main->worldToScreenPoint({0, 0, 10}, screen);
+  EXPECT_NEAR(ahead.x, 640.0f, 1e-3f);
+  EXPECT_NEAR(ahead.y, 360.0f, 1e-3f);
+  EXPECT_NEAR(ahead.z, 10.0f, 1e-4f);
+  EXPECT_GT(main->worldToScreenPoint({3, 1, 10}, screen).x, 640.0f);
+  EXPECT_GT(main->worldToScreenPoint({3, 1, 10}, screen).y, 360.0f);
+  EXPECT_LT(main->worldToScreenPoint({0, 0, -3}, screen).z, 0.0f);
+}
+
+TEST_F(RenderComponents, UnknownMeshNamesAndBrokenCustomMeshesDrawNothing) {
+  box("A", {0, 0, 10})->mesh = "teapot";
+  MeshRenderer* custom = box("B", {0, 0, 10});
+  custom->mesh = "custom";
+  custom->vertices = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+  custom->triangles = {0, 1, 5};
+  EXPECT_EQ(frame().meshInstances, 0);
+  custom->triangles = {0, 1, 2};
+  custom->vertices.push_back({1, 1, 0});  // a change of data is picked up
+  EXPECT_EQ(frame().meshInstances, 1);
+}
+
+TEST_F(RenderComponents, ParticleEmittersStartOverEachTimeTheyAreShown) {
+  GameObject* smoke = engine.scene().createObject("Smoke");
+  smoke->setPosition({0, 0, 10});
+  ParticleEmitter* emitter = smoke->addComponent<ParticleEmitter>();
+  emitter->preset = "burst";
+  smoke->setActive(false);
+  smoke->setActive(true);
+  frame();
+  const std::size_t burst = emitter->particles().particles().size();
+  EXPECT_GT(burst, 0u);
+  for (int i = 0; i < 200; ++i) frame();
+  EXPECT_EQ(emitter->particles().particles().size(), 0u) << "a burst dies out";
+  smoke->setActive(false);
+  smoke->setActive(true);
+  frame();
+  EXPECT_EQ(emitter->particles().particles().size(), burst);
+  EXPECT_EQ(system->lastFrameStats().sceneDrawCalls, 1) << "one sprite call for the emitter";
+}
+
+TEST_F(RenderComponents, LensFlaresDrawOnlyWhileEnabled) {
+  GameObject* lamp = engine.scene().createObject("Lamp");
+  lamp->setPosition({0, 2, 30});
+  LensFlare* flare = lamp->addComponent<LensFlare>();
+  EXPECT_EQ(frame().overlayDrawCalls, 1);
+  flare->setEnabled(false);
+  EXPECT_EQ(frame().overlayDrawCalls, 0);
+}
+
+TEST_F(RenderComponents, AHeadlessRunWithoutPixelsRefusesScreenshots) {
+  ASSERT_TRUE(engine.hooks().screenshot);
+  const std::string problem = engine.hooks().screenshot(::testing::TempDir() + "none.png");
+  EXPECT_NE(problem.find("no pixels"), std::string::npos) << problem;
+}
+
+}  // namespace
+}  // namespace busline
