@@ -7,6 +7,9 @@
 #if HAVE_BUSLINE_ANIM
 #include "platform/anim/anim_module.h"
 #endif
+#if HAVE_BUSLINE_RENDER
+#include "platform/render/render_module.h"
+#endif
 
 // Each module adds its include and its install call here, guarded by the
 // HAVE_ flag that src/app/CMakeLists.txt sets when the module's library exists.
@@ -32,6 +35,9 @@ void installModules(Engine& engine, const ModuleOptions& options) {
 #endif
 #if HAVE_BUSLINE_ANIM
   installAnim(engine, options);
+#endif
+#if HAVE_BUSLINE_RENDER
+  installRender(engine, options);
 #endif
 }
 
