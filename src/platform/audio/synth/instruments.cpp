@@ -44,11 +44,16 @@ Samples pluck(const Note& note) {
 // modulation fading so the attack is bright and the body soft.
 Samples fm(const Note& note, float ratio, float index, double indexDecay, const Envelope& env) {
   Samples out = buffer(note, env.tailSeconds());
+  Oscillator modulatorOsc;
+  float carrierPhase = 0.0f;  // turns
+  const float carrierStep = note.hz / kSampleRate;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = timeOf(i);
     const float modIndex = index * static_cast<float>(std::exp(-t / indexDecay));
-    const float modulator = std::sin(kTwoPi * note.hz * ratio * static_cast<float>(t));
-    const float carrier = std::sin(kTwoPi * note.hz * static_cast<float>(t) + modIndex * modulator);
+    const float modulator = modulatorOsc.sine(note.hz * ratio);
+    const float carrier = sineTurns(carrierPhase + modIndex * modulator / kTwoPi);
+    carrierPhase += carrierStep;
+    carrierPhase -= static_cast<float>(static_cast<int>(carrierPhase));
     out[i] = carrier * env.at(t, note.gateSeconds) * note.velocity;
   }
   return out;
