@@ -13,6 +13,10 @@
 // scene and lens flares of the frame; later ones cover earlier ones.
 // Consecutive items with the same texture, blend and clip share a draw call.
 //
+// Getting one. A module's subsystem that also derives from OverlayDrawer
+// (overlay_drawer.h) is handed the painter once a frame by the render system,
+// after the 3D scene. Tests may also use a Renderer directly: it is a painter.
+//
 // Usage, once per frame between Renderer::beginFrame and Renderer::endFrame:
 //
 //   UiQuad ring;

@@ -183,6 +183,51 @@ TEST_F(GlFrame, TextAndAHalfFilledRingDrawOverTheScene) {
   EXPECT_GT(black, 100);
 }
 
+TEST_F(GlFrame, EveryShapeParticlesAndALensFlareShow) {
+  Environment env;
+  env.fog = false;
+  beginScene(env, DirectionalLight{});
+  struct Shape {
+    MeshKind kind;
+    glm::vec3 at, size;
+    glm::vec4 colour;
+  };
+  const Shape shapes[] = {{MeshKind::Sphere, {-4.5f, 1, 8}, {2, 2, 2}, {0.9f, 0.1f, 0.1f, 1}},
+                          {MeshKind::Cylinder, {-1.5f, 1, 8}, {2, 2, 2}, {0.1f, 0.8f, 0.9f, 1}},
+                          {MeshKind::Capsule, {1.5f, 1.5f, 8}, {1.5f, 3, 1.5f}, {0.9f, 0.6f, 0.1f, 1}},
+                          {MeshKind::Wedge, {4.5f, 1, 8}, {2, 2, 3}, {0.7f, 0.2f, 0.8f, 1}}};
+  for (const Shape& s : shapes) {
+    Material m;
+    m.colour = s.colour;
+    const BuiltinMesh mesh = renderer_->builtinMesh(s.kind, s.size);
+    renderer_->drawMesh(mesh.mesh, m, boxAt(s.at, mesh.scale));
+  }
+  ParticleSystem sparks(presetSettings(ParticlePreset::Sparks));
+  ParticleSystem smoke(presetSettings(ParticlePreset::Smoke));
+  for (int i = 0; i < 60; ++i) {
+    sparks.update(1.0f / 60.0f, glm::translate(glm::mat4(1.0f), {-3, 0.2f, 4}));
+    smoke.update(1.0f / 60.0f, glm::translate(glm::mat4(1.0f), {3, 0.2f, 4}));
+  }
+  renderer_->drawParticles(sparks);
+  renderer_->drawParticles(smoke);
+  LensFlareView flare;
+  flare.position = {-6, 6, 20};
+  renderer_->drawLensFlare(flare);
+  const Image shot = finish("gl_frame_shapes.png");
+
+  for (const Shape& s : shapes) {
+    // A point on the face towards the camera, a little above the centre.
+    const glm::ivec2 p = pixelOf(s.at + glm::vec3(0, 0.2f, -0.2f * s.size.z));
+    const glm::u8vec4 c = shot.pixel(p.x, p.y);
+    const glm::ivec3 want(glm::round(glm::vec3(s.colour) * 255.0f));
+    const int strongest = want.r > want.g ? (want.r > want.b ? 0 : 2) : (want.g > want.b ? 1 : 2);
+    EXPECT_EQ(c[strongest], std::max({c.r, c.g, c.b})) << meshKindName(s.kind) << " " << describe(c);
+  }
+  const glm::ivec2 glow = pixelOf(flare.position);
+  const glm::u8vec4 g = shot.pixel(glow.x, glow.y);
+  EXPECT_GT(g.r + g.g + g.b, 3 * 235) << "lens flare " << describe(g);
+}
+
 TEST_F(GlFrame, CountsMatchTheNullBackendForTheSameFrame) {
   const CityBlock glBlock = makeCityBlock(*renderer_);
   renderer_->beginFrame(window_->drawableSize());
