@@ -1,5 +1,6 @@
 #pragma once
-// A sound ready to play: mono samples at synth::kSampleRate.
+// A sound ready to play: mono samples at synth::kSampleRate. A mixer with no
+// device to play through keeps only the length (samples left empty).
 
 #include <memory>
 #include <string>
@@ -10,10 +11,16 @@ namespace busline {
 
 struct AudioClip {
   std::string name;
-  synth::Samples samples;  // -1..1
+  synth::Samples samples;  // -1..1; empty in a timing-only clip
+  double lengthSeconds = 0.0;
 
-  double seconds() const { return static_cast<double>(samples.size()) / synth::kSampleRate; }
+  double seconds() const { return lengthSeconds; }
 };
+
+inline AudioClip makeClip(std::string name, synth::Samples samples) {
+  const double length = static_cast<double>(samples.size()) / synth::kSampleRate;
+  return AudioClip{std::move(name), std::move(samples), length};
+}
 
 using ClipHandle = std::shared_ptr<const AudioClip>;
 

@@ -24,7 +24,7 @@ std::unique_ptr<AudioMixer> AudioMixer::open(Output output) {
 }
 
 AudioMixer::AudioMixer(std::unique_ptr<AudioDevice> device)
-    : device_(std::move(device)), voices_(AudioDevice::kVoiceSlots) {}
+    : device_(std::move(device)), clips_(!device_->isNull()), voices_(AudioDevice::kVoiceSlots) {}
 
 AudioMixer::~AudioMixer() { stopAll(); }
 

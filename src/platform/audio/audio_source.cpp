@@ -25,9 +25,9 @@ AudioMixer* AudioSource::mixer() const {
 }
 
 void AudioSource::awake() {
-  // Renders the clip now, while the scene loads, rather than on its first
-  // play in the middle of the game; and tells the scene's author about a
-  // misspelt clip once.
+  // Makes the clip ready (rendered, or only timed for the null device) while
+  // the scene loads rather than on its first play in the middle of the game,
+  // and tells the scene's author about a misspelt clip once.
   AudioMixer* m = mixer();
   if (!m || clip.empty()) return;
   if (!m->clips().find(clip)) {

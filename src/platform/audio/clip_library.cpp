@@ -9,17 +9,26 @@ namespace busline {
 
 namespace {
 
-// The built-in clips never change: rendered once per process, shared by every
+// The built-in clips never change: made once per process, shared by every
 // library (each engine has one, and tests make many engines).
-ClipHandle builtInClip(std::string_view name) {
+ClipHandle builtInClip(std::string_view name, bool withSamples) {
   static std::mutex guard;
   static std::map<std::string, ClipHandle, std::less<>> rendered;
+  static std::map<std::string, ClipHandle, std::less<>> timed;
   const std::lock_guard lock(guard);
-  if (auto found = rendered.find(name); found != rendered.end()) return found->second;
-  std::optional<synth::Samples> samples = sounds::renderBuiltInClip(name);
-  if (!samples) return nullptr;
-  auto clip = std::make_shared<const AudioClip>(AudioClip{std::string(name), std::move(*samples)});
-  rendered.emplace(std::string(name), clip);
+  auto& cache = withSamples ? rendered : timed;
+  if (auto found = cache.find(name); found != cache.end()) return found->second;
+  std::shared_ptr<const AudioClip> clip;
+  if (withSamples) {
+    std::optional<synth::Samples> samples = sounds::renderBuiltInClip(name);
+    if (!samples) return nullptr;
+    clip = std::make_shared<const AudioClip>(makeClip(std::string(name), std::move(*samples)));
+  } else {
+    const std::optional<double> seconds = sounds::builtInClipSeconds(name);
+    if (!seconds) return nullptr;
+    clip = std::make_shared<const AudioClip>(AudioClip{std::string(name), {}, *seconds});
+  }
+  cache.emplace(std::string(name), clip);
   return clip;
 }
 
@@ -27,11 +36,11 @@ ClipHandle builtInClip(std::string_view name) {
 
 ClipHandle ClipLibrary::find(std::string_view name) {
   if (auto found = clips_.find(name); found != clips_.end()) return found->second;
-  return builtInClip(name);
+  return builtInClip(name, withSamples_);
 }
 
 void ClipLibrary::add(std::string name, synth::Samples samples) {
-  auto clip = std::make_shared<const AudioClip>(AudioClip{name, std::move(samples)});
+  auto clip = std::make_shared<const AudioClip>(makeClip(name, std::move(samples)));
   clips_.insert_or_assign(std::move(name), std::move(clip));
 }
 

@@ -13,6 +13,10 @@ namespace busline {
 
 class ClipLibrary {
  public:
+  // Without samples, built-in clips are not rendered, only timed: enough for
+  // the null device, and headless runs start without the synthesis cost.
+  explicit ClipLibrary(bool withSamples = true) : withSamples_(withSamples) {}
+
   // The clip, or null when the name is neither added nor built in.
   ClipHandle find(std::string_view name);
   // Adds or replaces a clip; voices already playing the old one finish it.
@@ -22,6 +26,7 @@ class ClipLibrary {
   std::vector<std::string> names() const;
 
  private:
+  bool withSamples_;
   std::map<std::string, ClipHandle, std::less<>> clips_;
 };
 

@@ -71,11 +71,24 @@ TEST_F(NullMixerTest, UnknownClipsAndFullVoicesAreRefusedQuietly) {
   EXPECT_EQ(mixer.playingCount(), 0);
 }
 
-TEST_F(NullMixerTest, BuiltInClipsPlayByName) {
+TEST_F(NullMixerTest, BuiltInClipsPlayByNameForTheirLength) {
   const VoiceId click = mixer.play("button_click", {});
   ASSERT_TRUE(click.valid());
   mixer.update(0.1);  // the click is 30 ms long
   EXPECT_FALSE(mixer.isPlaying(click));
+
+  const VoiceId music = mixer.play("music_dance", {});  // 8 bars at 128 bpm: 15 s
+  mixer.update(14.9);
+  EXPECT_TRUE(mixer.isPlaying(music));
+  mixer.update(0.2);
+  EXPECT_FALSE(mixer.isPlaying(music));
+}
+
+TEST_F(NullMixerTest, TimesBuiltInClipsWithoutRenderingThem) {
+  const ClipHandle music = mixer.clips().find("music_city");
+  ASSERT_NE(music, nullptr);
+  EXPECT_TRUE(music->samples.empty());
+  EXPECT_NEAR(music->seconds(), 19.2, 1e-4);
 }
 
 // Records what the mixer asks of its device.

@@ -130,6 +130,14 @@ TEST(MusicTracks, AreDistinct) {
   }
 }
 
+// Headless runs time clips without rendering them; the times must agree.
+TEST(BuiltInClips, AreTimedWithoutRenderingAsLongAsTheyPlay) {
+  for (const std::string& name : builtInClipNames()) {
+    EXPECT_NEAR(builtInClipSeconds(name).value(), seconds(clip(name)), 1.0 / synth::kSampleRate) << name;
+  }
+  EXPECT_FALSE(builtInClipSeconds("no_such_clip").has_value());
+}
+
 TEST(BuiltInClips, AreTheSameOnEveryRender) {
   EXPECT_EQ(renderBuiltInClip("nitro_loop").value(), clip("nitro_loop"));
   EXPECT_EQ(renderBuiltInClip("music_snow").value(), clip("music_snow"));

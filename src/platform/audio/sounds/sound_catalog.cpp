@@ -11,13 +11,20 @@ namespace busline::sounds {
 namespace {
 
 using Maker = std::function<synth::Samples()>;
+using SongFn = synth::Song (*)();
 
-std::function<synth::Samples()> songMaker(synth::Song (*song)()) {
-  return [song] { return synth::renderSong(song()); };
+struct Entry {
+  std::string name;
+  Maker make;
+  SongFn song = nullptr;  // set for music: its length is known without rendering
+};
+
+Entry song(std::string name, SongFn fn) {
+  return {std::move(name), [fn] { return synth::renderSong(fn()); }, fn};
 }
 
-const std::vector<std::pair<std::string, Maker>>& catalog() {
-  static const std::vector<std::pair<std::string, Maker>> kClips = {
+const std::vector<Entry>& catalog() {
+  static const std::vector<Entry> kClips = {
       {"button_click", buttonClick},
       {"countdown_3", [] { return countdownBeep(3); }},
       {"countdown_2", [] { return countdownBeep(2); }},
@@ -27,13 +34,20 @@ const std::vector<std::pair<std::string, Maker>>& catalog() {
       {"level_fail", levelFail},
       {"engine_loop", engineLoop},
       {"nitro_loop", nitroLoop},
-      {"music_city", songMaker(cityCruiseSong)},
-      {"music_sunny", songMaker(sunnyRampsSong)},
-      {"music_rain", songMaker(rainyRampsSong)},
-      {"music_snow", songMaker(snowRampsSong)},
-      {"music_dance", songMaker(danceSong)},
+      song("music_city", cityCruiseSong),
+      song("music_sunny", sunnyRampsSong),
+      song("music_rain", rainyRampsSong),
+      song("music_snow", snowRampsSong),
+      song("music_dance", danceSong),
   };
   return kClips;
+}
+
+const Entry* findEntry(std::string_view name) {
+  for (const Entry& entry : catalog()) {
+    if (entry.name == name) return &entry;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -41,17 +55,24 @@ const std::vector<std::pair<std::string, Maker>>& catalog() {
 const std::vector<std::string>& builtInClipNames() {
   static const std::vector<std::string> kNames = [] {
     std::vector<std::string> names;
-    for (const auto& [name, maker] : catalog()) names.push_back(name);
+    for (const Entry& entry : catalog()) names.push_back(entry.name);
     return names;
   }();
   return kNames;
 }
 
 std::optional<synth::Samples> renderBuiltInClip(std::string_view name) {
-  for (const auto& [clipName, maker] : catalog()) {
-    if (clipName == name) return maker();
-  }
-  return std::nullopt;
+  const Entry* entry = findEntry(name);
+  if (!entry) return std::nullopt;
+  return entry->make();
+}
+
+std::optional<double> builtInClipSeconds(std::string_view name) {
+  const Entry* entry = findEntry(name);
+  if (!entry) return std::nullopt;
+  // The short sounds render in well under a millisecond: measure them.
+  if (!entry->song) return static_cast<double>(entry->make().size()) / synth::kSampleRate;
+  return synth::secondsToSamples(synth::songSeconds(entry->song())) / static_cast<double>(synth::kSampleRate);
 }
 
 }  // namespace busline::sounds

@@ -23,4 +23,8 @@ const std::vector<std::string>& builtInClipNames();
 // music takes some tens of milliseconds each: render once and keep it.
 std::optional<synth::Samples> renderBuiltInClip(std::string_view name);
 
+// How long the named clip lasts, in seconds, without rendering the music
+// (what the null device of a headless run needs).
+std::optional<double> builtInClipSeconds(std::string_view name);
+
 }  // namespace busline::sounds
