@@ -10,6 +10,9 @@
 #if HAVE_BUSLINE_RENDER
 #include "platform/render/render_module.h"
 #endif
+#if HAVE_BUSLINE_UI
+#include "platform/ui/ui_module.h"
+#endif
 #if HAVE_BUSLINE_STATE
 #include "state/state_module.h"
 #endif
@@ -41,6 +44,9 @@ void installModules(Engine& engine, const ModuleOptions& options) {
 #endif
 #if HAVE_BUSLINE_RENDER
   installRender(engine, options);
+#endif
+#if HAVE_BUSLINE_UI
+  installUi(engine, options);
 #endif
 #if HAVE_BUSLINE_STATE
   installState(engine, options);

@@ -1,45 +1,58 @@
 #pragma once
-// How a canvas laid out for the 1280x720 reference screen fits a real screen.
+// How the UI fits the window.
 //
-// Screen points are pixels of the drawable area with the origin at the bottom left and y up;
-// canvas points are canvas units with the same orientation. One canvas unit covers `scale`
-// screen pixels, so screen = canvas * scale and the canvas spans screen / scale units.
+// Screen points: the 1280x720 reference screen stretched evenly to the window, with the spare
+// length of the longer side added (a 1280x800 window is 1280x800 points, 2560x1440 pixels are
+// 1280x720 points). Origin at the bottom left, y up. These are the units of the renderer's 2D
+// layer and of every position the UI hands to game code; the input's finger points are the
+// same points counted from the top left.
+//
+// Canvas units: what a canvas lays its elements out in. By default a canvas matches the screen
+// points; a canvas may instead fit its reference resolution by width or height, or keep a
+// constant pixel size. Either way screen = canvas * pointsPerCanvasUnit.
 
 #include "platform/ui/ui_geometry.h"
 
 namespace busline::ui {
 
+inline constexpr Vec2 kReferenceScreen{1280.0f, 720.0f};
+
 enum class ScaleMode {
-  ConstantPixelSize,   // one canvas unit is `constantScale` pixels on every screen
-  ScaleWithScreenSize  // the reference resolution is stretched to the screen, see below
+  Expand,              // the reference resolution fits inside the screen; the canvas gets the rest
+  MatchWidthOrHeight,  // blends fitting the width and fitting the height, see matchWidthOrHeight
+  ConstantPixelSize    // one canvas unit is `constantScale` pixels on every screen
 };
 
 struct CanvasScaling {
-  ScaleMode mode = ScaleMode::ScaleWithScreenSize;
-  Vec2 referenceResolution{1280.0f, 720.0f};
+  ScaleMode mode = ScaleMode::Expand;
+  Vec2 referenceResolution = kReferenceScreen;
   // 0 fits the reference width to the screen, 1 the height; values between blend the two
-  // scales geometrically, so a screen twice as wide and half as high keeps the scale at 0.5.
-  float matchWidthOrHeight = 0.5f;
+  // scales geometrically, so a screen twice as wide and half as high keeps the scale at 1.
+  float matchWidthOrHeight = 0.0f;
   float constantScale = 1.0f;
 };
 
-// Screen pixels per canvas unit for a screen of `screenPixels` (width, height).
-float canvasScale(const CanvasScaling& scaling, Vec2 screenPixels);
+// Window pixels per canvas unit for a window of `pixels` (width, height).
+float pixelsPerCanvasUnit(const CanvasScaling& scaling, Vec2 pixels);
 
-class ScreenMapping {
+class UiScreen {
  public:
-  ScreenMapping() = default;
-  ScreenMapping(const CanvasScaling& scaling, Vec2 screenPixels);
+  explicit UiScreen(Vec2 pixels = kReferenceScreen);
 
-  [[nodiscard]] float scale() const { return scale_; }
-  [[nodiscard]] Vec2 screenSize() const { return screenPixels_; }
-  [[nodiscard]] Vec2 canvasSize() const { return screenPixels_ / scale_; }
-  [[nodiscard]] Vec2 toCanvas(Vec2 screenPoint) const { return screenPoint / scale_; }
-  [[nodiscard]] Vec2 toScreen(Vec2 canvasPoint) const { return canvasPoint * scale_; }
+  [[nodiscard]] Vec2 pixels() const { return pixels_; }
+  [[nodiscard]] float pixelsPerPoint() const { return pixelsPerPoint_; }
+  [[nodiscard]] Vec2 size() const { return pixels_ / pixelsPerPoint_; }
+
+  [[nodiscard]] float pointsPerCanvasUnit(const CanvasScaling& scaling) const;
+  [[nodiscard]] Vec2 canvasSize(const CanvasScaling& scaling) const;
+
+  // Between screen points (from the bottom left) and the same points counted from the top left.
+  [[nodiscard]] Vec2 fromTopLeft(Vec2 topLeftPoint) const { return {topLeftPoint.x, size().y - topLeftPoint.y}; }
+  [[nodiscard]] Vec2 toTopLeft(Vec2 point) const { return {point.x, size().y - point.y}; }
 
  private:
-  float scale_ = 1.0f;
-  Vec2 screenPixels_{1280.0f, 720.0f};
+  Vec2 pixels_;
+  float pixelsPerPoint_;
 };
 
 }  // namespace busline::ui

@@ -19,11 +19,11 @@ inline constexpr ElementId kNoElement = 0;
 struct HitShape {
   ElementId id = kNoElement;
   PlacedRect rect;
-  std::optional<Rect> clip;  // canvas units; the intersection of the enclosing masks
+  std::optional<Rect> clip;  // screen points; the intersection of the enclosing masks
   bool raycastTarget = true;
 };
 
-// `shapes` in draw order; the point in canvas units. kNoElement when nothing is hit.
-ElementId topmostHit(std::span<const HitShape> shapes, Vec2 canvasPoint);
+// `shapes` in draw order; the point in screen points. kNoElement when nothing is hit.
+ElementId topmostHit(std::span<const HitShape> shapes, Vec2 screenPoint);
 
 }  // namespace busline::ui

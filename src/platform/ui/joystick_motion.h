@@ -29,6 +29,8 @@ class JoystickMotion {
   void press(Vec2 fingerOffset);
   void drag(Vec2 fingerOffset) { if (held_) handle_ = constrained(fingerOffset); }
   void release();
+  // Back at the centre and let go at once, whatever the return speed.
+  void reset() { held_ = false; handle_ = Vec2{0.0f}; }
   // Moves a released handle back towards the centre; `seconds` of real time.
   void advance(float seconds);
 

@@ -24,7 +24,7 @@ void PointerRouter::move(PointerScene& scene, int finger, Vec2 screenPoint) {
   auto it = fingers_.find(finger);
   if (it == fingers_.end()) return;  // a mouse moving with no button held: nothing to do
   Finger& f = it->second;
-  dropGoneTargets(scene, f);
+  dropGone(scene, f);
   const PointerEvent e = eventFor(finger, f, screenPoint);
   f.position = screenPoint;
   f.overPressTarget = releasedOverPressTarget(scene, f, screenPoint);
@@ -41,7 +41,7 @@ void PointerRouter::finish(PointerScene& scene, int finger, Vec2 screenPoint, bo
   if (it == fingers_.end()) return;
   Finger f = it->second;
   fingers_.erase(it);  // first, so that handlers see the finger as lifted
-  dropGoneTargets(scene, f);
+  dropGone(scene, f);
   const PointerEvent e = eventFor(finger, f, screenPoint);
   if (f.pressTarget != kNoElement) {
     const bool clicked = mayClick && releasedOverPressTarget(scene, f, screenPoint);
@@ -49,6 +49,10 @@ void PointerRouter::finish(PointerScene& scene, int finger, Vec2 screenPoint, bo
     if (clicked && scene.canReceive(f.pressTarget)) scene.click(f.pressTarget, e);
   }
   if (f.dragging && scene.canReceive(f.dragTarget)) scene.endDrag(f.dragTarget, e);
+}
+
+void PointerRouter::dropGoneTargets(const PointerScene& scene) {
+  for (auto& [finger, f] : fingers_) dropGone(scene, f);
 }
 
 bool PointerRouter::isPressed(ElementId element) const {
@@ -62,7 +66,7 @@ PointerEvent PointerRouter::eventFor(int finger, const Finger& f, Vec2 screenPoi
   return PointerEvent{finger, screenPoint, f.pressPosition, screenPoint - f.position};
 }
 
-void PointerRouter::dropGoneTargets(const PointerScene& scene, Finger& f) const {
+void PointerRouter::dropGone(const PointerScene& scene, Finger& f) const {
   if (f.pressTarget != kNoElement && !scene.canReceive(f.pressTarget)) f.pressTarget = kNoElement;
   if (f.dragTarget != kNoElement && !scene.canReceive(f.dragTarget)) {
     f.dragTarget = kNoElement;
@@ -86,7 +90,7 @@ void PointerRouter::startDrag(PointerScene& scene, Finger& f, const PointerEvent
   scene.beginDrag(f.dragTarget, e);
 }
 
-bool PointerRouter::releasedOverPressTarget(const PointerScene& scene, const Finger& f,
+bool PointerRouter::releasedOverPressTarget(PointerScene& scene, const Finger& f,
                                             Vec2 screenPoint) const {
   if (f.pressTarget == kNoElement) return false;
   const ElementId hit = scene.hitAt(screenPoint);

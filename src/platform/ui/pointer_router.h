@@ -35,10 +35,10 @@ class PointerScene {
  public:
   virtual ~PointerScene() = default;
 
-  [[nodiscard]] virtual ElementId hitAt(Vec2 screenPoint) const = 0;
+  [[nodiscard]] virtual ElementId hitAt(Vec2 screenPoint) = 0;
   // The nearest of `hit` and its ancestors that takes presses or drags, or kNoElement.
-  [[nodiscard]] virtual ElementId pressTargetFor(ElementId hit) const = 0;
-  [[nodiscard]] virtual ElementId dragTargetFor(ElementId hit) const = 0;
+  [[nodiscard]] virtual ElementId pressTargetFor(ElementId hit) = 0;
+  [[nodiscard]] virtual ElementId dragTargetFor(ElementId hit) = 0;
   [[nodiscard]] virtual bool canReceive(ElementId element) const = 0;
 
   virtual void pointerDown(ElementId element, const PointerEvent& e) = 0;
@@ -57,6 +57,9 @@ class PointerRouter {
   void down(PointerScene& scene, int finger, Vec2 screenPoint);
   void move(PointerScene& scene, int finger, Vec2 screenPoint);
   void up(PointerScene& scene, int finger, Vec2 screenPoint);
+  // Lets go, silently, of elements that were hidden, disabled or destroyed while held, so
+  // one shown again later does not take a press it never saw. Run once a frame.
+  void dropGoneTargets(const PointerScene& scene);
   // Forgets every finger without sending anything (the scene that held them is gone).
   void forgetAll() { fingers_.clear(); }
 
@@ -77,10 +80,10 @@ class PointerRouter {
 
   void finish(PointerScene& scene, int finger, Vec2 screenPoint, bool mayClick);
   PointerEvent eventFor(int finger, const Finger& f, Vec2 screenPoint) const;
-  void dropGoneTargets(const PointerScene& scene, Finger& f) const;
+  void dropGone(const PointerScene& scene, Finger& f) const;
   bool shouldStartDrag(const Finger& f, Vec2 screenPoint) const;
   void startDrag(PointerScene& scene, Finger& f, const PointerEvent& e);
-  bool releasedOverPressTarget(const PointerScene& scene, const Finger& f, Vec2 screenPoint) const;
+  bool releasedOverPressTarget(PointerScene& scene, const Finger& f, Vec2 screenPoint) const;
 
   std::map<int, Finger> fingers_;
   float dragThreshold_ = 10.0f;

@@ -1,7 +1,7 @@
 #pragma once
 // Where a UI element's rectangle lies, from its anchors, pivot, size and position inside its
-// parent's rectangle. All lengths are canvas units (the 1280x720 reference canvas, see
-// canvas_scaling.h).
+// parent's rectangle. Lengths are canvas units, the units a canvas lays its elements out in
+// (see canvas_scaling.h); the placed rectangle maps them on to screen points.
 //
 //   anchorMin, anchorMax  corners of the anchor box, as fractions of the parent's rectangle
 //                         (0,0 bottom left, 1,1 top right). Equal anchors pin the element to a
@@ -31,21 +31,32 @@ struct RectLayout {
 };
 
 // An element's rectangle as laid out: `local` in the element's own space (the pivot at the
-// origin), and the map from that space to canvas units.
+// origin, canvas units), and the map from that space to screen points.
 struct PlacedRect {
   Rect local;
-  Affine2 toCanvas;
+  Affine2 toScreen;
 
-  [[nodiscard]] Quad canvasCorners() const;
-  [[nodiscard]] Vec2 canvasCenter() const { return toCanvas.apply(local.center()); }
-  [[nodiscard]] bool containsCanvasPoint(Vec2 canvasPoint) const;
-  [[nodiscard]] Vec2 toLocal(Vec2 canvasPoint) const { return toCanvas.inverse().apply(canvasPoint); }
-  // The smallest axis-aligned canvas rectangle holding the element (for clipping by masks).
-  [[nodiscard]] Rect canvasBounds() const;
+  [[nodiscard]] Quad screenCorners() const;
+  [[nodiscard]] Vec2 screenCenter() const { return toScreen.apply(local.center()); }
+  [[nodiscard]] bool containsScreenPoint(Vec2 screenPoint) const;
+  [[nodiscard]] Vec2 toLocal(Vec2 screenPoint) const { return toScreen.inverse().apply(screenPoint); }
+  // The smallest axis-aligned screen rectangle holding the element (for clipping by masks).
+  [[nodiscard]] Rect screenBounds() const;
 };
 
-// The rectangle of a canvas itself: its whole area, origin at the bottom left.
-PlacedRect canvasRect(Vec2 canvasSize);
+// A placed rectangle as the renderer's 2D layer takes it: an upright box on screen, turned
+// about a pivot. Skew from non-uniform scale under a rotated parent is dropped.
+struct ScreenBox {
+  Rect rect;            // screen points, before the turn
+  Vec2 pivot{0.5f};     // fractions of the box
+  float rotation = 0;   // degrees, anticlockwise
+  Vec2 scale{1.0f};     // screen points per local unit along the element's own axes
+};
+ScreenBox screenBoxOf(const PlacedRect& placed);
+
+// The rectangle of a canvas itself: its whole area, origin at the bottom left, drawn at
+// `screenPerCanvasUnit` screen points per canvas unit.
+PlacedRect canvasRect(Vec2 canvasSize, float screenPerCanvasUnit = 1.0f);
 
 PlacedRect placeRect(const RectLayout& layout, const PlacedRect& parent);
 

@@ -23,6 +23,7 @@ struct Rect {
   }
   [[nodiscard]] Rect intersection(const Rect& other) const;
   [[nodiscard]] bool empty() const { return max.x <= min.x || max.y <= min.y; }
+  bool operator==(const Rect&) const = default;
 };
 
 // p' = origin + linear * p. Composition reads right to left: (a * b)(p) = a(b(p)).

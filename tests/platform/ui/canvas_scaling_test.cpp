@@ -8,60 +8,66 @@ namespace {
 
 struct ScaleCase {
   const char* name;
-  Vec2 screen;
+  ScaleMode mode;
   float match;
-  float expectedScale;
+  Vec2 pixels;
+  float expectedPixelsPerUnit;
 };
 
-TEST(CanvasScaling, ScalesTheReferenceCanvasToTheScreen) {
+TEST(CanvasScaling, ScalesTheReferenceCanvasToTheWindow) {
   const ScaleCase cases[] = {
-      {"reference screen", {1280, 720}, 0.5f, 1.0f},
-      {"full HD", {1920, 1080}, 0.5f, 1.5f},
-      {"twice the reference", {2560, 1440}, 0.0f, 2.0f},
-      {"tall screen, match width", {1280, 1440}, 0.0f, 1.0f},
-      {"tall screen, match height", {1280, 1440}, 1.0f, 2.0f},
-      {"tall screen, halfway blends geometrically", {1280, 1440}, 0.5f, std::sqrt(2.0f)},
-      {"wide phone, halfway", {2340, 1080}, 0.5f, std::sqrt((2340.0f / 1280.0f) * 1.5f)},
-      {"match beyond 1 counts as height", {1280, 1440}, 3.0f, 2.0f},
+      {"reference window", ScaleMode::Expand, 0, {1280, 720}, 1.0f},
+      {"full HD", ScaleMode::Expand, 0, {1920, 1080}, 1.5f},
+      {"tall window expands by the width", ScaleMode::Expand, 0, {1280, 1440}, 1.0f},
+      {"wide window expands by the height", ScaleMode::Expand, 0, {2560, 720}, 1.0f},
+      {"tall window, match width", ScaleMode::MatchWidthOrHeight, 0, {1280, 1440}, 1.0f},
+      {"tall window, match height", ScaleMode::MatchWidthOrHeight, 1, {1280, 1440}, 2.0f},
+      {"tall window, halfway blends geometrically", ScaleMode::MatchWidthOrHeight, 0.5f, {1280, 1440},
+       std::sqrt(2.0f)},
+      {"match beyond 1 counts as height", ScaleMode::MatchWidthOrHeight, 3, {1280, 1440}, 2.0f},
+      {"a window of nothing still scales", ScaleMode::MatchWidthOrHeight, 0.5f, {0, 0}, 1e-3f},
   };
   for (const ScaleCase& c : cases) {
     CanvasScaling scaling;
+    scaling.mode = c.mode;
     scaling.matchWidthOrHeight = c.match;
-    EXPECT_NEAR(canvasScale(scaling, c.screen), c.expectedScale, 1e-4f) << c.name;
+    EXPECT_NEAR(pixelsPerCanvasUnit(scaling, c.pixels), c.expectedPixelsPerUnit, 1e-4f) << c.name;
   }
 }
 
-TEST(CanvasScaling, ConstantPixelSizeIgnoresTheScreen) {
+TEST(CanvasScaling, ConstantPixelSizeIgnoresTheWindow) {
   CanvasScaling scaling;
   scaling.mode = ScaleMode::ConstantPixelSize;
   scaling.constantScale = 2.0f;
-  EXPECT_FLOAT_EQ(canvasScale(scaling, {640, 480}), 2.0f);
-  EXPECT_FLOAT_EQ(canvasScale(scaling, {3840, 2160}), 2.0f);
+  EXPECT_FLOAT_EQ(pixelsPerCanvasUnit(scaling, {640, 480}), 2.0f);
+  EXPECT_FLOAT_EQ(pixelsPerCanvasUnit(scaling, {3840, 2160}), 2.0f);
 }
 
-TEST(CanvasScaling, AnEmptyWindowStillGivesAPositiveScale) {
-  EXPECT_GT(canvasScale(CanvasScaling{}, {0, 0}), 0.0f);
-  EXPECT_GT(canvasScale(CanvasScaling{}, {1280, 0}), 0.0f);
+TEST(UiScreen, IsTheReferenceScreenStretchedEvenlyWithTheSpareLengthAdded) {
+  EXPECT_EQ(UiScreen({2560, 1440}).size(), Vec2(1280, 720));
+  EXPECT_EQ(UiScreen({1280, 800}).size(), Vec2(1280, 800));
+  EXPECT_EQ(UiScreen({3200, 1440}).size(), Vec2(1600, 720));
+  EXPECT_FLOAT_EQ(UiScreen({2560, 1440}).pixelsPerPoint(), 2.0f);
 }
 
-TEST(ScreenMapping, ConvertsBetweenScreenPixelsAndCanvasUnits) {
-  const ScreenMapping fullHd(CanvasScaling{}, {1920, 1080});
-  EXPECT_FLOAT_EQ(fullHd.canvasSize().x, 1280.0f);
-  EXPECT_FLOAT_EQ(fullHd.canvasSize().y, 720.0f);
-  const Vec2 canvasPoint = fullHd.toCanvas({960, 150});
-  EXPECT_FLOAT_EQ(canvasPoint.x, 640.0f);
-  EXPECT_FLOAT_EQ(canvasPoint.y, 100.0f);
-  const Vec2 back = fullHd.toScreen(canvasPoint);
-  EXPECT_FLOAT_EQ(back.x, 960.0f);
-  EXPECT_FLOAT_EQ(back.y, 150.0f);
+TEST(UiScreen, ACanvasMatchingTheHeightOfAWideScreenIsWiderThanTheReference) {
+  const UiScreen wide({3200, 1440});
+  CanvasScaling byHeight;
+  byHeight.mode = ScaleMode::MatchWidthOrHeight;
+  byHeight.matchWidthOrHeight = 1.0f;
+  EXPECT_EQ(wide.canvasSize(byHeight), Vec2(1600, 720));
+  EXPECT_FLOAT_EQ(wide.pointsPerCanvasUnit(byHeight), 1.0f);
+
+  CanvasScaling byWidth = byHeight;
+  byWidth.matchWidthOrHeight = 0.0f;  // 1280 units across, so each is 1.25 points
+  EXPECT_FLOAT_EQ(wide.pointsPerCanvasUnit(byWidth), 1.25f);
+  EXPECT_FLOAT_EQ(wide.canvasSize(byWidth).x, 1280.0f);
 }
 
-TEST(ScreenMapping, AWideScreenGetsAWiderCanvasOfTheSameHeightWhenMatchingHeight) {
-  CanvasScaling scaling;
-  scaling.matchWidthOrHeight = 1.0f;
-  const ScreenMapping wide(scaling, {2400, 1080});
-  EXPECT_FLOAT_EQ(wide.canvasSize().y, 720.0f);
-  EXPECT_FLOAT_EQ(wide.canvasSize().x, 1600.0f);
+TEST(UiScreen, CountsPointsFromEitherTopOrBottom) {
+  const UiScreen screen({1280, 720});
+  EXPECT_EQ(screen.fromTopLeft({100, 20}), Vec2(100, 700));
+  EXPECT_EQ(screen.toTopLeft(screen.fromTopLeft({5, 300})), Vec2(5, 300));
 }
 
 }  // namespace

@@ -31,14 +31,14 @@ class FakeScreen : public PointerScene {
   }
   Element& element(ElementId id) { return elements_[id - 1]; }
 
-  ElementId hitAt(Vec2 p) const override {
+  ElementId hitAt(Vec2 p) override {
     for (ElementId id = elements_.size(); id > 0; --id) {
       if (elements_[id - 1].alive && elements_[id - 1].area.contains(p)) return id;
     }
     return kNoElement;
   }
-  ElementId pressTargetFor(ElementId hit) const override { return nearest(hit, &Element::takesPresses); }
-  ElementId dragTargetFor(ElementId hit) const override { return nearest(hit, &Element::takesDrags); }
+  ElementId pressTargetFor(ElementId hit) override { return nearest(hit, &Element::takesPresses); }
+  ElementId dragTargetFor(ElementId hit) override { return nearest(hit, &Element::takesDrags); }
   bool canReceive(ElementId id) const override { return elements_[id - 1].alive; }
 
   void pointerDown(ElementId id, const PointerEvent& e) override { log("down", id, e); }

@@ -1,0 +1,63 @@
+#include "platform/ui/text.h"
+
+#include "platform/registry.h"
+#include "platform/render/ui_painter.h"
+
+namespace busline {
+namespace {
+
+render::TextAlign horizontalAlign(TextAnchor anchor) {
+  switch (static_cast<int>(anchor) % 3) {
+    case 0: return render::TextAlign::Left;
+    case 1: return render::TextAlign::Center;
+    default: return render::TextAlign::Right;
+  }
+}
+
+render::TextVerticalAlign verticalAlign(TextAnchor anchor) {
+  switch (static_cast<int>(anchor) / 3) {
+    case 0: return render::TextVerticalAlign::Top;
+    case 1: return render::TextVerticalAlign::Middle;
+    default: return render::TextVerticalAlign::Bottom;
+  }
+}
+
+}  // namespace
+
+void Text::describe(ClassBuilder<Text>& c) {
+  c.field("text", &Text::text)
+      .field("fontSize", &Text::fontSize)
+      .enumField("alignment", &Text::alignment,
+                 {{"UpperLeft", static_cast<int>(TextAnchor::UpperLeft)},
+                  {"UpperCenter", static_cast<int>(TextAnchor::UpperCenter)},
+                  {"UpperRight", static_cast<int>(TextAnchor::UpperRight)},
+                  {"MiddleLeft", static_cast<int>(TextAnchor::MiddleLeft)},
+                  {"MiddleCenter", static_cast<int>(TextAnchor::MiddleCenter)},
+                  {"MiddleRight", static_cast<int>(TextAnchor::MiddleRight)},
+                  {"LowerLeft", static_cast<int>(TextAnchor::LowerLeft)},
+                  {"LowerCenter", static_cast<int>(TextAnchor::LowerCenter)},
+                  {"LowerRight", static_cast<int>(TextAnchor::LowerRight)}})
+      .field("wrap", &Text::wrap)
+      .field("outlineWidth", &Text::outlineWidth)
+      .field("outlineColor", &Text::outlineColor);
+}
+
+void Text::paint(render::UiPainter& painter, const ui::PlacedRect& placed) const {
+  if (text.empty()) return;
+  const ui::ScreenBox box = ui::screenBoxOf(placed);
+  render::UiText out;
+  out.text = text;
+  out.rect = glm::vec4(box.rect.min, box.rect.size());
+  out.pivot = box.pivot;
+  out.rotation = box.rotation;
+  out.fontSize = static_cast<float>(fontSize) * box.scale.y;
+  out.colour = drawnColor();
+  out.align = horizontalAlign(alignment);
+  out.verticalAlign = verticalAlign(alignment);
+  out.wrap = wrap;
+  out.outlineWidth = outlineWidth * box.scale.y;
+  out.outlineColour = outlineColor;
+  painter.drawText(out);
+}
+
+}  // namespace busline

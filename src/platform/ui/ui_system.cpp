@@ -1,0 +1,215 @@
+#include "platform/ui/ui_system.h"
+
+#include <unordered_map>
+
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/object.h"
+#include "platform/render/ui_painter.h"
+#include "platform/scene.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/hit_test.h"
+#include "platform/ui/pointer_handler.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/ui_draw_list.h"
+#include "platform/ui/ui_layout.h"
+
+namespace busline {
+namespace {
+
+bool takesTouches(const GameObject& object) {
+  for (const auto& c : object.components()) {
+    auto* g = dynamic_cast<const Graphic*>(c.get());
+    if (g && g->raycastTarget && g->isActiveAndEnabled()) return true;
+  }
+  return false;
+}
+
+template <class Want>
+bool hasHandler(const GameObject& object, Want want) {
+  for (const auto& c : object.components()) {
+    auto* h = dynamic_cast<const PointerHandler*>(c.get());
+    if (h && c->isActiveAndEnabled() && want(*h)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// The scene's UI as the pointer router sees it: elements by id, what lies under a point,
+// which element above a hit takes presses or drags, and the calls into their handlers.
+class UiSystem::Elements final : public ui::PointerScene {
+ public:
+  explicit Elements(const ui::UiScreen& screen) : screen_(screen) {}
+
+  void beginFrame(Scene& scene) {
+    scene_ = &scene;
+    stale_ = true;
+  }
+  void forget() {
+    byId_.clear();
+    ids_.clear();
+    shapes_.clear();
+    scene_ = nullptr;
+  }
+
+  ui::ElementId idOf(GameObject& object) {
+    if (auto it = ids_.find(&object); it != ids_.end() && objectOf(it->second) == &object) return it->second;
+    byId_.emplace_back(&object);
+    const ui::ElementId id = byId_.size();
+    ids_[&object] = id;
+    return id;
+  }
+  std::optional<ui::ElementId> knownIdOf(const GameObject& object) const {
+    auto it = ids_.find(&object);
+    if (it == ids_.end() || objectOf(it->second) != &object) return std::nullopt;
+    return it->second;
+  }
+  GameObject* objectOf(ui::ElementId id) const {
+    return id == ui::kNoElement || id > byId_.size() ? nullptr : byId_[id - 1].get();
+  }
+
+  // --- ui::PointerScene ---------------------------------------------------------------
+  ui::ElementId hitAt(Vec2 screenPoint) override {
+    refreshShapes();
+    return ui::topmostHit(shapes_, screenPoint);
+  }
+  ui::ElementId pressTargetFor(ui::ElementId hit) override {
+    return nearestHandler(hit, [](const PointerHandler& h) { return h.takesPresses(); });
+  }
+  ui::ElementId dragTargetFor(ui::ElementId hit) override {
+    return nearestHandler(hit, [](const PointerHandler& h) { return h.takesDrags(); });
+  }
+  bool canReceive(ui::ElementId id) const override {
+    const GameObject* o = objectOf(id);
+    return o && o->activeInHierarchy() && hasHandler(*o, [](const PointerHandler&) { return true; });
+  }
+  void pointerDown(ui::ElementId id, const ui::PointerEvent& e) override {
+    deliver(id, [&](PointerHandler& h) { h.handlePointerDown(e); });
+  }
+  void pointerUp(ui::ElementId id, const ui::PointerEvent& e) override {
+    deliver(id, [&](PointerHandler& h) { h.handlePointerUp(e); });
+  }
+  void click(ui::ElementId id, const ui::PointerEvent& e) override {
+    deliver(id, [&](PointerHandler& h) { h.handleClick(e); });
+  }
+  void beginDrag(ui::ElementId id, const ui::PointerEvent& e) override {
+    deliver(id, [&](PointerHandler& h) { h.handleBeginDrag(e); });
+  }
+  void drag(ui::ElementId id, const ui::PointerEvent& e) override {
+    deliver(id, [&](PointerHandler& h) { h.handleDrag(e); });
+  }
+  void endDrag(ui::ElementId id, const ui::PointerEvent& e) override {
+    deliver(id, [&](PointerHandler& h) { h.handleEndDrag(e); });
+  }
+
+ private:
+  // Rebuilt after anything a handler did, since it may have shown, hidden or moved elements.
+  void refreshShapes() {
+    if (!stale_ || !scene_) return;
+    shapes_.clear();
+    for (const ui::DrawnElement& d : ui::buildDrawList(*scene_, screen_)) {
+      if (takesTouches(*d.object)) {
+        shapes_.push_back({idOf(*d.object), d.rect, d.clip, true});
+      }
+    }
+    stale_ = false;
+  }
+
+  template <class Want>
+  ui::ElementId nearestHandler(ui::ElementId hit, Want want) {
+    for (GameObject* o = objectOf(hit); o; o = o->parent()) {
+      if (hasHandler(*o, want)) return idOf(*o);
+    }
+    return ui::kNoElement;
+  }
+
+  template <class Call>
+  void deliver(ui::ElementId id, Call call) {
+    GameObject* o = objectOf(id);
+    if (!o) return;
+    std::vector<Ref<Component>> handlers;  // a handler may add or destroy components
+    for (const auto& c : o->components()) {
+      if (dynamic_cast<PointerHandler*>(c.get())) handlers.emplace_back(c.get());
+    }
+    for (const Ref<Component>& ref : handlers) {
+      Component* c = ref.get();
+      if (c && c->isActiveAndEnabled()) call(*dynamic_cast<PointerHandler*>(c));
+    }
+    stale_ = true;
+  }
+
+  const ui::UiScreen& screen_;
+  Scene* scene_ = nullptr;
+  std::vector<Ref<GameObject>> byId_;  // id - 1 → element
+  std::unordered_map<const GameObject*, ui::ElementId> ids_;
+  std::vector<ui::HitShape> shapes_;
+  bool stale_ = true;
+};
+
+UiSystem::UiSystem() : elements_(std::make_unique<Elements>(screen_)) {}
+
+UiSystem::~UiSystem() = default;
+
+void UiSystem::beforeUpdate(Engine& engine) {
+  elements_->beginFrame(engine.scene());
+  router_.dropGoneTargets(*elements_);
+  routeFingers(engine);
+}
+
+void UiSystem::routeFingers(Engine& engine) {
+  for (const FingerEvent& e : engine.input().fingerEvents()) {
+    const Vec2 p = screen_.fromTopLeft(e.point);
+    switch (e.phase) {
+      case FingerPhase::Down: router_.down(*elements_, e.finger, p); break;
+      case FingerPhase::Move: router_.move(*elements_, e.finger, p); break;
+      case FingerPhase::Up: router_.up(*elements_, e.finger, p); break;
+    }
+  }
+}
+
+void UiSystem::sceneUnloading(Engine& /*engine*/, Scene& /*scene*/) {
+  router_.forgetAll();
+  elements_->forget();
+}
+
+void UiSystem::drawOverlay(render::UiPainter& painter) {
+  const render::CanvasScale canvas = painter.canvas();
+  screen_ = ui::UiScreen(canvas.size * canvas.scale);
+  if (!Engine::hasCurrent()) return;
+  const std::vector<ui::DrawnElement> list = ui::buildDrawList(Engine::current().scene(), screen_);
+  for (const ui::DrawnElement& d : list) {
+    for (const auto& c : d.object->components()) {
+      if (auto* s = dynamic_cast<const Selectable*>(c.get()); s && s->isActiveAndEnabled()) s->showLook();
+    }
+  }
+  std::optional<ui::Rect> clip;
+  for (const ui::DrawnElement& d : list) {
+    if (d.clip != clip) {
+      if (clip) painter.popClip();
+      if (d.clip) painter.pushClip(glm::vec4(d.clip->min, d.clip->size()));
+      clip = d.clip;
+    }
+    for (const auto& c : d.object->components()) {
+      if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->isActiveAndEnabled()) g->paint(painter, d.rect);
+    }
+  }
+  if (clip) painter.popClip();
+}
+
+bool UiSystem::isPressed(const GameObject& element) const {
+  const auto id = elements_->knownIdOf(element);
+  return id && router_.isPressed(*id);
+}
+
+GameObject* UiSystem::elementAt(Vec2 screenPoint) {
+  if (Engine::hasCurrent()) elements_->beginFrame(Engine::current().scene());
+  return elements_->objectOf(elements_->hitAt(screenPoint));
+}
+
+std::optional<Vec2> UiSystem::topLeftCentreOf(const GameObject& element) const {
+  if (!ui::canvasOf(element)) return std::nullopt;
+  return screen_.toTopLeft(ui::placeElement(element, screen_).screenCenter());
+}
+
+}  // namespace busline

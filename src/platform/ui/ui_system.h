@@ -1,0 +1,57 @@
+#pragma once
+// The UI module's per-frame work:
+//   before update  this frame's finger events (the window's and the scenario script's) become
+//                  pointer events on the elements under the fingers, finger by finger, so
+//                  button handlers run before the components' update;
+//   2D layer       every canvas is drawn, with each control in its current look.
+// Positions handed to game code are screen points from the bottom left (canvas_scaling.h).
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/render/overlay_drawer.h"
+#include "platform/subsystem.h"
+#include "platform/ui/canvas_scaling.h"
+#include "platform/ui/pointer_router.h"
+
+namespace busline {
+
+class GameObject;
+
+class UiSystem final : public Subsystem, public render::OverlayDrawer {
+ public:
+  UiSystem();
+  ~UiSystem() override;
+
+  const char* name() const override { return "ui"; }
+  void beforeUpdate(Engine& engine) override;
+  void sceneUnloading(Engine& engine, Scene& scene) override;
+  void drawOverlay(render::UiPainter& painter) override;
+
+  // The screen of the last frame drawn (the reference screen before any).
+  const ui::UiScreen& screen() const { return screen_; }
+  // For a window or test that knows its size before the first frame is drawn.
+  void setScreenPixels(Vec2 pixels) { screen_ = ui::UiScreen(pixels); }
+
+  // Held by a finger that is over it now.
+  bool isPressed(const GameObject& element) const;
+  // The element a finger at `screenPoint` would touch: the topmost raycast target; nullptr
+  // when there is none.
+  GameObject* elementAt(Vec2 screenPoint);
+  // The centre of an element's rectangle in screen points from the top left, as scenario
+  // scripts and the input's fingers count them; nullopt for an object on no canvas.
+  std::optional<Vec2> topLeftCentreOf(const GameObject& element) const;
+
+ private:
+  class Elements;
+
+  void routeFingers(Engine& engine);
+
+  std::unique_ptr<Elements> elements_;
+  ui::PointerRouter router_;
+  ui::UiScreen screen_;
+};
+
+}  // namespace busline

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "platform/store.h"
+#include "state/progress_keys.h"
+
+namespace busline {
+namespace {
+
+struct KeyDefault {
+  IntKey key;
+  int expected;
+};
+
+TEST(ProgressKeys, EmptyStoreGivesTheFirstRunDefaults) {
+  const Store store;
+  const KeyDefault cases[] = {
+      {keys::totalLevels, 1}, {keys::CurrentLevel, 1}, {keys::SelectedBus, 1},  {keys::UserCash, 0},
+      {keys::Controls, 0},    {keys::SelectedMode, 0}, {keys::ShowRateDialog, 1}, {keys::TotalEarnig, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.key.read(store), c.expected) << c.key.name;
+  EXPECT_EQ(keys::BusSpeed.read(store), 0.0f);
+  EXPECT_EQ(keys::LastRewarded.read(store), "");
+}
+
+TEST(ProgressKeys, ReadersWithAnotherDefaultGetTheirOwn) {
+  const Store store;
+  EXPECT_EQ(keys::CurrentLevel.read(store, 0), 0);
+  EXPECT_EQ(keys::Controls.read(store, keys::kControlsWhenReshown), 2);
+}
+
+TEST(ProgressKeys, WritesAreReadBackUnderTheExactNames) {
+  Store store;
+  keys::totalLevels.write(store, 31);
+  keys::LastRewarded.write(store, "638400000000000000");
+  keys::BusSpeed.write(store, -3.5f);
+  EXPECT_EQ(store.getInt("totalLevels"), 31);
+  EXPECT_EQ(store.getString("LastRewarded"), "638400000000000000");
+  EXPECT_FLOAT_EQ(store.getFloat("BusSpeed"), -3.5f);
+}
+
+TEST(ProgressKeys, BuiltKeysHaveNoLeadingZeros) {
+  EXPECT_EQ(busStatusKey(3), "Bus3Status");
+  EXPECT_EQ(busStatusKey(10), "Bus10Status");
+  EXPECT_EQ(stuntVehicleKey(14), "Bus14");
+}
+
+TEST(ProgressKeys, BusOneIsOwnedWhateverItsKeyHolds) {
+  Store store;
+  store.setInt(busStatusKey(1), 0);
+  EXPECT_TRUE(isCityBusOwned(store, 1));
+  EXPECT_FALSE(isCityBusOwned(store, 2));
+  store.setInt(busStatusKey(2), 1);
+  EXPECT_TRUE(isCityBusOwned(store, 2));
+}
+
+TEST(ProgressKeys, StuntVehicleKeysNeverTouchCityBusKeys) {
+  Store store;
+  store.setInt(stuntVehicleKey(2), 1);
+  EXPECT_FALSE(isCityBusOwned(store, 2));
+  store.setInt(busStatusKey(3), 1);
+  EXPECT_EQ(store.getInt(stuntVehicleKey(3)), 0);
+}
+
+}  // namespace
+}  // namespace busline
