@@ -13,6 +13,9 @@
 #if HAVE_BUSLINE_UI
 #include "platform/ui/ui_module.h"
 #endif
+#if HAVE_BUSLINE_PHYSICS
+#include "platform/physics/physics_module.h"
+#endif
 #if HAVE_BUSLINE_STATE
 #include "state/state_module.h"
 #endif
@@ -47,6 +50,9 @@ void installModules(Engine& engine, const ModuleOptions& options) {
 #endif
 #if HAVE_BUSLINE_UI
   installUi(engine, options);
+#endif
+#if HAVE_BUSLINE_PHYSICS
+  installPhysics(engine, options);
 #endif
 #if HAVE_BUSLINE_STATE
   installState(engine, options);

@@ -173,6 +173,24 @@ VehicleInputs PhysicsWorld::vehicleInputs(VehicleId id) const {
   return v ? v->inputs : VehicleInputs{};
 }
 
+bool PhysicsWorld::setVehicleTuning(VehicleId id, const VehicleDef& def) {
+  VehicleData* v = impl_->vehicles.get(id);
+  if (!v || !validateVehicleDef(def).empty() || def.wheels != v->def.wheels) return false;
+  if (def.suspension.restLength != v->def.suspension.restLength) return false;
+  v->def = def;
+  btRaycastVehicle& car = *v->vehicle;
+  for (int i = 0; i < car.getNumWheels(); ++i) {
+    btWheelInfo& info = car.getWheelInfo(i);
+    info.m_suspensionStiffness = def.suspension.stiffness;
+    info.m_wheelsDampingCompression = def.suspension.dampingCompression;
+    info.m_wheelsDampingRelaxation = def.suspension.dampingRelaxation;
+    info.m_maxSuspensionTravelCm = def.suspension.maxTravel * 100.0f;
+    info.m_maxSuspensionForce = def.suspension.maxForce;
+    info.m_rollInfluence = def.rollInfluence;
+  }
+  return true;
+}
+
 void PhysicsWorld::setSpeedLimits(VehicleId id, float maxForward, float maxReverse) {
   VehicleData* v = impl_->vehicles.get(id);
   if (!v) return;

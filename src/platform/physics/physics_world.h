@@ -104,6 +104,9 @@ class PhysicsWorld {
   // Read at every later step until changed.
   void setVehicleInputs(VehicleId vehicle, const VehicleInputs& inputs);
   VehicleInputs vehicleInputs(VehicleId vehicle) const;
+  // New tuning for a live vehicle; its wheels' places, sizes and roles stay
+  // (false, and nothing changes, when those differ or the tuning is unusable).
+  bool setVehicleTuning(VehicleId vehicle, const VehicleDef& def);
   void setSpeedLimits(VehicleId vehicle, float maxForward, float maxReverse);  // m/s
   float maxForwardSpeed(VehicleId vehicle) const;
   float maxReverseSpeed(VehicleId vehicle) const;

@@ -18,6 +18,8 @@ struct WheelDef {
   bool steered = false;        // turns with the steering
   bool driven = false;         // gets engine force
   bool handbrake = false;      // held by the handbrake (the rear wheels)
+
+  friend bool operator==(const WheelDef&, const WheelDef&) = default;
 };
 
 struct SuspensionDef {
@@ -27,6 +29,8 @@ struct SuspensionDef {
   float dampingRelaxation = 3.1f;
   float maxTravel = 0.3f;          // m
   float maxForce = 100000.0f;      // N per wheel; Bullet's 6000 leaves a bus on its belly
+
+  friend bool operator==(const SuspensionDef&, const SuspensionDef&) = default;
 };
 
 struct VehicleDef {
@@ -52,6 +56,8 @@ struct VehicleDef {
   float rollInfluence = 0.1f;        // 0..1: how much side forces roll the body; Bullet's 1 rolls a bus
 
   float resetLift = 0.3f;            // m of clearance above the ground after a reset
+
+  friend bool operator==(const VehicleDef&, const VehicleDef&) = default;
 };
 
 // Empty when the tuning is usable, else what is wrong with it (names the field).

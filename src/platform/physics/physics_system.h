@@ -1,0 +1,87 @@
+#pragma once
+// The physics module's subsystem: one physics world per engine, stepped once
+// per fixed step after the components' fixedUpdate.
+//
+// A step:
+//   1. transforms into the world: a body whose object was moved by game code
+//      jumps there (a kinematic one moves there over the step, pushing what it
+//      meets); colliders follow their objects (see below);
+//   2. the world steps (kFixedStep, drag, vehicles, the contact scan);
+//   3. dynamic bodies write their pose back to their objects;
+//   4. vehicle controllers report (the driven one stores "BusSpeed");
+//   5. trigger and collision hooks go to the components of both colliders'
+//      objects and of their rigid bodies' objects; what each side is told is
+//      the other collider, so the tag it tests is that collider's object's.
+//
+// Colliders without a rigid body are static. Each step the module notices
+// such a collider's own object being moved, re-parented or rescaled at once;
+// a move of one of its parents is noticed within a few steps, as the module
+// checks a few static colliders fully each step (Collider::refresh for at once).
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/physics/physics_world.h"
+#include "platform/subsystem.h"
+
+namespace busline {
+
+class Collider;
+class Engine;
+class GameObject;
+class RigidBody;
+class VehicleController;
+
+// What a ray hit, for game code.
+struct RaycastHit {
+  Collider* collider = nullptr;
+  RigidBody* rigidBody = nullptr;  // the body the collider belongs to, if any
+  Vec3 point{0.0f};
+  Vec3 normal{0.0f};
+  float distance = 0.0f;  // m
+};
+
+class PhysicsSystem : public Subsystem {
+ public:
+  PhysicsSystem();
+  ~PhysicsSystem() override;
+
+  const char* name() const override { return "physics"; }
+  void physicsStep(Engine& engine, float fixedDt) override;
+
+  // The engine's physics, or nullptr (with one log line) when the module is not installed.
+  static PhysicsSystem* of(Engine& engine);
+
+  physics::PhysicsWorld& world() { return *world_; }
+  Vec3 gravity() const { return world_->gravity(); }
+  void setGravity(Vec3 gravity) { world_->setGravity(gravity); }
+  // Closest solid collider along the segment (triggers when asked).
+  std::optional<RaycastHit> raycast(Vec3 from, Vec3 to, bool hitTriggers = false) const;
+
+  // --- kept by the components -------------------------------------------------
+  void add(RigidBody& body);
+  void remove(RigidBody& body);
+  void add(Collider& collider);
+  void remove(Collider& collider);
+  void add(VehicleController& vehicle);
+  void remove(VehicleController& vehicle);
+  // Rebuilds the colliders under `root` (a rigid body came or went there).
+  void rehomeColliders(GameObject& root);
+  // The component behind a world collider, or nullptr when it is gone.
+  Collider* colliderOf(physics::ColliderId id) const;
+
+ private:
+  void syncIntoWorld();
+  void syncOutOfWorld();
+  void deliverContacts();
+
+  std::unique_ptr<physics::PhysicsWorld> world_;
+  std::vector<RigidBody*> bodies_;
+  std::vector<Collider*> colliders_;
+  std::vector<VehicleController*> vehicles_;
+  std::size_t fullCheckCursor_ = 0;
+};
+
+}  // namespace busline
