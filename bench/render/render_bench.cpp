@@ -1,11 +1,14 @@
 // The renderer's yardstick: a 300-box city block.
 //   city-block-draw-calls     draw calls of one frame (goal: at most 150)
 //   city-block-triangles      triangles of one frame, shadow pass included
-//   frame-ms-offscreen-720p   mean wall time of a 1280x720 frame on the
-//                             offscreen driver, GPU work finished
+//   frame-ms-offscreen-720p   median wall time of a 1280x720 frame with
+//                             shadows on the offscreen driver (Mesa llvmpipe),
+//                             GPU work finished
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -18,8 +21,7 @@ namespace {
 using namespace busline::render;
 
 busline::render::FrameStats gBlockStats;
-double gFrameSeconds = 0.0;
-std::int64_t gFrames = 0;
+std::vector<double> gFrameMs;  // wall time of each offscreen frame with shadows
 
 void cityBlockOnNullBackend(benchmark::State& state) {
   Renderer renderer(makeNullBackend());
@@ -60,10 +62,7 @@ void cityBlockOffscreen720p(benchmark::State& state) {
     submitCityBlock(*renderer, block);
     renderer->endFrame();
     renderer->finishGpu();
-    if (block.sun.shadows) {
-      gFrameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      ++gFrames;
-    }
+    if (block.sun.shadows) gFrameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   state.counters["draw_calls"] = renderer->lastFrameStats().drawCalls;
   renderer.reset();  // before the window's context
@@ -79,6 +78,9 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   std::printf("city-block-draw-calls %d\n", gBlockStats.drawCalls);
   std::printf("city-block-triangles %lld\n", static_cast<long long>(gBlockStats.triangles));
-  if (gFrames > 0) std::printf("frame-ms-offscreen-720p %.2f\n", 1000.0 * gFrameSeconds / static_cast<double>(gFrames));
+  if (!gFrameMs.empty()) {
+    std::nth_element(gFrameMs.begin(), gFrameMs.begin() + static_cast<std::ptrdiff_t>(gFrameMs.size() / 2), gFrameMs.end());
+    std::printf("frame-ms-offscreen-720p %.2f\n", gFrameMs[gFrameMs.size() / 2]);
+  }
   return 0;
 }

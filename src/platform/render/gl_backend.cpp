@@ -45,6 +45,7 @@ class GlBackend final : public GpuBackend {
 
   bool drawsPixels() const override { return true; }
   MeshId createMesh(const MeshData& mesh) override;
+  void destroyMesh(MeshId mesh) override;
   TextureId createTexture(const Image& image, TextureUse use) override;
   void destroyTexture(TextureId texture) override;
   void beginFrame(glm::ivec2 framebufferSize, glm::vec4 background) override;
@@ -195,6 +196,15 @@ MeshId GlBackend::createMesh(const MeshData& mesh) {
   return static_cast<MeshId>(meshes_.size() - 1);
 }
 
+void GlBackend::destroyMesh(MeshId mesh) {
+  if (mesh == 0 || mesh >= meshes_.size()) return;
+  GlMesh& m = meshes_[mesh];
+  glDeleteVertexArrays(1, &m.vao);
+  glDeleteBuffers(1, &m.vertices);
+  glDeleteBuffers(1, &m.indices);
+  m = GlMesh{};  // ids are not reused; drawing a destroyed mesh draws nothing
+}
+
 TextureId GlBackend::createTexture(const Image& image, TextureUse use) {
   GLuint name = 0;
   glGenTextures(1, &name);
@@ -277,7 +287,7 @@ void GlBackend::uploadInstances(std::span<const MeshInstance> instances) {
 }
 
 void GlBackend::drawShadowCasters(MeshId mesh, std::span<const MeshInstance> instances) {
-  if (mesh == 0 || mesh >= meshes_.size() || instances.empty()) return;
+  if (mesh == 0 || mesh >= meshes_.size() || !meshes_[mesh].vao || instances.empty()) return;
   uploadInstances(instances);
   glBindVertexArray(meshes_[mesh].vao);
   glDrawElementsInstanced(GL_TRIANGLES, meshes_[mesh].indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(instances.size()));
@@ -323,7 +333,7 @@ void GlBackend::beginCameraPass(const CameraPass& pass) {
 }
 
 void GlBackend::drawMeshes(MeshId mesh, TextureId texture, bool transparent, std::span<const MeshInstance> instances) {
-  if (mesh == 0 || mesh >= meshes_.size() || instances.empty()) return;
+  if (mesh == 0 || mesh >= meshes_.size() || !meshes_[mesh].vao || instances.empty()) return;
   glUseProgram(meshProgram_);
   bindTexture(texture);
   if (transparent) {

@@ -69,6 +69,7 @@ class GpuBackend {
   virtual bool drawsPixels() const = 0;
 
   virtual MeshId createMesh(const MeshData& mesh) = 0;
+  virtual void destroyMesh(MeshId mesh) = 0;
   virtual TextureId createTexture(const Image& image, TextureUse use) = 0;
   virtual void destroyTexture(TextureId texture) = 0;
 

@@ -8,6 +8,7 @@ class NullBackend final : public GpuBackend {
  public:
   bool drawsPixels() const override { return false; }
   MeshId createMesh(const MeshData&) override { return ++lastMesh_; }
+  void destroyMesh(MeshId) override {}
   TextureId createTexture(const Image&, TextureUse) override { return ++lastTexture_; }
   void destroyTexture(TextureId) override {}
   void beginFrame(glm::ivec2, glm::vec4) override {}

@@ -39,8 +39,11 @@ class MeshRenderer : public Component {
   float tiling = 0.0f;        // metres per repeat of the texture; 0 stretches it over each face
   bool castShadows = true;
   bool unlit = false;         // ignores the sun, shadows and fog (lamps, signs)
-  std::vector<Vec3> vertices;  // "custom" mesh: corners in metres (scaled by size)
-  std::vector<int> triangles;  // three vertex indices each, wound clockwise seen from outside
+  // "custom" mesh: corners in metres (scaled by size) and three vertex indices
+  // per triangle, wound clockwise as seen from outside. Changing them rebuilds
+  // the mesh on the next frame: fine for shapes that change now and then.
+  std::vector<Vec3> vertices;
+  std::vector<int> triangles;
 
   static void describe(ClassBuilder<MeshRenderer>& c);
 
@@ -50,7 +53,8 @@ class MeshRenderer : public Component {
     const void* renderer = nullptr;
     std::string mesh;
     Vec3 size{0.0f};
-    std::size_t vertexCount = 0;
+    std::vector<Vec3> vertices;  // the custom data the mesh was built from
+    std::vector<int> triangles;
     render::MeshId id = 0;
     Vec3 scale{1.0f};
     std::string texture;

@@ -18,18 +18,21 @@ namespace {
 // until its fields change.
 void resolveMesh(render::Renderer& renderer, MeshRenderer& component) {
   MeshRenderer::Resolved& r = component.resolved();
+  const bool custom = component.mesh == "custom";
   const bool same = r.renderer == &renderer && r.mesh == component.mesh && r.size == component.size &&
-                    r.vertexCount == component.vertices.size();
+                    (!custom || (r.vertices == component.vertices && r.triangles == component.triangles));
   if (!same) {
+    if (r.renderer == &renderer && r.mesh == "custom") renderer.destroyMesh(r.id);
     r.renderer = &renderer;
     r.mesh = component.mesh;
     r.size = component.size;
-    r.vertexCount = component.vertices.size();
+    r.vertices = custom ? component.vertices : std::vector<Vec3>{};
+    r.triangles = custom ? component.triangles : std::vector<int>{};
     r.id = 0;
     r.texture.clear();
     r.textureId = 0;
     render::MeshKind kind{};
-    if (component.mesh == "custom") {
+    if (custom) {
       render::MeshData data;
       for (const Vec3& v : component.vertices) data.vertices.push_back({v, Vec3(0, 1, 0), Vec2(0)});
       for (int i : component.triangles) data.indices.push_back(static_cast<std::uint32_t>(std::max(i, 0)));

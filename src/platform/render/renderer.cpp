@@ -76,6 +76,10 @@ MeshId Renderer::createMesh(const MeshData& mesh, std::string* error) {
   return registerMesh(mesh);
 }
 
+void Renderer::destroyMesh(MeshId mesh) {
+  if (meshInfo_.erase(mesh)) backend_->destroyMesh(mesh);
+}
+
 std::size_t Renderer::triangleCount(MeshId mesh) const {
   auto it = meshInfo_.find(mesh);
   return it == meshInfo_.end() ? 0 : it->second.triangles;

@@ -69,6 +69,8 @@ class Renderer final : public UiPainter {
   // A mesh given as data; 0 and a message when the data is malformed.
   MeshId createMesh(const MeshData& mesh, std::string* error);
   std::size_t triangleCount(MeshId mesh) const;
+  // Frees a mesh made with createMesh; drawing it afterwards draws nothing.
+  void destroyMesh(MeshId mesh);
 
   // Pictures by name: built-in ones first, then <folder>/<name>.png.
   void setTextureFolder(std::string folder) { textureFolder_ = std::move(folder); }

@@ -34,6 +34,7 @@ class RecordingBackend final : public GpuBackend {
   explicit RecordingBackend(std::vector<RecordedCall>& calls) : calls_(calls) {}
   bool drawsPixels() const override { return false; }
   MeshId createMesh(const MeshData&) override { return ++meshes_; }
+  void destroyMesh(MeshId) override {}
   TextureId createTexture(const Image&, TextureUse) override {
     ++liveTextures;
     return ++textures_;

@@ -92,9 +92,12 @@ TEST_F(RenderComponents, UnknownMeshNamesAndBrokenCustomMeshesDrawNothing) {
   custom->vertices = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
   custom->triangles = {0, 1, 5};
   EXPECT_EQ(frame().meshInstances, 0);
-  custom->triangles = {0, 1, 2};
-  custom->vertices.push_back({1, 1, 0});  // a change of data is picked up
+  custom->triangles = {0, 1, 2};  // a change of data is picked up
   EXPECT_EQ(frame().meshInstances, 1);
+  EXPECT_EQ(system->lastFrameStats().triangles, 2) << "one triangle, in the shadow pass and the camera pass";
+  custom->vertices.push_back({1, 1, 0});
+  custom->triangles.insert(custom->triangles.end(), {1, 3, 2});
+  EXPECT_EQ(frame().triangles, 4);
 }
 
 TEST_F(RenderComponents, ParticleEmittersStartOverEachTimeTheyAreShown) {
