@@ -54,6 +54,21 @@ TEST_F(WindowLoop, EventsReachTheInputAndFramesAreDrawn) {
   EXPECT_EQ(probe->fingers, 1);
 }
 
+TEST_F(WindowLoop, F11TogglesFullScreen) {
+  window::Window* window = window::Window::current();
+  ASSERT_NE(window, nullptr);
+  ASSERT_FALSE(window->fullscreen());
+  SDL_Event f11{};
+  f11.type = SDL_KEYDOWN;
+  f11.key.keysym.sym = SDLK_F11;
+  SDL_PushEvent(&f11);
+  runWindowLoop(engine, 1);
+  EXPECT_TRUE(window->fullscreen());
+  SDL_PushEvent(&f11);
+  runWindowLoop(engine, 1);
+  EXPECT_FALSE(window->fullscreen());
+}
+
 TEST_F(WindowLoop, ClosingTheWindowEndsTheRun) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
