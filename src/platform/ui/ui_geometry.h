@@ -22,7 +22,6 @@ struct Rect {
     return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
   }
   [[nodiscard]] Rect intersection(const Rect& other) const;
-  [[nodiscard]] bool empty() const { return max.x <= min.x || max.y <= min.y; }
   bool operator==(const Rect&) const = default;
 };
 

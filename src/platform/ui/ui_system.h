@@ -32,8 +32,6 @@ class UiSystem final : public Subsystem, public render::OverlayDrawer {
 
   // The screen of the last frame drawn (the reference screen before any).
   const ui::UiScreen& screen() const { return screen_; }
-  // For a window or test that knows its size before the first frame is drawn.
-  void setScreenPixels(Vec2 pixels) { screen_ = ui::UiScreen(pixels); }
 
   // Held by a finger that is over it now.
   bool isPressed(const GameObject& element) const;
