@@ -2,10 +2,11 @@
 // MeshCollider: triangles for static ground and ramps (or on a kinematic
 // body; never on a dynamic one).
 //
-// Fields: shape ("Wedge": a ramp rising towards +z, "Plane": flat ground,
-// "Custom": the vertices and triangles given), size (m, for Wedge and Plane:
-// width, height, length), vertices (list of points, m) and triangles (list of
-// vertex indices, three per triangle) for Custom. All before the object's scale.
+// Fields: shape ("Wedge": a ramp rising towards +z, centred like the
+// renderer's wedge of the same size; "Plane": flat ground on y = 0; "Custom":
+// the vertices and triangles given), size (m, for Wedge and Plane: width,
+// height, length), vertices (list of points, m) and triangles (list of vertex
+// indices, three per triangle) for Custom. All before the object's scale.
 
 #include <vector>
 

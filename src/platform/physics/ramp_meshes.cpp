@@ -5,12 +5,12 @@ namespace busline::physics {
 MeshShape wedgeMesh(glm::vec3 size) {
   const float x = 0.5f * size.x;
   const float z = 0.5f * size.z;
-  const float h = size.y;
+  const float y = 0.5f * size.y;
   MeshShape mesh;
   mesh.vertices = {
-      {-x, 0, -z}, {x, 0, -z},  // 0 1: the foot of the slope
-      {-x, 0, z},  {x, 0, z},   // 2 3: the back, on the ground
-      {-x, h, z},  {x, h, z},   // 4 5: the top edge
+      {-x, -y, -z}, {x, -y, -z},  // 0 1: the foot of the slope
+      {-x, -y, z},  {x, -y, z},   // 2 3: the back, at the bottom
+      {-x, y, z},   {x, y, z},    // 4 5: the top edge
   };
   mesh.indices = {
       0, 4, 1, 1, 4, 5,  // slope

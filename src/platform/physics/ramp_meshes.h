@@ -5,9 +5,9 @@
 
 namespace busline::physics {
 
-// A ramp `size.x` wide and `size.z` long that rises from the ground at -z to
-// `size.y` at +z, with its base on y = 0 and centred on x and z: the slope,
-// the back wall, the floor and both sides.
+// A ramp `size.x` wide and `size.z` long that rises by `size.y` from -z to
+// +z, centred on the origin like the renderer's "wedge" of the same size
+// (bottom at -size.y / 2): the slope, the back wall, the floor and both sides.
 MeshShape wedgeMesh(glm::vec3 size);
 
 // A flat ground `size.x` by `size.z` on y = 0, centred (size.y is unused).

@@ -132,7 +132,8 @@ TEST_F(PhysicsScene, ScaledObjectScalesItsCollider) {
 }
 
 TEST_F(PhysicsScene, WedgeRampRisesTowardsPlusZ) {
-  GameObject* ramp = object("Ramp", Vec3(0.0f), "Ground");
+  // Centred like the drawn wedge: its foot 1 m below the object's origin.
+  GameObject* ramp = object("Ramp", Vec3(0.0f, 1.0f, 0.0f), "Ground");
   auto* wedge = ramp->addComponent<MeshCollider>();
   wedge->setSize(Vec3(4.0f, 2.0f, 10.0f));
   PhysicsSystem& physics = *PhysicsSystem::of(engine());

@@ -1,0 +1,159 @@
+#include "vehicle_trials.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/engine.h"
+#include "platform/object.h"
+#include "platform/physics/physics.h"
+#include "platform/scene.h"
+#include "platform/scene_loader.h"
+
+namespace busline::trials {
+namespace {
+
+constexpr float kStep = Time::kFixedStep;
+constexpr float kKmh = 3.6f;
+constexpr float k50 = 50.0f / kKmh;
+constexpr float k40 = 40.0f / kKmh;
+
+// One vehicle on a flat road 12 km long, facing +z from its south end.
+class Track {
+ public:
+  Track(const std::filesystem::path& assetsDir, const std::string& templateName, const TrialOptions& options)
+      : engine_(std::make_unique<Engine>(EngineOptions{assetsDir, nullptr, true})) {
+    options.install(*engine_);
+    Scene& scene = engine_->scene();
+    GameObject* road = scene.createObject("Road");
+    road->setPosition(Vec3(0.0f, -0.5f, 0.0f));
+    road->addComponent<BoxCollider>()->setSize(Vec3(400.0f, 1.0f, 12000.0f));
+    vehicle_ = instantiateTemplate(scene, templateName);
+    vehicle_->setPosition(Vec3(0.0f, 0.1f, -5900.0f));
+    controller_ = vehicle_->getComponent<VehicleController>();
+    input_ = vehicle_->getComponent<VehicleInput>();
+    body_ = vehicle_->getComponent<RigidBody>();
+    if (!controller_ || !input_ || !body_) {
+      throw std::runtime_error(templateName + ": needs a RigidBody, a VehicleController and a VehicleInput");
+    }
+    steps(100);  // settles on its springs
+  }
+
+  void steps(int count) {
+    for (int i = 0; i < count; ++i) engine_->runFrame(kStep);
+  }
+  float speed() const { return controller_->forwardSpeed(); }
+  Vec3 position() const { return vehicle_->position(); }
+  float tilt() const { return glm::degrees(std::acos(std::clamp(vehicle_->up().y, -1.0f, 1.0f))); }
+  float heading() const { return std::atan2(vehicle_->forward().x, vehicle_->forward().z); }
+  VehicleInput& input() { return *input_; }
+  VehicleController& controller() { return *controller_; }
+  RigidBody& body() { return *body_; }
+
+  // Full throttle until `target` m/s; the seconds taken, or -1 past `limit` s.
+  float accelerateTo(float target, float limit = 60.0f) {
+    input_->SetSteerInput(0.0f);
+    input_->SetRaceInput(1.0f);
+    for (float t = 0.0f; t < limit; t += kStep) {
+      if (speed() >= target) return t;
+      steps(1);
+    }
+    return -1.0f;
+  }
+
+ private:
+  std::unique_ptr<Engine> engine_;
+  GameObject* vehicle_ = nullptr;
+  VehicleController* controller_ = nullptr;
+  VehicleInput* input_ = nullptr;
+  RigidBody* body_ = nullptr;
+};
+
+float horizontalDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+
+void measureCreep(Track& track, VehicleFigures& f) {
+  const Vec3 start = track.position();
+  track.steps(500);
+  f.creep = horizontalDistance(track.position(), start);
+}
+
+void measureAcceleration(Track& track, VehicleFigures& f, bool topSpeed) {
+  f.timeTo50 = track.accelerateTo(k50);
+  if (!topSpeed) return;
+  // Until the speed gains less than 0.05 km/h in 5 s, or two minutes.
+  float before = track.speed();
+  for (int stint = 0; stint < 24; ++stint) {
+    track.steps(250);
+    if (track.speed() - before < 0.05f / kKmh) break;
+    before = track.speed();
+  }
+  f.topSpeed = track.speed() * kKmh;
+}
+
+void measureStop(Track& track, VehicleFigures& f) {
+  if (track.accelerateTo(k50) < 0.0f) return;
+  const Vec3 start = track.position();
+  track.input().SetRaceInput(-1.0f);
+  // The race demand brakes while it still rolls forwards, then would reverse.
+  for (int i = 0; i < 3000 && track.speed() > 0.1f; ++i) track.steps(1);
+  f.stopFrom50 = horizontalDistance(track.position(), start);
+}
+
+void measureFullLock(Track& track, VehicleFigures& f) {
+  if (track.accelerateTo(k40) < 0.0f) return;
+  track.input().SetSteerInput(1.0f);
+  float mostTilt = 0.0f;
+  float turned = 0.0f;
+  float speedSum = 0.0f;
+  int counted = 0;
+  float lastHeading = track.heading();
+  for (int i = 0; i < 500; ++i) {
+    // Holds 40 km/h with the race demand, as a driver would.
+    track.input().SetRaceInput(std::clamp(0.3f + (k40 - track.speed()) * 0.8f, -1.0f, 1.0f));
+    track.steps(1);
+    mostTilt = std::max(mostTilt, track.tilt());
+    const float h = track.heading();
+    float d = h - lastHeading;
+    if (d > glm::pi<float>()) d -= glm::two_pi<float>();
+    if (d < -glm::pi<float>()) d += glm::two_pi<float>();
+    lastHeading = h;
+    if (i >= 250) {  // the last 5 s, once the turn has settled
+      turned += d;
+      speedSum += track.speed();
+      ++counted;
+    }
+  }
+  f.lockRoll = mostTilt;
+  f.lockUpright = mostTilt < 30.0f && track.tilt() < 10.0f;
+  f.lockSpeed = speedSum / static_cast<float>(counted) * kKmh;
+  const float yawRate = std::abs(turned) / (static_cast<float>(counted) * kStep);
+  f.lockRadius = yawRate > 1e-4f ? (speedSum / static_cast<float>(counted)) / yawRate : 0.0f;
+}
+
+}  // namespace
+
+VehicleFigures runTrials(const std::filesystem::path& assetsDir, const std::string& templateName,
+                         const TrialOptions& options) {
+  VehicleFigures f;
+  f.name = templateName;
+  {
+    Track track(assetsDir, templateName, options);
+    f.mass = track.body().mass();
+    f.wheels = track.controller().wheelCount();
+    f.speedLimit = track.controller().maxSpeedForward * kKmh;
+    measureCreep(track, f);
+    measureAcceleration(track, f, options.topSpeed);
+  }
+  {
+    Track track(assetsDir, templateName, options);
+    measureStop(track, f);
+  }
+  {
+    Track track(assetsDir, templateName, options);
+    measureFullLock(track, f);
+  }
+  return f;
+}
+
+}  // namespace busline::trials
