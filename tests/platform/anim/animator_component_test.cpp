@@ -5,6 +5,7 @@
 #include "platform/anim/animator.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -73,7 +74,8 @@ class AnimatorComponentTest : public ::testing::Test {
     for (int frames = static_cast<int>(game / kFrame + 0.5f); frames > 0; --frames) engine.runFrame(kFrame);
   }
 
-  std::filesystem::path assets = std::filesystem::temp_directory_path() / "busline_animator_test";
+  std::filesystem::path assets = std::filesystem::temp_directory_path() /
+      ("busline_animator_test-" + std::to_string(::getpid()));
   Engine engine{{assets, nullptr, true}};
 };
 

@@ -5,6 +5,7 @@
 #include "platform/audio/audio.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -51,7 +52,8 @@ class AudioSourceTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) engine.runFrame(kFrame);
   }
 
-  std::filesystem::path assets = std::filesystem::temp_directory_path() / "busline_audio_source_test";
+  std::filesystem::path assets = std::filesystem::temp_directory_path() /
+      ("busline_audio_source_test-" + std::to_string(::getpid()));
   Engine engine{{assets, nullptr, true}};
 };
 

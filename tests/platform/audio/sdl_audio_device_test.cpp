@@ -4,6 +4,7 @@
 #include "platform/audio/sdl_audio_device.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -36,7 +37,7 @@ void playOut(AudioMixer& mixer, VoiceId voice) {
 }
 
 TEST(SdlAudioDevice, PlaysAClipAtItsPitchAndEndsTheVoice) {
-  const auto output = std::filesystem::temp_directory_path() / "busline_audio_disk_test.raw";
+  const auto output = std::filesystem::temp_directory_path() / ("busline_audio_disk_test-" + std::to_string(::getpid()) + ".raw");
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
   setenv("SDL_DISKAUDIODELAY", "1", 1);  // ms between buffers: about 20 times real time
