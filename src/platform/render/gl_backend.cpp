@@ -8,6 +8,7 @@
 
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 
 #include "platform/render/gl_shaders.h"
 #include "platform/render/gpu_backend.h"
@@ -53,6 +54,7 @@ class GlBackend final : public GpuBackend {
   void drawShadowCasters(MeshId mesh, std::span<const MeshInstance> instances) override;
   void beginCameraPass(const CameraPass& pass) override;
   void drawMeshes(MeshId mesh, TextureId texture, bool transparent, std::span<const MeshInstance> instances) override;
+  void drawSky() override;
   void drawSprites(TextureId texture, Blend blend, std::span<const SpriteInstance> sprites) override;
   void beginOverlay(glm::ivec2 framebufferSize) override;
   void drawOverlay(TextureId texture, Blend blend, const glm::ivec4* clip, std::span<const OverlayVertex> vertices) override;
@@ -68,7 +70,8 @@ class GlBackend final : public GpuBackend {
   void bindTexture(TextureId texture);
   void setBlend(Blend blend);
 
-  GLuint meshProgram_ = 0, shadowProgram_ = 0, spriteProgram_ = 0, overlayProgram_ = 0;
+  GLuint meshProgram_ = 0, shadowProgram_ = 0, spriteProgram_ = 0, overlayProgram_ = 0, skyProgram_ = 0;
+  GLuint skyVao_ = 0;  // no attributes: the sky's corners come from gl_VertexID
   GLuint instanceBuffer_ = 0;
   GLuint shadowFramebuffer_ = 0, shadowMap_ = 0;
   GLuint spriteVao_ = 0, spriteCorners_ = 0, spriteInstances_ = 0;
@@ -87,7 +90,9 @@ bool GlBackend::build(std::string* error) {
   shadowProgram_ = gl::buildProgram("shadow", gl::kShadowVertex, gl::kShadowFragment, error);
   spriteProgram_ = gl::buildProgram("sprite", gl::kSpriteVertex, gl::kSpriteFragment, error);
   overlayProgram_ = gl::buildProgram("overlay", gl::kOverlayVertex, gl::kOverlayFragment, error);
-  if (!meshProgram_ || !shadowProgram_ || !spriteProgram_ || !overlayProgram_) return false;
+  skyProgram_ = gl::buildProgram("sky", gl::kSkyVertex, gl::kSkyFragment, error);
+  if (!meshProgram_ || !shadowProgram_ || !spriteProgram_ || !overlayProgram_ || !skyProgram_) return false;
+  glGenVertexArrays(1, &skyVao_);
   glGenBuffers(1, &instanceBuffer_);
   buildShadowMap();
   buildSpriteQuad();
@@ -115,11 +120,11 @@ GlBackend::~GlBackend() {
   for (auto& [id, name] : textures_) glDeleteTextures(1, &name);
   const GLuint buffers[] = {instanceBuffer_, spriteCorners_, spriteInstances_, overlayBuffer_};
   glDeleteBuffers(4, buffers);
-  const GLuint arrays[] = {spriteVao_, overlayVao_};
-  glDeleteVertexArrays(2, arrays);
+  const GLuint arrays[] = {spriteVao_, overlayVao_, skyVao_};
+  glDeleteVertexArrays(3, arrays);
   glDeleteFramebuffers(1, &shadowFramebuffer_);
   glDeleteTextures(1, &shadowMap_);
-  for (GLuint program : {meshProgram_, shadowProgram_, spriteProgram_, overlayProgram_}) glDeleteProgram(program);
+  for (GLuint program : {meshProgram_, shadowProgram_, spriteProgram_, overlayProgram_, skyProgram_}) glDeleteProgram(program);
 }
 
 void GlBackend::buildShadowMap() {
@@ -301,7 +306,7 @@ void GlBackend::beginCameraPass(const CameraPass& pass) {
   glScissor(v.x, v.y, v.z, v.w);
   glEnable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  const glm::vec4 clear = pass.clear == ClearMode::Sky ? pass.environment.skyColour : pass.clearColour;
+  const glm::vec4 clear = pass.clear == ClearMode::Sky ? pass.environment.horizonColour : pass.clearColour;
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   if (pass.clear == ClearMode::Sky || pass.clear == ClearMode::Colour) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (pass.clear == ClearMode::DepthOnly) glClear(GL_DEPTH_BUFFER_BIT);
@@ -326,6 +331,12 @@ void GlBackend::beginCameraPass(const CameraPass& pass) {
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
 
+  glUseProgram(skyProgram_);
+  uniformMat4(skyProgram_, "uInverseViewProjection", glm::inverse(pass.projection * pass.view));
+  uniformVec3(skyProgram_, "uEye", pass.eye);
+  uniformVec3(skyProgram_, "uSky", glm::vec3(pass.environment.skyColour));
+  uniformVec3(skyProgram_, "uHorizon", glm::vec3(pass.environment.horizonColour));
+
   glUseProgram(spriteProgram_);
   uniformMat4(spriteProgram_, "uView", pass.view);
   uniformMat4(spriteProgram_, "uProjection", pass.projection);
@@ -348,6 +359,15 @@ void GlBackend::drawMeshes(MeshId mesh, TextureId texture, bool transparent, std
   uploadInstances(instances);
   glBindVertexArray(meshes_[mesh].vao);
   glDrawElementsInstanced(GL_TRIANGLES, meshes_[mesh].indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(instances.size()));
+}
+
+void GlBackend::drawSky() {
+  glUseProgram(skyProgram_);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void GlBackend::drawSprites(TextureId texture, Blend blend, std::span<const SpriteInstance> sprites) {

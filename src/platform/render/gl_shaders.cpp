@@ -140,6 +140,33 @@ out vec4 fragColour;
 void main() { fragColour = texture(uTexture, vUv) * vColour; }
 )";
 
+// One triangle over the whole viewport at the far plane: with the depth test
+// it only colours pixels no opaque mesh covered. Each pixel's view direction
+// picks its colour: the horizon's at and below eye level, fading to the sky's
+// overhead.
+const char* const kSkyVertex = R"(#version 330 core
+uniform mat4 uInverseViewProjection;
+out vec3 vFar;
+void main() {
+  vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+  vFar = far.xyz / far.w;
+  gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec3 vFar;
+uniform vec3 uEye;
+uniform vec3 uSky;
+uniform vec3 uHorizon;
+out vec4 fragColour;
+void main() {
+  float up = clamp(normalize(vFar - uEye).y, 0.0, 1.0);
+  fragColour = vec4(mix(uHorizon, uSky, sqrt(up)), 1.0);
+}
+)";
+
 const char* const kOverlayVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;

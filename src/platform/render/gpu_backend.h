@@ -82,6 +82,8 @@ class GpuBackend {
   virtual void beginCameraPass(const CameraPass& pass) = 0;
   // texture 0 draws untextured; transparent meshes blend and keep the depth buffer.
   virtual void drawMeshes(MeshId mesh, TextureId texture, bool transparent, std::span<const MeshInstance> instances) = 0;
+  // The sky gradient wherever nothing opaque was drawn in this camera pass.
+  virtual void drawSky() = 0;
   virtual void drawSprites(TextureId texture, Blend blend, std::span<const SpriteInstance> sprites) = 0;
 
   virtual void beginOverlay(glm::ivec2 framebufferSize) = 0;

@@ -16,6 +16,7 @@ class NullBackend final : public GpuBackend {
   void drawShadowCasters(MeshId, std::span<const MeshInstance>) override {}
   void beginCameraPass(const CameraPass&) override {}
   void drawMeshes(MeshId, TextureId, bool, std::span<const MeshInstance>) override {}
+  void drawSky() override {}
   void drawSprites(TextureId, Blend, std::span<const SpriteInstance>) override {}
   void beginOverlay(glm::ivec2) override {}
   void drawOverlay(TextureId, Blend, const glm::ivec4*, std::span<const OverlayVertex>) override {}

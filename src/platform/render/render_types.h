@@ -31,13 +31,14 @@ struct Material {
 // default shadow distance covers is about 10 cm a texel.
 inline constexpr int kShadowMapSize = 1024;
 
-// What a scene sets: the sky behind everything, fog towards the sky colour
-// and the ambient light that fills shadows.
+// What a scene sets: the sky behind everything (a gradient from the horizon
+// up), fog towards the horizon colour and the ambient light that fills shadows.
 struct Environment {
-  glm::vec4 skyColour{0.53f, 0.72f, 0.90f, 1.0f};
+  glm::vec4 skyColour{0.53f, 0.72f, 0.90f, 1.0f};      // overhead
+  glm::vec4 horizonColour{0.75f, 0.85f, 0.95f, 1.0f};  // where the sky meets the ground
   glm::vec4 ambientColour{0.36f, 0.38f, 0.42f, 1.0f};
   bool fog = true;
-  glm::vec4 fogColour{0.53f, 0.72f, 0.90f, 1.0f};  // the sky's, so the horizon melts
+  glm::vec4 fogColour{0.75f, 0.85f, 0.95f, 1.0f};  // the horizon's, so far things melt into it
   float fogStart = 60.0f;  // metres from the camera where fog begins
   float fogEnd = 320.0f;   // metres where it hides everything
 };
@@ -52,6 +53,7 @@ struct DirectionalLight {
   float shadowDistance = 90.0f;  // metres around the camera that cast and get shadows
 };
 
+// Sky: the environment's gradient; Colour: flat clearColour.
 enum class ClearMode { Sky, Colour, DepthOnly, None };
 
 // One view of the 3D scene. Cameras draw in ascending `depth`; the one drawn

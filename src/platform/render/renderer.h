@@ -159,7 +159,7 @@ class Renderer final : public UiPainter {
   const CameraView* focusCamera() const;
   void drawShadowPass(const CameraView& focus);
   void drawCameraPass(const CameraView& camera, std::vector<bool>& seen);
-  void drawVisibleMeshes(std::vector<std::size_t>& visible, const glm::vec3& eye);
+  void drawMeshRuns(const std::vector<std::size_t>& sorted);
   void drawOverlayList(const OverlayList& list);
   void addFlareSprites(const CameraView& camera);
   void addCanvasQuad(OverlayList& list, const CanvasQuad& quad);

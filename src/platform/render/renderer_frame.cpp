@@ -68,23 +68,15 @@ void Renderer::drawShadowPass(const CameraView& focus) {
   shadowReady_ = true;
 }
 
-// Opaque meshes grouped by mesh and texture; then transparent ones far to
-// near, merged only where neighbours share mesh and texture.
-void Renderer::drawVisibleMeshes(std::vector<std::size_t>& visible, const glm::vec3& eye) {
-  auto opaqueFirst = [&](std::size_t a, std::size_t b) {
-    const MeshItem& x = meshes_[a];
-    const MeshItem& y = meshes_[b];
-    if (x.transparent != y.transparent) return !x.transparent;
-    if (x.transparent) return glm::distance(x.centre, eye) > glm::distance(y.centre, eye);
-    return x.mesh != y.mesh ? x.mesh < y.mesh : x.texture < y.texture;
-  };
-  std::stable_sort(visible.begin(), visible.end(), opaqueFirst);
-  for (std::size_t begin = 0; begin < visible.size();) {
-    const MeshItem& first = meshes_[visible[begin]];
+// Draws runs of neighbours that share mesh, texture and transparency as one
+// instanced call each.
+void Renderer::drawMeshRuns(const std::vector<std::size_t>& sorted) {
+  for (std::size_t begin = 0; begin < sorted.size();) {
+    const MeshItem& first = meshes_[sorted[begin]];
     scratchInstances_.clear();
     std::size_t end = begin;
-    for (; end < visible.size(); ++end) {
-      const MeshItem& item = meshes_[visible[end]];
+    for (; end < sorted.size(); ++end) {
+      const MeshItem& item = meshes_[sorted[end]];
       if (item.mesh != first.mesh || item.texture != first.texture || item.transparent != first.transparent) break;
       scratchInstances_.push_back(item.instance);
     }
@@ -119,7 +111,24 @@ void Renderer::drawCameraPass(const CameraView& camera, std::vector<bool>& seen)
       visible.push_back(i);
       seen[i] = true;
     }
-  drawVisibleMeshes(visible, pass.eye);
+  // Opaque meshes grouped by mesh and texture, then the sky where they left
+  // room, then see-through meshes far to near, then sprites.
+  std::vector<std::size_t> opaque, transparent;
+  for (std::size_t i : visible) (meshes_[i].transparent ? transparent : opaque).push_back(i);
+  std::stable_sort(opaque.begin(), opaque.end(), [&](std::size_t a, std::size_t b) {
+    const MeshItem& x = meshes_[a];
+    const MeshItem& y = meshes_[b];
+    return x.mesh != y.mesh ? x.mesh < y.mesh : x.texture < y.texture;
+  });
+  std::stable_sort(transparent.begin(), transparent.end(), [&](std::size_t a, std::size_t b) {
+    return glm::distance(meshes_[a].centre, pass.eye) > glm::distance(meshes_[b].centre, pass.eye);
+  });
+  drawMeshRuns(opaque);
+  if (camera.clear == ClearMode::Sky) {
+    backend_->drawSky();
+    countDraw(1, &stats_.sceneDrawCalls);
+  }
+  drawMeshRuns(transparent);
   for (const SpriteRun& run : spriteRuns_) {
     backend_->drawSprites(run.texture, run.blend, std::span(sprites_).subspan(run.first, run.count));
     countDraw(static_cast<std::int64_t>(run.count) * 2, &stats_.sceneDrawCalls);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <glm/common.hpp>
 #include <nlohmann/json.hpp>
 
 namespace busline::render {
@@ -66,7 +67,7 @@ class EnvironmentReader {
       complain(key, "must be [x, y, z]");
   }
 
-  // Without a colour of its own, fog takes the sky's (set before this runs).
+  // Without a colour of its own, fog takes the horizon's (set before this runs).
   void fog(const json& j, Environment& env) {
     if (j.is_boolean()) {
       env.fog = j.get<bool>();
@@ -110,17 +111,20 @@ SceneEnvironment parseSceneEnvironment(const std::string& text, std::vector<std:
     reader.complain("", "must be an object");
     return out;
   }
-  const bool skySet = root.contains("sky");
-  if (skySet) {
-    reader.colour(root["sky"], "sky", out.environment.skyColour);
-    out.environment.fogColour = out.environment.skyColour;
+  Environment& env = out.environment;
+  if (root.contains("sky")) {
+    reader.colour(root["sky"], "sky", env.skyColour);
+    // A horizon a little paler than the sky above, as on a clear day.
+    env.horizonColour = glm::vec4(glm::mix(glm::vec3(env.skyColour), glm::vec3(1.0f), 0.35f), 1.0f);
   }
+  if (root.contains("horizon")) reader.colour(root["horizon"], "horizon", env.horizonColour);
+  env.fogColour = env.horizonColour;
   for (const auto& [key, value] : root.items()) {
-    if (key == "sky" || key == "comment") continue;
+    if (key == "sky" || key == "horizon" || key == "comment") continue;
     if (key == "ambient") reader.colour(value, "ambient", out.environment.ambientColour);
     else if (key == "fog") reader.fog(value, out.environment);
     else if (key == "sun") reader.sun(value, out.sun);
-    else reader.complain(key, "is not an environment setting (sky, ambient, fog, sun)");
+    else reader.complain(key, "is not an environment setting (sky, horizon, ambient, fog, sun)");
   }
   return out;
 }

@@ -2,10 +2,12 @@
 // A scene's look, from the "environment" object of its scene file:
 //
 //   "environment": {
-//     "sky": [0.53, 0.72, 0.9],            colour behind everything (also "#87b8e6")
+//     "sky": [0.53, 0.72, 0.9],            colour overhead (also "#87b8e6")
+//     "horizon": [0.75, 0.85, 0.95],       colour at eye level; defaults to the
+//                                          sky's, lightened
 //     "ambient": [0.36, 0.38, 0.42],       light that fills shadows
 //     "fog": {"color": [..], "start": 60, "end": 320},   or false for none;
-//                                          the colour defaults to the sky's
+//                                          the colour defaults to the horizon's
 //     "sun": {"direction": [-0.35, -0.85, 0.4], "color": [1, 0.97, 0.9],
 //             "intensity": 0.85, "shadows": true, "shadowDistance": 90}
 //   }

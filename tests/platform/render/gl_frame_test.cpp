@@ -96,7 +96,10 @@ TEST_F(GlFrame, SkyGroundAndCubesLandWhereTheLeftHandedCameraPutsThem) {
   const Image shot = finish("gl_frame_cubes.png");
   ASSERT_EQ(shot.width, kFrame.x);
 
-  EXPECT_TRUE(near(shot.pixel(kFrame.x / 2, 5), env.skyColour, 2)) << describe(shot.pixel(kFrame.x / 2, 5));
+  // The sky pales from overhead down to the horizon.
+  const glm::u8vec4 high = shot.pixel(kFrame.x / 2, 2), low = shot.pixel(kFrame.x / 2, 100);
+  EXPECT_GT(high.b, high.r + 60) << describe(high);
+  EXPECT_GT(low.r, high.r + 10) << describe(low) << " under " << describe(high);
   const glm::u8vec4 ground = shot.pixel(kFrame.x / 2, kFrame.y - 5);
   EXPECT_GT(ground.g, ground.r + 30) << describe(ground);
   const glm::ivec2 red = pixelOf({0, 1, 5});
@@ -122,7 +125,7 @@ TEST_F(GlFrame, TheSunCastsAShadowUnderARaisedBox) {
 
 TEST_F(GlFrame, FogHidesFarThingsInTheFogColour) {
   Environment env;
-  env.fogColour = {0.7f, 0.7f, 0.75f, 1};
+  env.fogColour = env.horizonColour = {0.7f, 0.7f, 0.75f, 1};
   env.fogStart = 20.0f;
   env.fogEnd = 60.0f;
   beginScene(env, DirectionalLight{});
@@ -137,7 +140,7 @@ TEST_F(GlFrame, FogHidesFarThingsInTheFogColour) {
 
 TEST_F(GlFrame, TextAndAHalfFilledRingDrawOverTheScene) {
   Environment env;
-  env.skyColour = {0.1f, 0.1f, 0.3f, 1};
+  env.skyColour = env.horizonColour = {0.1f, 0.1f, 0.3f, 1};
   env.fog = false;
   beginScene(env, DirectionalLight{});
   // Canvas is 1280x720 at scale 0.5 for a 640x360 frame.

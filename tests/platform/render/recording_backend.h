@@ -51,6 +51,7 @@ class RecordingBackend final : public GpuBackend {
   void drawMeshes(MeshId, TextureId t, bool transparent, std::span<const MeshInstance> i) override {
     calls_.push_back(call("meshes", i.size(), t, transparent));
   }
+  void drawSky() override { calls_.push_back(call("sky")); }
   void drawSprites(TextureId t, Blend, std::span<const SpriteInstance> s) override { calls_.push_back(call("sprites", s.size(), t)); }
   void beginOverlay(glm::ivec2) override { calls_.push_back(call("overlay pass")); }
   void drawOverlay(TextureId t, Blend, const glm::ivec4* clip, std::span<const OverlayVertex> v) override {

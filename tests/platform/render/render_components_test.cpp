@@ -23,7 +23,8 @@ class RenderComponents : public ::testing::Test {
     system = renderSystem(engine);
     camera = engine.scene().createObject("Main Camera");
     camera->setTag("MainCamera");
-    camera->addComponent<Camera>();
+    // A flat clear: no sky pass in the counts, only what the tests draw.
+    camera->addComponent<Camera>()->clearFlags = CameraClear::SolidColor;
   }
   MeshRenderer* box(const char* name, Vec3 at) {
     GameObject* o = engine.scene().createObject(name);

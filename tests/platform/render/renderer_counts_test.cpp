@@ -51,16 +51,16 @@ TEST_F(RendererCounts, CityBlockOf300BoxesFitsIn150DrawCalls) {
   EXPECT_EQ(stats.meshInstances + stats.culledInstances, kCityBlockBoxes + 1);
   EXPECT_GT(stats.triangles, 0);
   // What the renderer counted is what it asked the backend for.
-  EXPECT_EQ(static_cast<int>(callsNamed("meshes").size() + callsNamed("shadow").size()), stats.drawCalls);
+  EXPECT_EQ(static_cast<int>(callsNamed("meshes").size() + callsNamed("shadow").size() + callsNamed("sky").size()), stats.drawCalls);
 }
 
 TEST_F(RendererCounts, TrianglesAreMeshTrianglesTimesInstances) {
   frameWithBoxes({{0, 0, 10}, {2, 0, 10}, {-2, 0, 10}});
   const FrameStats& stats = renderer.lastFrameStats();
-  EXPECT_EQ(stats.sceneDrawCalls, 1);
+  EXPECT_EQ(stats.sceneDrawCalls, 2) << "the boxes in one call, then the sky";
   EXPECT_EQ(stats.shadowDrawCalls, 1);
-  // 12 triangles a box, 3 boxes, drawn for the shadow and for the camera.
-  EXPECT_EQ(stats.triangles, 2 * 3 * 12);
+  // 12 triangles a box, 3 boxes, drawn for the shadow and for the camera; one for the sky.
+  EXPECT_EQ(stats.triangles, 2 * 3 * 12 + 1);
 }
 
 TEST_F(RendererCounts, MeshesOutsideTheViewAreCulled) {
@@ -100,7 +100,8 @@ TEST_F(RendererCounts, CamerasDrawInDepthOrderAfterTheShadowAndBeforeTheOverlay)
   std::vector<std::string> order;
   for (const RecordedCall& c : calls)
     if (c.what != "shadow") order.push_back(c.what);
-  EXPECT_EQ(order, (std::vector<std::string>{"frame", "shadow pass", "camera", "camera", "overlay pass", "overlay", "end"}));
+  // Only the camera that clears with the sky draws it.
+  EXPECT_EQ(order, (std::vector<std::string>{"frame", "shadow pass", "camera", "sky", "camera", "overlay pass", "overlay", "end"}));
   const auto cameras = callsNamed("camera");
   EXPECT_EQ(cameras[0].camera.clear, ClearMode::Sky);
   EXPECT_EQ(cameras[1].camera.clear, ClearMode::DepthOnly);

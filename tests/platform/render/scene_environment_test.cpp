@@ -22,13 +22,21 @@ TEST(SceneEnvironment, ReadsSkyFogAmbientAndSun) {
                                                    &problems);
   EXPECT_TRUE(problems.empty()) << problems.front();
   EXPECT_NEAR(e.environment.skyColour.g, 0x66 / 255.0f, 1e-6f);
-  EXPECT_EQ(e.environment.fogColour, e.environment.skyColour) << "fog without a colour takes the sky's";
+  EXPECT_GT(e.environment.horizonColour.r, e.environment.skyColour.r) << "the horizon defaults to a paler sky";
+  EXPECT_EQ(e.environment.fogColour, e.environment.horizonColour) << "fog without a colour takes the horizon's";
   EXPECT_EQ(e.environment.fogStart, 10.0f);
   EXPECT_EQ(e.environment.fogEnd, 50.0f);
   EXPECT_EQ(e.environment.ambientColour, glm::vec4(0.1f, 0.2f, 0.3f, 1.0f));
   EXPECT_EQ(e.sun.direction, glm::vec3(0, -1, 0));
   EXPECT_EQ(e.sun.intensity, 0.5f);
   EXPECT_FALSE(e.sun.shadows);
+}
+
+TEST(SceneEnvironment, AGivenHorizonAndFogColourWin) {
+  const SceneEnvironment e =
+      parseSceneEnvironment(R"({"sky": [0, 0, 1], "horizon": [1, 0, 0], "fog": {"color": [0, 1, 0]}})", nullptr);
+  EXPECT_EQ(e.environment.horizonColour, glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(e.environment.fogColour, glm::vec4(0, 1, 0, 1));
 }
 
 TEST(SceneEnvironment, FogCanBeSwitchedOff) {

@@ -80,10 +80,13 @@ TEST_F(Screenshot, TestSceneShowsSkyGroundCubesTextAndRing) {
   ASSERT_EQ(shot.width, 1280);
   ASSERT_EQ(shot.height, 720);
 
-  const glm::u8vec4 sky = shot.pixel(640, 200);  // below the title, above the horizon
-  EXPECT_NEAR(sky.r, 77, 3) << rgb(sky);
-  EXPECT_NEAR(sky.g, 128, 3) << rgb(sky);
-  EXPECT_NEAR(sky.b, 230, 3) << rgb(sky);
+  // The scene's sky overhead fading to its horizon colour at eye level.
+  // The camera sees up to 20° above eye level, so the top is halfway there.
+  const glm::u8vec4 top = shot.pixel(100, 0), nearHorizon = shot.pixel(100, 240);
+  EXPECT_GT(top.b, 225) << rgb(top);
+  EXPECT_LT(top.r + 40, nearHorizon.r) << rgb(top) << " above " << rgb(nearHorizon);
+  EXPECT_NEAR(nearHorizon.r, 204, 25) << "horizon " << rgb(nearHorizon);
+  EXPECT_GT(nearHorizon.b, 225) << "horizon " << rgb(nearHorizon);
 
   const glm::u8vec4 grass = shot.pixel(100, 700);
   EXPECT_GT(grass.g, grass.r + 40) << rgb(grass);
