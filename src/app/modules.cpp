@@ -19,6 +19,9 @@
 #if HAVE_BUSLINE_STATE
 #include "state/state_module.h"
 #endif
+#if HAVE_BUSLINE_CITY
+#include "city/city_module.h"
+#endif
 
 // Each module adds its include and its install call here, guarded by the
 // HAVE_ flag that src/app/CMakeLists.txt sets when the module's library exists.
@@ -56,6 +59,9 @@ void installModules(Engine& engine, const ModuleOptions& options) {
 #endif
 #if HAVE_BUSLINE_STATE
   installState(engine, options);
+#endif
+#if HAVE_BUSLINE_CITY
+  installCity(engine, options);
 #endif
 }
 

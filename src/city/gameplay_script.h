@@ -1,0 +1,81 @@
+#pragma once
+// GameplayScript: the level controller every level scene carries. It lays
+// out the driving controls for the stored steering scheme, counts the level
+// time down once the run has started, fails the level when the time is out,
+// pays the reward and unlocks the next level on completion, and opens the
+// complete and fail dialogs.
+//
+// A run goes: created (controls laid out) -> started (statics reset, full
+// time) -> running (isGameStarted, set by the countdown's end or a
+// free-drive OK) -> ended (isGameComplete: complete or fail).
+//
+// The reward is one amount per level scene (LevelReward): the complete
+// dialog shows exactly what is added to "UserCash".
+
+#include <string>
+#include <vector>
+
+#include "city/steering_layout.h"
+#include "platform/component.h"
+#include "state/statics.h"
+
+namespace busline {
+
+template <class T>
+class ClassBuilder;
+class AudioSource;
+class Text;
+
+class GameplayScript : public Component, public GameplayScriptStatics<GameplayScript> {
+ public:
+  static constexpr size_t kHiddenAfterCountdown = 8;  // an episode control, off while driving
+
+  static void describe(ClassBuilder<GameplayScript>& c);
+
+  // Driving controls: 0 and 1 the steering buttons, 2 the wheel, then the
+  // further play-time controls.
+  std::vector<Ref<GameObject>> GameButtons;
+  Ref<Text> TimeText;
+  float LevelTime = 120.0f;   // seconds allowed for the level
+  int LevelReward = 500;      // cash paid on completion, and shown in the dialog
+  Ref<GameObject> GameCompleteDialog;
+  Ref<GameObject> GameFailDialog;
+  Ref<Text> RewardText;
+  Ref<GameObject> completeText;
+  Ref<GameObject> pausedialouge;
+  Ref<GameObject> nitrobutton;
+  Ref<GameObject> resetbutton;
+  bool check = false;         // level timer enabled
+  Ref<AudioSource> nitrobuttonsound;
+
+  // Remaining seconds of the run.
+  float currentTime() const { return currentTime_; }
+  void setCurrentTime(float seconds) { currentTime_ = seconds; }
+
+  void ShowGameComplete();
+  void ShowAdGameComplete();
+  void ShowAdGamefail();
+  void ShowGameOver();
+  void HideGameButtons();
+  void ShowGameButtons();
+  // The countdown's last step: every control but the episode one, steering by the stored scheme.
+  void ShowDrivingControlsAfterCountdown();
+  void NitroButtonClickedDown();
+  void NitroButtonClickedUp();
+  void pausebuttonclicked();
+
+  void awake() override;
+  void start() override;
+  void update() override;
+
+ private:
+  void runLevelTimer();
+  void showGamePlayAd();
+  void applyStoredScheme();
+  void hideMusicThatPlays();
+
+  float currentTime_ = 0.0f;
+  SteeringLayout steering_;
+};
+
+}  // namespace busline
