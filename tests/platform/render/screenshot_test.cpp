@@ -1,6 +1,7 @@
-// Renders the test scene offscreen through the engine (scene file, components,
-// the render system and its screenshot hook), with a text and a filled ring on
-// the 2D layer, and checks pixels where the scene puts things.
+// Renders the test scene offscreen through the whole game's modules (scene
+// file, render and UI components, the render system and its screenshot hook)
+// and checks pixels where the scene puts things: sky, grass, road, cubes, a
+// UI title and a filled ring.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include "platform/engine.h"
 #include "platform/render/camera_math.h"
 #include "platform/render/image.h"
-#include "platform/render/overlay_drawer.h"
 #include "platform/render/render_module.h"
 #include "platform/render/render_system.h"
 #include "platform/scene.h"
@@ -18,35 +18,10 @@
 namespace busline {
 namespace {
 
-// Stands in for the UI's canvases: a title and a countdown ring three
-// quarters full, drawn on the renderer's 2D layer.
-class TestOverlay final : public Subsystem, public render::OverlayDrawer {
- public:
-  const char* name() const override { return "test overlay"; }
-  void drawOverlay(render::UiPainter& painter) override {
-    render::UiText title;
-    title.text = "Busline";
-    title.rect = {0, 600, 1280, 100};
-    title.fontSize = 80;
-    title.align = render::TextAlign::Center;
-    title.outlineWidth = 3;
-    painter.drawText(title);
-    render::UiQuad ring;
-    ring.rect = {1040, 40, 200, 200};
-    ring.texture = painter.texture("ring");
-    ring.colour = {1.0f, 0.85f, 0.0f, 1.0f};
-    ring.fill = render::FillMode::Radial;
-    ring.fillOrigin = render::FillOrigin::Top;
-    ring.fillAmount = 0.75f;
-    painter.drawQuad(ring);
-  }
-};
-
 class Screenshot : public ::testing::Test {
  protected:
   Screenshot() : engine({BUSLINE_TEST_ASSETS, nullptr, true}) {
-    installRender(engine, {true, true});
-    engine.addSubsystem(std::make_unique<TestOverlay>());
+    installModules(engine, {true, true});
     engine.scenes().loadBuildList(std::filesystem::path(BUSLINE_TEST_ASSETS) / "scenes" / "build.json");
     engine.scenes().loadNow("TestRender");
     for (int i = 0; i < 3; ++i) engine.runFrame(1.0f / 60.0f);
@@ -138,7 +113,7 @@ TEST_F(Screenshot, FramesAreCountedAndFitTheBudget) {
   const render::FrameStats& stats = renderSystem(engine)->lastFrameStats();
   EXPECT_EQ(stats.cameras, 1);
   EXPECT_EQ(stats.meshInstances, 4) << "ground, road, two cubes; the hidden cube is not drawn";
-  EXPECT_GE(stats.overlayDrawCalls, 3) << "text outline, text, ring";
+  EXPECT_GE(stats.overlayDrawCalls, 3) << "title outline, title, ring";
   EXPECT_GT(stats.shadowDrawCalls, 0);
 }
 
