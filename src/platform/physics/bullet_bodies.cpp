@@ -138,13 +138,15 @@ void PhysicsWorld::Impl::forgetBodyContacts(const BodyData& b) {
 }
 
 void PhysicsWorld::Impl::followBodyTriggers() {
-  colliders.forEach([this](ColliderId, ColliderData& c) {
-    if (!c.trigger || !c.inWorld || !c.body) return;
-    const BodyData* b = body(c.body);
-    if (!b) return;
-    btTransform at = b->rigid->getWorldTransform();
-    if (b->kinematic) b->motion->getWorldTransform(at);
-    c.object->setWorldTransform(at * childTransform(*b, c));
+  bodies.forEach([this](BodyId, BodyData& b) {
+    if (!b.inWorld) return;
+    for (ColliderId cid : b.colliders) {
+      ColliderData* c = collider(cid);
+      if (!c || !c->trigger || !c->inWorld) continue;
+      btTransform at = b.rigid->getWorldTransform();
+      if (b.kinematic) b.motion->getWorldTransform(at);
+      c->object->setWorldTransform(at * childTransform(b, *c));
+    }
   });
 }
 

@@ -95,24 +95,30 @@ void PhysicsWorld::Impl::scanContacts() {
   const int manifolds = dispatcher->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
-    for (int j = 0; j < manifold->getNumContacts(); ++j) {
-      const btManifoldPoint& point = manifold->getContactPoint(j);
-      const ColliderId idA = colliderOf(manifold->getBody0(), point.m_index0);
-      const ColliderId idB = colliderOf(manifold->getBody1(), point.m_index1);
-      const ColliderData* a = collider(idA);
-      const ColliderData* b = collider(idB);
-      if (!a || !b) continue;
-      const bool trigger = a->trigger || b->trigger;
-      // The manifold keeps points a little apart too: a trigger counts only
-      // real overlap, else enter comes a step early and exit a step late.
-      if (point.getDistance() >= (trigger ? 0.0f : kTouchSlop)) continue;
-      if (!a->body && !b->body) continue;
-      if (a->body && a->body == b->body) continue;
-      const btVector3 at = point.getPositionWorldOnB();
-      tracker.add(PairContact{a->serial, b->serial, idA, idB, trigger, point.getDistance(), toGlm(at),
-                              toGlm(point.m_normalWorldOnB),
-                              pointVelocity(body(a->body), at) - pointVelocity(body(b->body), at)});
+    const int points = manifold->getNumContacts();
+    if (points == 0) continue;
+    // One manifold is one pair of colliders: a compound's children each get
+    // their own, and a mesh is one collider whatever triangle is touched.
+    const btManifoldPoint& first = manifold->getContactPoint(0);
+    const ColliderId idA = colliderOf(manifold->getBody0(), first.m_index0);
+    const ColliderId idB = colliderOf(manifold->getBody1(), first.m_index1);
+    const ColliderData* a = collider(idA);
+    const ColliderData* b = collider(idB);
+    if (!a || !b || (!a->body && !b->body) || (a->body && a->body == b->body)) continue;
+    const bool trigger = a->trigger || b->trigger;
+    // The manifold keeps points a little apart too: a trigger counts only
+    // real overlap, else enter comes a step early and exit a step late.
+    const float limit = trigger ? 0.0f : kTouchSlop;
+    const btManifoldPoint* deepest = nullptr;
+    for (int j = 0; j < points; ++j) {
+      const btManifoldPoint& p = manifold->getContactPoint(j);
+      if (p.getDistance() < limit && (!deepest || p.getDistance() < deepest->getDistance())) deepest = &p;
     }
+    if (!deepest) continue;
+    const btVector3 at = deepest->getPositionWorldOnB();
+    tracker.add(PairContact{a->serial, b->serial, idA, idB, trigger, deepest->getDistance(), toGlm(at),
+                            toGlm(deepest->m_normalWorldOnB),
+                            pointVelocity(body(a->body), at) - pointVelocity(body(b->body), at)});
   }
 }
 

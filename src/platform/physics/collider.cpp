@@ -88,6 +88,7 @@ void Collider::build() {
     return;
   }
   system_->add(*this);
+  if (body_ || moved_) system_->watch(*this);
   if (!isActiveAndEnabled()) system_->world().setColliderEnabled(collider_, false);
   lastPose_ = def.pose;
   rememberTransform();
@@ -142,11 +143,17 @@ void Collider::followObject(bool fullCheck) {
   }
   if (!fullCheck && !ownTransformMoved()) return;
   if (o.localScale() != lastScale_ || o.parent() != lastParent_) {
+    moved_ = true;
     refresh();  // a new size, or perhaps a body to join now
     return;
   }
   const physics::Pose pose = worldPose();
-  if (!samePose(pose, lastPose_)) system_->world().setColliderPose(collider_, pose);
+  if (!samePose(pose, lastPose_)) {
+    system_->world().setColliderPose(collider_, pose);
+    // One that has moved may move again: watched every step from now on.
+    if (!moved_) system_->watch(*this);
+    moved_ = true;
+  }
   lastPose_ = pose;
   rememberTransform();
 }

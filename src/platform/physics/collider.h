@@ -42,6 +42,7 @@ class Collider : public Component {
   // --- used by the physics module ---------------------------------------------
   physics::ColliderId handle() const { return collider_; }
   // Keeps the world's collider where the object is; cheap when nothing moved.
+  // Without fullCheck only its own object's transform is compared.
   void followObject(bool fullCheck);
 
   void onEnable() override;
@@ -65,6 +66,7 @@ class Collider : public Component {
   PhysicsSystem* system_ = nullptr;
   physics::ColliderId collider_;
   Ref<RigidBody> body_;  // the body collider_ is on, if any
+  bool moved_ = false;   // a static collider whose object has moved since it was made
   bool isTrigger_ = false;
   Vec3 center_{0.0f};
   // The object's transform as last given to the world.

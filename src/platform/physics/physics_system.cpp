@@ -14,7 +14,7 @@ namespace busline {
 namespace {
 
 // Static colliders checked in full (parents included) each step.
-constexpr std::size_t kFullChecksPerStep = 8;
+constexpr std::size_t kFullChecksPerStep = 16;
 
 template <class T>
 void addOnce(std::vector<T*>& list, T& item) {
@@ -47,7 +47,11 @@ PhysicsSystem* PhysicsSystem::of(Engine& engine) {
 void PhysicsSystem::add(RigidBody& body) { addOnce(bodies_, body); }
 void PhysicsSystem::remove(RigidBody& body) { removeFrom(bodies_, body); }
 void PhysicsSystem::add(Collider& collider) { addOnce(colliders_, collider); }
-void PhysicsSystem::remove(Collider& collider) { removeFrom(colliders_, collider); }
+void PhysicsSystem::remove(Collider& collider) {
+  removeFrom(colliders_, collider);
+  removeFrom(watched_, collider);
+}
+void PhysicsSystem::watch(Collider& collider) { addOnce(watched_, collider); }
 void PhysicsSystem::add(VehicleController& vehicle) { addOnce(vehicles_, vehicle); }
 void PhysicsSystem::remove(VehicleController& vehicle) { removeFrom(vehicles_, vehicle); }
 
@@ -78,14 +82,12 @@ void PhysicsSystem::physicsStep(Engine& /*engine*/, float /*fixedDt*/) {
 
 void PhysicsSystem::syncIntoWorld() {
   for (RigidBody* body : bodies_) body->syncIntoWorld();
+  // A collider that moves now joins watched_, seen from the next step on.
+  for (std::size_t i = 0; i < watched_.size(); ++i) watched_[i]->followObject(false);
   const std::size_t count = colliders_.size();
   const std::size_t checks = std::min(count, kFullChecksPerStep);
-  const std::size_t first = count ? fullCheckCursor_ % count : 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t sinceFirst = (i + count - first) % count;
-    colliders_[i]->followObject(sinceFirst < checks);
-  }
-  fullCheckCursor_ = count ? (first + checks) % count : 0;
+  for (std::size_t i = 0; i < checks; ++i) colliders_[(fullCheckCursor_ + i) % count]->followObject(true);
+  fullCheckCursor_ = count ? (fullCheckCursor_ + checks) % count : 0;
 }
 
 void PhysicsSystem::syncOutOfWorld() {

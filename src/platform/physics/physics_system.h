@@ -13,10 +13,12 @@
 //      objects and of their rigid bodies' objects; what each side is told is
 //      the other collider, so the tag it tests is that collider's object's.
 //
-// Colliders without a rigid body are static. Each step the module notices
-// such a collider's own object being moved, re-parented or rescaled at once;
-// a move of one of its parents is noticed within a few steps, as the module
-// checks a few static colliders fully each step (Collider::refresh for at once).
+// Colliders without a rigid body are static, and most never move: the module
+// checks a few of them fully each step, so the first move of one (its object
+// or a parent moved, re-parented or rescaled) is noticed within a few steps
+// (n / 16 steps for n static colliders), and once it has moved it is watched
+// every step. Collider::refresh takes a move at once. Colliders on bodies
+// follow them every step.
 
 #include <memory>
 #include <optional>
@@ -65,6 +67,8 @@ class PhysicsSystem : public Subsystem {
   void remove(RigidBody& body);
   void add(Collider& collider);
   void remove(Collider& collider);
+  // Checked every step from now on (it is on a body, or has moved).
+  void watch(Collider& collider);
   void add(VehicleController& vehicle);
   void remove(VehicleController& vehicle);
   // Rebuilds the colliders under `root` (a rigid body came or went there).
@@ -80,6 +84,7 @@ class PhysicsSystem : public Subsystem {
   std::unique_ptr<physics::PhysicsWorld> world_;
   std::vector<RigidBody*> bodies_;
   std::vector<Collider*> colliders_;
+  std::vector<Collider*> watched_;
   std::vector<VehicleController*> vehicles_;
   std::size_t fullCheckCursor_ = 0;
 };
