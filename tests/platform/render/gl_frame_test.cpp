@@ -10,6 +10,7 @@
 #include "platform/render/city_block.h"
 #include "platform/render/renderer.h"
 #include "platform/window/window.h"
+#include "scratch_file.h"
 
 namespace busline::render {
 namespace {
@@ -67,7 +68,7 @@ class GlFrame : public ::testing::Test {
   Image finish(const char* pngName) {
     renderer_->endFrame();
     Image shot = renderer_->readPixels();
-    const std::string path = (std::filesystem::path(::testing::TempDir()) / pngName).string();
+    const std::string path = testing::scratchFile(pngName);
     std::string error;
     EXPECT_TRUE(writePng(path, shot, &error)) << error;
     std::printf("wrote %s\n", path.c_str());
@@ -253,7 +254,7 @@ TEST_F(GlFrame, ScreenshotsRoundTripThroughPng) {
   drawBox({0, 1, 6}, {2, 2, 2}, {0.9f, 0.1f, 0.1f, 1});
   const Image shot = finish("gl_frame_round_trip.png");
   std::string error;
-  const Image back = loadImageFile((std::filesystem::path(::testing::TempDir()) / "gl_frame_round_trip.png").string(), &error);
+  const Image back = loadImageFile(testing::scratchFile("gl_frame_round_trip.png"), &error);
   ASSERT_FALSE(back.empty()) << error;
   EXPECT_EQ(back.rgba, shot.rgba);
   EXPECT_FALSE(writePng("/nonexistent/folder/shot.png", shot, &error));

@@ -10,6 +10,7 @@
 #include "platform/render/render_module.h"
 #include "platform/render/render_system.h"
 #include "platform/scene.h"
+#include "scratch_file.h"
 
 namespace busline {
 namespace {
@@ -131,7 +132,7 @@ TEST_F(RenderComponents, LensFlaresDrawOnlyWhileEnabled) {
 
 TEST_F(RenderComponents, AHeadlessRunWithoutPixelsRefusesScreenshots) {
   ASSERT_TRUE(engine.hooks().screenshot);
-  const std::string problem = engine.hooks().screenshot(::testing::TempDir() + "none.png");
+  const std::string problem = engine.hooks().screenshot(render::testing::scratchFile("none.png"));
   EXPECT_NE(problem.find("no pixels"), std::string::npos) << problem;
 }
 

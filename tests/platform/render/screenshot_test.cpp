@@ -1,5 +1,5 @@
-// Renders the test scene offscreen through the whole game's modules (scene
-// file, render and UI components, the render system and its screenshot hook)
+// Renders the test scene offscreen through the render and UI modules (scene
+// file, components, the render system and its screenshot hook)
 // and checks pixels where the scene puts things: sky, grass, road, cubes, a
 // UI title and a filled ring.
 #include <filesystem>
@@ -14,6 +14,8 @@
 #include "platform/render/render_system.h"
 #include "platform/scene.h"
 #include "platform/scene_manager.h"
+#include "platform/ui/ui_module.h"
+#include "scratch_file.h"
 
 namespace busline {
 namespace {
@@ -21,13 +23,14 @@ namespace {
 class Screenshot : public ::testing::Test {
  protected:
   Screenshot() : engine({BUSLINE_TEST_ASSETS, nullptr, true}) {
-    installModules(engine, {true, true});
+    installRender(engine, {true, true});
+    installUi(engine, {true, true});
     engine.scenes().loadBuildList(std::filesystem::path(BUSLINE_TEST_ASSETS) / "scenes" / "build.json");
     engine.scenes().loadNow("TestRender");
     for (int i = 0; i < 3; ++i) engine.runFrame(1.0f / 60.0f);
   }
   render::Image shoot(const std::string& name) {
-    const std::string file = (std::filesystem::path(::testing::TempDir()) / name).string();
+    const std::string file = render::testing::scratchFile(name);
     const std::string problem = engine.hooks().screenshot(file);
     EXPECT_EQ(problem, "");
     std::string error;
