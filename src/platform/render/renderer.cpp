@@ -38,7 +38,15 @@ Renderer::~Renderer() = default;
 
 MeshId Renderer::registerMesh(const MeshData& mesh) {
   const MeshId id = backend_->createMesh(mesh);
-  meshInfo_[id] = {mesh.triangleCount(), boundsOf(mesh)};
+  MeshInfo info{mesh.triangleCount(), boundsOf(mesh), glm::vec3(0.0f), glm::vec3(0.0f)};
+  if (!mesh.vertices.empty()) {
+    info.boxMin = info.boxMax = mesh.vertices.front().position;
+    for (const Vertex& v : mesh.vertices) {
+      info.boxMin = glm::min(info.boxMin, v.position);
+      info.boxMax = glm::max(info.boxMax, v.position);
+    }
+  }
+  meshInfo_[id] = info;
   return id;
 }
 
@@ -141,6 +149,8 @@ void Renderer::drawMesh(MeshId mesh, const Material& material, const glm::mat4& 
   item.instance.params = {material.tiling, material.unlit ? 1.0f : 0.0f, 0.0f, 0.0f};
   item.centre = glm::vec3(model * glm::vec4(info->second.bounds.centre, 1.0f));
   item.radius = info->second.bounds.radius * largestScale(model);
+  item.boxMin = info->second.boxMin;
+  item.boxMax = info->second.boxMax;
   meshes_.push_back(item);
 }
 

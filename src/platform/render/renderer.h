@@ -45,7 +45,9 @@ struct BuiltinMesh {
 };
 
 // A glow where a bright light is, with ghosts mirrored across the screen
-// centre. Drawn for the main camera only; not hidden by geometry.
+// centre. Drawn for the main camera only, and not at all while an opaque
+// mesh's box stands between the camera and the light (a mesh around the
+// light itself, such as a lamp's bulb, does not hide it).
 struct LensFlareView {
   glm::vec3 position{0.0f};  // world position of the light
   glm::vec4 colour{1.0f, 0.95f, 0.8f, 1.0f};
@@ -113,6 +115,7 @@ class Renderer final : public UiPainter {
   struct MeshInfo {
     std::size_t triangles = 0;
     BoundingSphere bounds;
+    glm::vec3 boxMin{0.0f}, boxMax{0.0f};  // the mesh's own axis-aligned box
   };
   struct MeshItem {
     MeshId mesh = 0;
@@ -122,6 +125,7 @@ class Renderer final : public UiPainter {
     MeshInstance instance;
     glm::vec3 centre{0.0f};  // world bounding sphere
     float radius = 0.0f;
+    glm::vec3 boxMin{0.0f}, boxMax{0.0f};
   };
   struct SpriteRun {
     TextureId texture = 0;
@@ -162,6 +166,7 @@ class Renderer final : public UiPainter {
   void drawMeshRuns(const std::vector<std::size_t>& sorted);
   void drawOverlayList(const OverlayList& list);
   void addFlareSprites(const CameraView& camera);
+  bool hiddenByOpaqueMesh(const glm::vec3& eye, const glm::vec3& target) const;
   void addCanvasQuad(OverlayList& list, const CanvasQuad& quad);
   void addTextQuad(const UiText& text, const RenderedText& rendered);
   glm::ivec4 viewportPixels(const CameraView& camera) const;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+#include <glm/vector_relational.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "platform/render/camera_math.h"
@@ -33,7 +35,45 @@ glm::vec4 intersect(glm::vec4 a, glm::vec4 b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// Whether the segment from `from` to `to` (local space) crosses the box
+// before reaching `to`. Flat boxes (planes) get a sliver of thickness.
+bool segmentCrossesBox(const glm::vec3& from, const glm::vec3& to, glm::vec3 lo, glm::vec3 hi) {
+  constexpr float kSliver = 1e-3f;
+  lo -= kSliver;
+  hi += kSliver;
+  const glm::vec3 d = to - from;
+  float enter = 0.0f, leave = 1.0f;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(d[axis]) < 1e-9f) {
+      if (from[axis] < lo[axis] || from[axis] > hi[axis]) return false;
+      continue;
+    }
+    float t0 = (lo[axis] - from[axis]) / d[axis], t1 = (hi[axis] - from[axis]) / d[axis];
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    if (enter > leave) return false;
+  }
+  return true;
+}
+
+bool insideBox(const glm::vec3& p, const glm::vec3& lo, const glm::vec3& hi) {
+  return glm::all(glm::greaterThanEqual(p, lo)) && glm::all(glm::lessThanEqual(p, hi));
+}
+
 }  // namespace
+
+bool Renderer::hiddenByOpaqueMesh(const glm::vec3& eye, const glm::vec3& target) const {
+  for (const MeshItem& item : meshes_) {
+    if (item.transparent) continue;
+    const glm::mat4 toLocal = glm::inverse(item.instance.model);
+    const glm::vec3 localEye(toLocal * glm::vec4(eye, 1.0f));
+    const glm::vec3 localTarget(toLocal * glm::vec4(target, 1.0f));
+    if (insideBox(localTarget, item.boxMin, item.boxMax)) continue;  // the light's own lamp
+    if (segmentCrossesBox(localEye, localTarget, item.boxMin, item.boxMax)) return true;
+  }
+  return false;
+}
 
 CanvasScale canvasScaleFor(glm::ivec2 screenSize) {
   const glm::vec2 screen = glm::max(glm::vec2(screenSize), glm::vec2(1.0f));
@@ -170,6 +210,7 @@ void Renderer::addFlareSprites(const CameraView& camera) {
     bool inFront = false;
     const glm::vec3 ndc = projectToNdc(viewProjection, flare.position, &inFront);
     if (!inFront || std::abs(ndc.x) > 1.2f || std::abs(ndc.y) > 1.2f) continue;
+    if (hiddenByOpaqueMesh(glm::vec3(camera.world[3]), flare.position)) continue;
     const glm::vec2 pixel = glm::vec2(viewport.x, viewport.y) + (glm::vec2(ndc) * 0.5f + 0.5f) * glm::vec2(viewport.z, viewport.w);
     const glm::vec2 source = pixel / canvas_.scale;
     const glm::vec2 centre = (glm::vec2(viewport.x, viewport.y) + glm::vec2(viewport.z, viewport.w) * 0.5f) / canvas_.scale;

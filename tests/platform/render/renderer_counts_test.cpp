@@ -182,6 +182,37 @@ TEST_F(RendererCounts, OutlinedTextIsTwoQuadsAndMeasuresLikeItsFont) {
   EXPECT_LT(renderer.measureText("GO GO GO GO", 40, 100).x, 101.0f);
 }
 
+TEST_F(RendererCounts, AnOpaqueMeshBetweenCameraAndLightHidesItsFlare) {
+  struct Case {
+    const char* what;
+    glm::vec3 boxAt;
+    glm::vec4 colour;
+    bool flareShows;
+  };
+  const glm::vec3 light{0, 2, 30};
+  const Case cases[] = {
+      {"nothing in the way", {10, 0, 15}, {1, 1, 1, 1}, true},
+      {"a wall in the way", {0, 2, 15}, {1, 1, 1, 1}, false},
+      {"a glass wall in the way", {0, 2, 15}, {1, 1, 1, 0.3f}, true},
+      {"the lamp around the light", light, {1, 1, 1, 1}, true},
+      {"behind the light", {0, 2, 40}, {1, 1, 1, 1}, true},
+  };
+  for (const Case& c : cases) {
+    calls.clear();
+    renderer.beginFrame({1280, 720});
+    renderer.addCamera(cameraAtOrigin());
+    Material m;
+    m.colour = c.colour;
+    renderer.drawMesh(renderer.builtinMesh(MeshKind::Box, glm::vec3(1)).mesh, m,
+                      glm::scale(glm::translate(glm::mat4(1.0f), c.boxAt), glm::vec3(4, 4, 1)));
+    LensFlareView flare;
+    flare.position = light;
+    renderer.drawLensFlare(flare);
+    renderer.endFrame();
+    EXPECT_EQ(renderer.lastFrameStats().overlayDrawCalls, c.flareShows ? 1 : 0) << c.what;
+  }
+}
+
 TEST_F(RendererCounts, MalformedMeshDataIsRefused) {
   MeshData bad;
   bad.vertices.resize(3);
