@@ -10,9 +10,8 @@
 
 #include "vehicle_trials.h"
 
-#include "app/modules.h"
-#include "platform/engine.h"
 #include "platform/log.h"
+#include "vehicle_modules.h"
 
 using busline::trials::VehicleFigures;
 
@@ -37,8 +36,7 @@ void print(const VehicleFigures& f) {
 int main() {
   busline::setupLog(busline::LogOptions{spdlog::level::warn, std::nullopt});
   busline::trials::TrialOptions options;
-  // The game's modules: the templates carry their looks too.
-  options.install = [](busline::Engine& engine) { busline::installModules(engine, busline::ModuleOptions{}); };
+  options.install = busline::trials::installVehicleModules;
   std::vector<VehicleFigures> buses;
   std::vector<VehicleFigures> stunts;
   char name[32];

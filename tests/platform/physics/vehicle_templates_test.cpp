@@ -8,8 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/modules.h"
-#include "platform/engine.h"
+#include "vehicle_modules.h"
 #include "vehicle_trials.h"
 
 namespace busline::trials {
@@ -24,7 +23,7 @@ std::string templateName(const char* kind, int number) {
 TrialOptions quickTrials() {
   TrialOptions options;
   options.topSpeed = false;  // the speed limit is checked instead of a two-minute run
-  options.install = [](Engine& engine) { installModules(engine, ModuleOptions{}); };
+  options.install = installVehicleModules;
   return options;
 }
 
