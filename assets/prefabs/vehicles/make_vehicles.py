@@ -97,7 +97,8 @@ def bus(index, row):
     radius = 0.48 + 0.005 * index
     rest = 0.5
     clearance = 0.45
-    track = width / 2 - 0.2
+    # The tyres' outer faces flush with the body's sides.
+    track = width / 2 - 0.16
     front_z = length / 2 - 0.22 * length
     wheelbase = 0.58 * length
     rear_z = front_z - wheelbase

@@ -99,6 +99,32 @@ void PhysicsWorld::Impl::syncVehicleOfBody(const BodyData& b) {
   if (VehicleData* v = vehicles.get(b.vehicle)) syncVehicleInWorld(*v);
 }
 
+namespace {
+
+// Bullet works out the wheels' friction after the step has moved the body, so
+// brakes alone let a parked vehicle slip down a slope a little every step.
+// While parked on its wheels, the part of gravity along the ground is held
+// before the step instead, as far as the tyres' grip allows.
+void holdOnSlope(btRaycastVehicle& car, const VehicleDef& def, float mass, const btVector3& gravity) {
+  btVector3 normal(0.0f, 0.0f, 0.0f);
+  int grounded = 0;
+  for (int i = 0; i < car.getNumWheels(); ++i) {
+    const btWheelInfo::RaycastInfo& ray = car.getWheelInfo(i).m_raycastInfo;
+    if (!ray.m_isInContact) continue;
+    normal += ray.m_contactNormalWS;
+    ++grounded;
+  }
+  if (2 * grounded < car.getNumWheels() || normal.length2() < 1e-6f) return;
+  normal.normalize();
+  const btScalar pressing = -gravity.dot(normal);
+  if (pressing <= 0.0f) return;
+  const btVector3 along = gravity + pressing * normal;
+  if (along.length() > def.frictionSlip * pressing) return;  // too steep: it slides
+  car.getRigidBody()->applyCentralForce(-mass * along);
+}
+
+}  // namespace
+
 void PhysicsWorld::Impl::driveVehicles() {
   std::vector<WheelCommand> commands;
   vehicles.forEach([&](VehicleId, VehicleData& v) {
@@ -110,6 +136,8 @@ void PhysicsWorld::Impl::driveVehicles() {
                                    v.maxForward, v.maxReverse, b.mass * glm::length(gravity)};
     commands.assign(v.def.wheels.size(), WheelCommand{});
     driveCommands(v.def, v.inputs, v.steering, situation, commands);
+    const bool parked = std::abs(v.inputs.throttle) < 0.01f && std::abs(situation.forwardSpeed) < v.def.holdSpeed;
+    if (parked) holdOnSlope(car, v.def, b.mass, toBt(gravity));
     for (int i = 0; i < car.getNumWheels(); ++i) {
       const WheelCommand& command = commands[static_cast<std::size_t>(i)];
       car.applyEngineForce(command.engineForce, i);

@@ -157,5 +157,18 @@ TEST_F(WorldFixture, VehicleTuningIsChecked) {
   EXPECT_THROW(world.createVehicle(body, testBusDef()), std::invalid_argument) << "one vehicle per body";
 }
 
+
+TEST_F(WorldFixture, ParkedBusHoldsOnAFivePercentSlope) {
+  // A road rising 5 % towards +z, the bus facing up it.
+  const glm::quat tilt = glm::angleAxis(-std::atan(0.05f), glm::vec3(1.0f, 0.0f, 0.0f));
+  world.createCollider(colliderDef(BoxShape{{200.0f, 1.0f, 200.0f}}, {}, Pose{{0.0f, -1.0f, 0.0f}, tilt}));
+  const TestBus bus = makeTestBus(world, Pose{{0.0f, 0.3f, 0.0f}, tilt});
+  run(150);
+  const glm::vec3 parked = world.pose(bus.body).position;
+  run(500);
+  EXPECT_LT(glm::distance(world.pose(bus.body).position, parked), 0.02f);
+  EXPECT_NEAR(world.forwardSpeed(bus.vehicle), 0.0f, 0.01f);
+}
+
 }  // namespace
 }  // namespace busline::physics::testing
