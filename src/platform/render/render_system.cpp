@@ -61,6 +61,7 @@ RenderSystem::RenderSystem(std::unique_ptr<window::Window> window, std::unique_p
     : window_(std::move(window)), renderer_(std::move(renderer)) {}
 
 RenderSystem::~RenderSystem() {
+  if (window_) window_->makeCurrent();
   renderer_.reset();  // its GL objects go before the context
   window_.reset();
 }
@@ -110,6 +111,7 @@ void RenderSystem::drawFrame(Engine& engine) {
     for (const std::string& p : problems) spdlog::warn("scene {}: {}", scene.name(), p);
     environmentOf_ = &scene;
   }
+  if (window_) window_->makeCurrent();
   renderer_->beginFrame(framebufferSize());
   renderer_->setEnvironment(environment_.environment);
   render::DirectionalLight sun = environment_.sun;

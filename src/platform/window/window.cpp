@@ -89,6 +89,8 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::makeCurrent() const { SDL_GL_MakeCurrent(window_, context_); }
+
 glm::ivec2 Window::size() const {
   glm::ivec2 s{0};
   SDL_GetWindowSize(window_, &s.x, &s.y);

@@ -58,6 +58,9 @@ class Window {
   bool vsyncActive() const { return vsyncActive_; }
 
   SDL_Window* handle() const { return window_; }
+  // Makes this window's GL context the current one (several engines in one
+  // process, as in tests, each draw with their own).
+  void makeCurrent() const;
 
   // The window opened last and still open (the game has one); nullptr if none.
   static Window* current();
