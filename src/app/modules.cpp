@@ -19,6 +19,12 @@
 #if HAVE_BUSLINE_STATE
 #include "state/state_module.h"
 #endif
+#if HAVE_BUSLINE_MENUS
+#include "menus/menus_module.h"
+#endif
+#if HAVE_BUSLINE_GARAGE
+#include "garage/garage_module.h"
+#endif
 #if HAVE_BUSLINE_CITY
 #include "city/city_module.h"
 #endif
@@ -59,6 +65,12 @@ void installModules(Engine& engine, const ModuleOptions& options) {
 #endif
 #if HAVE_BUSLINE_STATE
   installState(engine, options);
+#endif
+#if HAVE_BUSLINE_MENUS
+  installMenus(engine, options);
+#endif
+#if HAVE_BUSLINE_GARAGE
+  installGarage(engine, options);
 #endif
 #if HAVE_BUSLINE_CITY
   installCity(engine, options);

@@ -1,0 +1,23 @@
+#include "garage/garage_module.h"
+
+#include "garage/bus_rotation.h"
+#include "garage/bus_selection_script_new.h"
+#include "platform/registry.h"
+#include "state/advertising.h"
+
+namespace busline {
+
+void installGarage(Engine& /*engine*/, const ModuleOptions& /*options*/) {
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    Registry::instance().add<BusSelectionScriptNew>("BusSelectionScriptNew");
+    Registry::instance().add<BusRotation>("BusRotation");
+  }
+  // Every engine: a test may have put a hook of its own in between.
+  Advertising::setRewardHook([] {
+    if (BusSelectionScriptNew* garage = BusSelectionScriptNew::instance.get()) garage->GiveReward();
+  });
+}
+
+}  // namespace busline

@@ -1,0 +1,80 @@
+#include "menus/level_selection_script.h"
+
+#include <algorithm>
+
+#include "menus/button_click.h"
+#include "menus/scene_loading.h"
+#include "menus/shown.h"
+#include "platform/log.h"
+#include "platform/registry.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+#include "platform/ui/slider.h"
+#include "state/analytics.h"
+#include "state/progress_keys.h"
+
+namespace busline {
+
+void LevelSelectionScript::describe(ClassBuilder<LevelSelectionScript>& c) {
+  c.field("loading", &LevelSelectionScript::loading)
+      .field("ReadyPanel", &LevelSelectionScript::ReadyPanel)
+      .field("slider", &LevelSelectionScript::slider)
+      .method("LevelButtonClicked", &LevelSelectionScript::LevelButtonClicked)
+      .method("ReadyPanelFalse", &LevelSelectionScript::ReadyPanelFalse)
+      .method("LoadBusSelection", &LevelSelectionScript::LoadBusSelection)
+      .method("SelectButtonClicked", &LevelSelectionScript::SelectButtonClicked)
+      .method("BackButtonClicked", &LevelSelectionScript::BackButtonClicked);
+}
+
+void LevelSelectionScript::start() {
+  time().setTimeScale(1.0f);
+  const int unlocked = keys::totalLevels.read(store());
+  keys::CurrentLevel.write(store(), unlocked);
+  findLocks();
+  showLocksAbove(unlocked);
+}
+
+void LevelSelectionScript::findLocks() {
+  locks_.clear();
+  GameObject* group = scene().find("Locks");
+  if (!group) {
+    spdlog::warn("level selection: the scene has no object \"Locks\" holding the level locks");
+    return;
+  }
+  const size_t count = std::min<size_t>(group->childCount(), kLevelCount);
+  for (size_t i = 0; i < count; ++i) locks_.emplace_back(group->child(i));
+}
+
+void LevelSelectionScript::showLocksAbove(int unlockedLevels) {
+  for (const auto& lock : locks_) menus::setShown(lock, true);
+  const int open = std::clamp(unlockedLevels, 0, static_cast<int>(locks_.size()));
+  for (int i = 0; i < open; ++i) menus::setShown(locks_[static_cast<size_t>(i)], false);
+}
+
+void LevelSelectionScript::LevelButtonClicked(int level) {
+  menus::playButtonClick(scene());
+  keys::CurrentLevel.write(store(), level + 1);
+  menus::setShown(ReadyPanel, true);
+  if (Analytics::enabled()) {
+    // Names the highest open level once "totalLevels" is stored, the pressed one before.
+    Analytics::logEvent("LevelButtonClicked", keys::totalLevels.read(store(), level + 1));
+  }
+}
+
+void LevelSelectionScript::ReadyPanelFalse() {
+  menus::setShown(loading, true);
+  invoke("LoadBusSelection", kGarageDelaySeconds);
+  gameLog("Currentr Level is {}", keys::CurrentLevel.read(store()));
+}
+
+void LevelSelectionScript::LoadBusSelection() { startRoutine(loadSceneWithSlider("BusSelection", slider)); }
+
+void LevelSelectionScript::SelectButtonClicked() { menus::playButtonClick(scene()); }
+
+void LevelSelectionScript::BackButtonClicked() {
+  menus::playButtonClick(scene());
+  menus::setShown(loading, true);
+  startRoutine(loadSceneWithSlider("ModeSelection", slider));
+}
+
+}  // namespace busline

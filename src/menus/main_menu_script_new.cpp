@@ -1,0 +1,106 @@
+#include "menus/main_menu_script_new.h"
+
+#include "menus/button_click.h"
+#include "menus/shown.h"
+#include "platform/engine.h"
+#include "platform/object.h"
+#include "platform/registry.h"
+#include "platform/time.h"
+#include "state/game_settings.h"
+#include "state/progress_keys.h"
+
+namespace busline {
+
+void MainMenuScriptNew::describe(ClassBuilder<MainMenuScriptNew>& c) {
+  c.field("MainMenuButtons", &MainMenuScriptNew::MainMenuButtons)
+      .field("RateUsDialog", &MainMenuScriptNew::RateUsDialog)
+      .field("ExitDialog", &MainMenuScriptNew::ExitDialog)
+      .field("fpschecker", &MainMenuScriptNew::fpschecker)
+      .method("PlayButtonClicked", &MainMenuScriptNew::PlayButtonClicked)
+      .method("ShowExitDialog", &MainMenuScriptNew::ShowExitDialog)
+      .method("QuitButtonClicked", &MainMenuScriptNew::QuitButtonClicked)
+      .method("YesButtonClicked", &MainMenuScriptNew::YesButtonClicked)
+      .method("NoButtonClicked", &MainMenuScriptNew::NoButtonClicked)
+      .method("LaterButtonClicked", &MainMenuScriptNew::LaterButtonClicked)
+      .method("LikeButtonClicked", &MainMenuScriptNew::LikeButtonClicked)
+      .method("NewGameButtonClicked", &MainMenuScriptNew::NewGameButtonClicked)
+      .method("MoreAppsButtonClicked", &MainMenuScriptNew::MoreAppsButtonClicked)
+      .method("PrivacyButtonClicked", &MainMenuScriptNew::PrivacyButtonClicked)
+      .method("HideFpsChecker", &MainMenuScriptNew::HideFpsChecker);
+}
+
+void MainMenuScriptNew::start() {
+  time().setTimeScale(1.0f);
+  if (keys::FPCheck.read(store()) == 0) {
+    invoke("HideFpsChecker", kFrameRateCheckSeconds);
+    keys::FPCheck.write(store(), 1);
+  }
+  menus::setShown(ExitDialog, false);
+  menus::setShown(MainMenuButtons, true);
+  keys::ShowRateDialog.write(store(), keys::ShowRateDialog.read(store()) + 1);
+}
+
+void MainMenuScriptNew::update() {
+  if (engine().input().backKeyWentDown()) ShowExitDialog();
+}
+
+void MainMenuScriptNew::click() { menus::playButtonClick(scene()); }
+
+void MainMenuScriptNew::PlayButtonClicked() {
+  click();
+  engine().scenes().load("ModeSelection");
+}
+
+void MainMenuScriptNew::ShowExitDialog() {
+  click();
+  menus::setShown(MainMenuButtons, false);
+  menus::setShown(ExitDialog, true);
+}
+
+void MainMenuScriptNew::QuitButtonClicked() {
+  click();
+  ShowExitDialog();
+}
+
+void MainMenuScriptNew::YesButtonClicked() {
+  click();
+  engine().device().quit();
+}
+
+void MainMenuScriptNew::NoButtonClicked() {
+  click();
+  menus::setShown(MainMenuButtons, true);
+  menus::setShown(ExitDialog, false);
+}
+
+void MainMenuScriptNew::LaterButtonClicked() {
+  click();
+  menus::setShown(RateUsDialog, false);
+  menus::setShown(MainMenuButtons, true);
+}
+
+void MainMenuScriptNew::LikeButtonClicked() {
+  // Recorded first, so it holds even when the store page cannot be opened.
+  keys::AlreadyRated.write(store(), 1);
+  click();
+  engine().device().openUrl(gameSettings().storePage);
+}
+
+void MainMenuScriptNew::NewGameButtonClicked() {
+  click();
+  engine().device().openUrl(gameSettings().makerPage);
+}
+
+void MainMenuScriptNew::MoreAppsButtonClicked() {
+  click();
+  engine().device().openUrl(gameSettings().makerPage);
+}
+
+void MainMenuScriptNew::PrivacyButtonClicked() {
+  click();
+  engine().device().openUrl(gameSettings().privacyPolicy);
+}
+
+void MainMenuScriptNew::HideFpsChecker() { menus::setShown(fpschecker, false); }
+
+}  // namespace busline

@@ -1,0 +1,50 @@
+#include "menus/menus_module.h"
+
+#include "menus/back_key_button.h"
+#include "menus/environment_handler.h"
+#include "menus/frame_rate_counter.h"
+#include "menus/level_selection_script.h"
+#include "menus/main_menu_animation_script.h"
+#include "menus/main_menu_script_new.h"
+#include "menus/mode_selection_script.h"
+#include "menus/object_switch.h"
+#include "menus/panel_ads.h"
+#include "menus/splash_controller.h"
+#include "menus/start_image_controller.h"
+#include "menus/store_link_buttons.h"
+#include "menus/store_value_text.h"
+#include "platform/registry.h"
+
+namespace busline {
+
+namespace {
+
+void registerMenuClasses() {
+  Registry& registry = Registry::instance();
+  registry.add<StartImagecontroller>("StartImagecontroller");
+  registry.add<SplashController>("SplashController");
+  registry.add<MainMenuScriptNew>("MainMenuScriptNew");
+  registry.add<MainMenuAnimationScript>("MainMenuAnimationScript");
+  registry.add<RateUS>("RateUS");
+  registry.add<MoreGames>("MoreGames");
+  registry.add<Vexa_LoadingAd>("Vexa_LoadingAd");
+  registry.add<Vexa_PanelAds>("Vexa_PanelAds");
+  registry.add<ModeSelectionScript>("ModeSelectionScript");
+  registry.add<EnvironmentHandler>("EnvironmentHandler");
+  registry.add<LevelSelectionScript>("LevelSelectionScript");
+  registry.add<ObjectSwitch>("ObjectSwitch");
+  registry.add<BackKeyButton>("BackKeyButton");
+  registry.add<StoreValueText>("StoreValueText");
+  registry.add<FrameRateCounter>("FrameRateCounter");
+}
+
+}  // namespace
+
+void installMenus(Engine& /*engine*/, const ModuleOptions& /*options*/) {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  registerMenuClasses();
+}
+
+}  // namespace busline

@@ -1,0 +1,94 @@
+#include "menus/start_image_controller.h"
+
+#include "menus/shown.h"
+#include "platform/anim/animator.h"
+#include "platform/engine.h"
+#include "platform/object.h"
+#include "platform/registry.h"
+#include "platform/ui/image.h"
+#include "state/advertising.h"
+#include "state/game_settings.h"
+#include "state/progress_keys.h"
+
+namespace busline {
+
+namespace {
+
+constexpr int kSplashBuildIndex = 1;
+
+bool playerHasAgreed(const Store& store) { return keys::GDPRConsentAd.read(store) == 1; }
+
+}  // namespace
+
+void StartImagecontroller::describe(ClassBuilder<StartImagecontroller>& c) {
+  c.field("startimage", &StartImagecontroller::startimage)
+      .field("AddLoder", &StartImagecontroller::AddLoder)
+      .field("PrivacyObj", &StartImagecontroller::PrivacyObj)
+      .field("NativeBan", &StartImagecontroller::NativeBan)
+      .field("GameImg", &StartImagecontroller::GameImg)
+      .method("On_AgreeButton", &StartImagecontroller::On_AgreeButton)
+      .method("On_PrivacyButton", &StartImagecontroller::On_PrivacyButton)
+      .method("On_NativeBanRun", &StartImagecontroller::On_NativeBanRun)
+      .method("companyimagefadein", &StartImagecontroller::companyimagefadein)
+      .method("load_gameimage", &StartImagecontroller::load_gameimage)
+      .method("gameimagefadein", &StartImagecontroller::gameimagefadein);
+}
+
+void StartImagecontroller::awake() {
+  if (firstcount != 0) {
+    // Back on the start-up screen in the same launch: straight on to the splash.
+    engine().scenes().loadAsync(kSplashBuildIndex);
+    return;
+  }
+  ++firstcount;
+  if (playerHasAgreed(store())) runPictureSequence();
+  // Otherwise the consent panel stays as the scene shows it, waiting for Agree.
+}
+
+void StartImagecontroller::start() {
+  if (playerHasAgreed(store())) Advertising::instance().initialize();
+}
+
+void StartImagecontroller::On_AgreeButton() {
+  keys::GDPRConsentAd.write(store(), 1);
+  Advertising::instance().initialize();
+  runPictureSequence();
+}
+
+void StartImagecontroller::On_PrivacyButton() { engine().device().openUrl(gameSettings().privacyPolicy); }
+
+void StartImagecontroller::On_NativeBanRun() { menus::setShown(NativeBan, true); }
+
+void StartImagecontroller::runPictureSequence() {
+  menus::setShown(PrivacyObj, false);
+  menus::setShown(startimage, true);
+  menus::setShown(AddLoder, true);
+  setPictureTrigger("fadeout");
+  invoke("companyimagefadein", kLogoShownSeconds);
+}
+
+void StartImagecontroller::companyimagefadein() {
+  setPictureTrigger("fadein");
+  invoke("load_gameimage", kGapBeforeTitleSeconds);
+}
+
+void StartImagecontroller::load_gameimage() {
+  if (GameObject* picture = startimage.get()) {
+    if (auto* image = picture->getComponent<Image>()) image->sprite = GameImg;
+  }
+  setPictureTrigger("fadeout");
+  invoke("gameimagefadein", kTitleShownSeconds);
+}
+
+void StartImagecontroller::gameimagefadein() {
+  setPictureTrigger("fadein");
+  engine().scenes().loadAsync(kSplashBuildIndex);
+}
+
+void StartImagecontroller::setPictureTrigger(const char* trigger) {
+  GameObject* picture = startimage.get();
+  if (!picture) return;
+  if (auto* animator = picture->getComponent<Animator>()) animator->setTrigger(trigger);
+}
+
+}  // namespace busline
