@@ -596,8 +596,7 @@ def hud():
         ]),
         ui("ParkingRing", (0.5, 0.5), (0.5, 0.5), (170, 170), (0, 90), [
             image("#3ddc84", "ring", fillMethod="Radial", fillOrigin="Top", fillAmount=0, raycastTarget=False)],
-           [ui("Hint", (0.5, 0), (0.5, 0), (420, 40), (0, -30), [text("Hold still in the bay", 26, "#ffffff", outlineWidth=1)],
-               pivot=(0.5, 1))], active=False),
+           active=False),
         ui("CompleteBanner", (0.5, 0.5), (0.5, 0.5), (600, 90), (0, 200), [text("Final stop!", 60, "#3ddc84", outlineWidth=2)],
            active=False),
         ui("CountText", (0.5, 0.5), (0.5, 0.5), (400, 200), (0, 60), [text("", 100, "#ffffff", outlineWidth=3)]),
@@ -614,7 +613,7 @@ def hud():
     ]
     return obj("Canvas", [
         {"type": "Canvas"},
-        {"type": "CountDown", "enabled": False, "timeLeft": 3.6, "text": "./CountText",
+        {"type": "CountDown", "enabled": False, "timeLeft": 3.4, "text": "./CountText",
          "audio3": "./CountSounds/Sound3", "audio2": "./CountSounds/Sound2", "audio1": "./CountSounds/Sound1",
          "audiogo": "./CountSounds/SoundGo"},
         {"type": "ObjectiveDialogScript", "ObjectiveDialog": "./ObjectiveDialog"},
@@ -827,7 +826,17 @@ class Route:
 
     @staticmethod
     def guide_path(name, points):
-        chevrons = []
+        """Chevrons on the road every few metres, over a faint line that the minimap shows as the route."""
+        lines = []
+        for i, ((x0, z0), (x1, z1)) in enumerate(zip(points, points[1:])):
+            length = math.hypot(x1 - x0, z1 - z0)
+            if length < 1e-3:
+                continue
+            d = ((x1 - x0) / length, (z1 - z0) / length)
+            lines.append(obj("Line%d" % i, [mesh("box", (1.4, 0.005, length + 1.4), "#ffe14d70", unlit=True,
+                                                 castShadows=False)],
+                             position=vec((x0 + x1) / 2, 0.026, (z0 + z1) / 2), euler=[0, heading_of(d), 0]))
+        chevrons = [obj("MapLine", children=lines)]
         spacing = 7.0
         carry = 3.0
         for (x0, z0), (x1, z1) in zip(points, points[1:]):
@@ -943,7 +952,7 @@ def level2():
     city.furniture()
     city.kerbside_cars([(10.0, KERB_PARKING, 90, "#d9a21b"), (BLOCK - KERB_PARKING, 46.0, 0, "#333333"),
                         (-20.0, BLOCK - KERB_PARKING, 90, "#7a7f88")])
-    level_scene(2, city, route, 150, 650,
+    level_scene(2, city, route, 105, 650,
                 "Two stops today: let a passenger off at each bus stop, then drive on to the final stop. "
                 "Follow the yellow arrows.",
                 start, EAST, [door_button("DoorOpenButton1", "Objectives/BusStop1"),

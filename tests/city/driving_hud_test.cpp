@@ -1,0 +1,66 @@
+#include "city/car_pointer_script.h"
+#include "city/speed_meter.h"
+#include "city_fixture.h"
+#include "platform/ui/text.h"
+#include "state/progress_keys.h"
+
+namespace busline::test {
+namespace {
+
+class SpeedGaugeInLevel1 : public CityFixture {
+ protected:
+  void SetUp() override {
+    CityFixture::SetUp();
+    load("Level1");
+  }
+  SpeedMeter& gauge() { return component<SpeedMeter>("Canvas/SpeedMeter"); }
+};
+
+TEST_F(SpeedGaugeInLevel1, ShowsThreeTimesTheSpeedEitherWayAndTurnsTheNeedle) {
+  const struct {
+    float storedSpeed;  // m/s, negative reversing
+    const char* text;
+    float needle;       // degrees
+  } cases[] = {
+      {0.0f, "0", 0.0f}, {5.0f, "15", -12.0f}, {-5.0f, "15", -12.0f}, {4.9f, "14", -11.76f}, {70.0f, "210", -168.0f},
+  };
+  for (const auto& c : cases) {
+    keys::BusSpeed.write(store(), c.storedSpeed);
+    gauge().update();
+    EXPECT_EQ(component<Text>("Canvas/SpeedMeter/Speed").text, c.text) << c.storedSpeed;
+    EXPECT_NEAR(gauge().needleAngle(), c.needle, 1e-3f) << c.storedSpeed;
+    const float z = at("Canvas/SpeedMeter/Zero/Needle").localEulerAngles().z;
+    EXPECT_NEAR(std::fmod(z - c.needle + 720.0f, 360.0f), 0.0f, 0.01f) << c.storedSpeed;
+  }
+}
+
+TEST_F(SpeedGaugeInLevel1, AMissingSpeedShowsZero) {
+  runFrames(2);
+  EXPECT_EQ(component<Text>("Canvas/SpeedMeter/Speed").text, "0");
+  EXPECT_FLOAT_EQ(gauge().needleAngle(), 0.0f);
+}
+
+class BusMarker : public CityFixture {};
+
+TEST_F(BusMarker, StaysOverTheChosenBusAtItsOwnHeightAndCopiesOnlyTheHeading) {
+  keys::SelectedBus.write(store(), 4);
+  load("Level1");
+  auto& marker = component<CarPointerScript>("BusMarker");
+  GameObject& bus = at("Cars/#3");
+  ASSERT_EQ(marker.selectedCar(), &bus);
+  const float height = marker.gameObject().position().y;
+  bus.setPosition({17.0f, 0.3f, 42.0f});
+  bus.setEulerAngles({4.0f, 63.0f, -2.0f});
+  marker.update();
+  const Vec3 p = marker.gameObject().position();
+  EXPECT_NEAR(p.x, 17.0f, 1e-3f);
+  EXPECT_NEAR(p.z, 42.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(p.y, height);
+  const Vec3 angles = marker.gameObject().eulerAngles();
+  EXPECT_NEAR(angles.x, 0.0f, 0.01f);
+  EXPECT_NEAR(angles.y, 63.0f, 0.01f);
+  EXPECT_NEAR(angles.z, 90.0f, 0.01f);
+}
+
+}  // namespace
+}  // namespace busline::test
