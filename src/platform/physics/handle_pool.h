@@ -54,6 +54,7 @@ class HandlePool {
     return Id{index, slots_[index].generation};
   }
 
+  // Visits every live object; `visit` must not add to the pool (that may move the slots).
   template <class F>
   void forEach(F&& visit) {
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
