@@ -53,7 +53,7 @@ std::string_view meshKindName(MeshKind kind);
 
 MeshData makeBox();
 MeshData makePlane();
-MeshData makeSphere(int segments = 24, int rings = 16);
+MeshData makeSphere(int segments = 16, int rings = 12);  // 384 triangles: trees come by the hundred
 MeshData makeCylinder(int segments = 24);
 MeshData makeCapsule(float heightInDiameters = 2.0f, int segments = 24, int ringsPerCap = 8);
 MeshData makeWedge();
