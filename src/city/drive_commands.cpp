@@ -1,6 +1,8 @@
 #include "city/drive_commands.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "app/scenario.h"
@@ -58,6 +60,34 @@ std::vector<Vec3> levelRoute(Scene& scene) {
   return route ? route->positions() : std::vector<Vec3>{};
 }
 
+// A zone across the road (a checkpoint) is entered where the route crosses
+// it, not at its middle: the path ends at the route's point nearest the
+// zone's centre when that point lies inside the zone.
+std::vector<Vec3> endInsideZone(std::vector<Vec3> path, const GameObject& zone) {
+  if (path.size() < 3) return path;
+  const Vec3 centre = zone.position();
+  size_t bestSegment = 0;
+  Vec3 best = path[0];
+  float bestDistance = std::numeric_limits<float>::max();
+  for (size_t i = 0; i + 2 < path.size(); ++i) {
+    const Vec3 a = path[i], b = path[i + 1];
+    const Vec3 ab = b - a;
+    const float length2 = glm::dot(ab, ab);
+    const float share = length2 > 1e-6f ? std::clamp(glm::dot(centre - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
+    const Vec3 point = a + ab * share;
+    const float distance = glm::length(Vec2(point.x - centre.x, point.z - centre.z));
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = point;
+      bestSegment = i;
+    }
+  }
+  if (!insideTriggerBox(zone, best, kZoneMargin)) return path;
+  path.resize(bestSegment + 1);
+  path.push_back(best);
+  return path;
+}
+
 // Game seconds the command may run: frames of the fixed frame time.
 int framesFor(const ScenarioContext& context, float seconds) {
   return static_cast<int>(std::ceil(seconds / context.frameSeconds()));
@@ -73,7 +103,8 @@ CommandOutcome driveTo(ScenarioContext& context, const std::vector<std::string>&
 
   DrivenBus bus = drivenBus(context.engine());
   if (!bus.input || !bus.vehicle) return CommandOutcome::fail("no driven bus in the scene (no VehicleManager driving one)");
-  RouteDriver driver(routeTowards(levelRoute(context.engine().scene()), bus.input->gameObject().position(), zone.position()));
+  const Vec3 start = bus.input->gameObject().position();
+  RouteDriver driver(endInsideZone(routeTowards(levelRoute(context.engine().scene()), start, zone.position()), zone));
 
   for (int frame = framesFor(context, timeout); frame > 0; --frame) {
     bus = drivenBus(context.engine());

@@ -31,6 +31,8 @@ void GameplayScript::describe(ClassBuilder<GameplayScript>& c) {
       .field("check", &GameplayScript::check)
       .field("nitrobuttonsound", &GameplayScript::nitrobuttonsound)
       .property<float>("currentTime", &GameplayScript::currentTime, &GameplayScript::setCurrentTime)
+      .property<bool>("isGameStarted", &GameplayScript::startedFlag, &GameplayScript::setStartedFlag)
+      .property<bool>("isGameComplete", &GameplayScript::completeFlag, &GameplayScript::setCompleteFlag)
       .method("ShowGameComplete", &GameplayScript::ShowGameComplete)
       .method("ShowAdGameComplete", &GameplayScript::ShowAdGameComplete)
       .method("ShowAdGamefail", &GameplayScript::ShowAdGamefail)

@@ -51,6 +51,11 @@ class GameplayScript : public Component, public GameplayScriptStatics<GameplaySc
   // Remaining seconds of the run.
   float currentTime() const { return currentTime_; }
   void setCurrentTime(float seconds) { currentTime_ = seconds; }
+  // The shared run flags, as scene data and scenario scripts read them.
+  bool startedFlag() const { return isGameStarted; }
+  void setStartedFlag(bool started) { isGameStarted = started; }
+  bool completeFlag() const { return isGameComplete; }
+  void setCompleteFlag(bool complete) { isGameComplete = complete; }
 
   void ShowGameComplete();
   void ShowAdGameComplete();

@@ -18,6 +18,7 @@ void PauseMenuScript::describe(ClassBuilder<PauseMenuScript>& c) {
       .field("LeftButton", &PauseMenuScript::LeftButton)
       .field("RightButton", &PauseMenuScript::RightButton)
       .field("Steering", &PauseMenuScript::Steering)
+      .property<bool>("isGamePaused", &PauseMenuScript::pausedFlag, &PauseMenuScript::setPausedFlag)
       .method("PauseButtonClicked", &PauseMenuScript::PauseButtonClicked)
       .method("ResumeButtonClicked", &PauseMenuScript::ResumeButtonClicked)
       .method("RestartButtonClicked", &PauseMenuScript::RestartButtonClicked)

@@ -34,6 +34,10 @@ class PauseMenuScript : public Component, public PauseMenuScriptStatics {
   void ShowPauseDailog();
   void HidePauseDialog();
 
+  // The shared flag, as scene data and scenario scripts read it.
+  bool pausedFlag() const { return isGamePaused; }
+  void setPausedFlag(bool paused) { isGamePaused = paused; }
+
   void start() override;
 
  private:
