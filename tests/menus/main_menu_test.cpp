@@ -1,0 +1,154 @@
+// The main menu: its first-run branch and counters, the quit and rate
+// dialogs, the back key, the address buttons and the picture cycle.
+#include "menu_scene_fixture.h"
+
+#include <array>
+
+#include "state/game_settings.h"
+
+namespace busline::test {
+namespace {
+
+class MainMenu : public MenuSceneTest {
+ protected:
+  const std::string buttons = "Canvas/MainMenuButtons";
+  const std::string exitDialog = "Canvas/ExitDialog";
+  const std::string rateDialog = "Canvas/RateUsDialog";
+};
+
+TEST_F(MainMenu, FirstOpeningHidesTheFrameRateCheckAfterThirteenSeconds) {
+  load("MainMenu");
+  EXPECT_EQ(store().getInt("FPCheck"), 1);
+  EXPECT_EQ(store().getInt("ShowRateDialog"), 2);  // read with 1, stored plus 1
+  EXPECT_TRUE(shown("Canvas/FpsChecker"));
+  runSeconds(12.9f);
+  EXPECT_TRUE(shown("Canvas/FpsChecker"));
+  runSeconds(0.2f);
+  EXPECT_FALSE(shown("Canvas/FpsChecker"));
+}
+
+TEST_F(MainMenu, LaterOpeningsLeaveTheFrameRateCheckAndCountTheVisits) {
+  store().setInt("FPCheck", 1);
+  store().setInt("ShowRateDialog", 7);
+  load("MainMenu");
+  EXPECT_EQ(store().getInt("ShowRateDialog"), 8);
+  runSeconds(14.0f);
+  EXPECT_TRUE(shown("Canvas/FpsChecker"));
+  load("MainMenu");
+  EXPECT_EQ(store().getInt("ShowRateDialog"), 9);
+}
+
+TEST_F(MainMenu, OpensOnItsButtonsWithTheDialogsClosedAndTimeRunning) {
+  engine->time().setTimeScale(0.0f);
+  load("MainMenu");
+  EXPECT_FLOAT_EQ(engine->time().timeScale(), 1.0f);
+  EXPECT_TRUE(shown(buttons));
+  EXPECT_FALSE(shown(exitDialog));
+  EXPECT_FALSE(shown(rateDialog));
+}
+
+TEST_F(MainMenu, TheBackKeyOpensTheQuitDialogAndClicksEachTime) {
+  load("MainMenu");
+  const int before = clicks();
+  pressBackKey();
+  EXPECT_TRUE(shown(exitDialog));
+  EXPECT_FALSE(shown(buttons));
+  EXPECT_EQ(clicks(), before + 1);
+  pressBackKey();  // already open: opens again, clicks again
+  EXPECT_TRUE(shown(exitDialog));
+  EXPECT_EQ(clicks(), before + 2);
+}
+
+TEST_F(MainMenu, QuitAsksFirstNoReturnsAndYesEndsTheGame) {
+  load("MainMenu");
+  const int before = clicks();
+  tap(buttons + "/QuitButton");
+  EXPECT_TRUE(shown(exitDialog));
+  EXPECT_EQ(clicks(), before + 2);  // the quit button's click and the dialog's
+  tap(exitDialog + "/Panel/NoButton");
+  EXPECT_FALSE(shown(exitDialog));
+  EXPECT_TRUE(shown(buttons));
+  EXPECT_FALSE(engine->device().quitRequested());
+  tap(buttons + "/QuitButton");
+  tap(exitDialog + "/Panel/YesButton");
+  EXPECT_TRUE(engine->device().quitRequested());
+}
+
+TEST_F(MainMenu, PlayOpensTheModeSelection) {
+  load("MainMenu");
+  tap(buttons + "/PlayButton");
+  EXPECT_EQ(sceneName(), "ModeSelection");
+}
+
+TEST_F(MainMenu, TheRateDialogOpensFromTheSceneAndLaterClosesIt) {
+  load("MainMenu");
+  tap(buttons + "/RateButton");
+  EXPECT_TRUE(shown(rateDialog));
+  EXPECT_FALSE(shown(buttons));
+  tap(rateDialog + "/Panel/LaterButton");
+  EXPECT_FALSE(shown(rateDialog));
+  EXPECT_TRUE(shown(buttons));
+  EXPECT_EQ(store().getInt("AlreadyRated"), 0);
+}
+
+TEST_F(MainMenu, LikeRecordsTheRatingAndOpensTheStorePage) {
+  load("MainMenu");
+  tap(buttons + "/RateButton");
+  tap(rateDialog + "/Panel/LikeButton");
+  EXPECT_EQ(store().getInt("AlreadyRated"), 1);
+  EXPECT_EQ(engine->device().lastOpenedUrl(), gameSettings().storePage);
+}
+
+TEST_F(MainMenu, AddressButtonsOpenTheirPagesWithAClick) {
+  struct Case {
+    const char* button;
+    std::string address;
+  };
+  const std::array<Case, 3> cases{{{"MoreGamesButton", gameSettings().makerPage},
+                                   {"NewGameButton", gameSettings().makerPage},
+                                   {"PrivacyButton", gameSettings().privacyPolicy}}};
+  load("MainMenu");
+  for (const Case& c : cases) {
+    engine->device().openUrl("about:blank");
+    const int before = clicks();
+    tap(buttons + "/" + c.button);
+    EXPECT_EQ(engine->device().lastOpenedUrl(), c.address) << c.button;
+    EXPECT_EQ(clicks(), before + 1) << c.button;
+  }
+}
+
+TEST_F(MainMenu, TheQuitDialogsStoreLinksGoThroughTheAdService) {
+  load("MainMenu");
+  pressBackKey();
+  tap(exitDialog + "/Panel/RateButton");
+  EXPECT_EQ(engine->device().lastOpenedUrl(), gameSettings().storePage);
+  tap(exitDialog + "/Panel/MoreButton");
+  EXPECT_EQ(engine->device().lastOpenedUrl(), gameSettings().makerPage);
+}
+
+class PictureCycle : public MenuSceneTest {
+ protected:
+  // The numbers of the pictures shown now.
+  std::vector<int> showing() {
+    std::vector<int> out;
+    for (int n = 1; n <= 4; ++n) {
+      if (shown("Canvas/Backdrop/img" + std::to_string(n))) out.push_back(n);
+    }
+    return out;
+  }
+};
+
+TEST_F(PictureCycle, FourPicturesTakeTurnsForSixSecondsEachFromTheFirst) {
+  load("MainMenu");
+  const std::array<int, 6> expected{1, 2, 3, 4, 1, 2};
+  runSeconds(0.1f);
+  for (size_t turn = 0; turn < expected.size(); ++turn) {
+    EXPECT_EQ(showing(), std::vector<int>{expected[turn]}) << "turn " << turn;
+    runSeconds(5.8f);
+    EXPECT_EQ(showing(), std::vector<int>{expected[turn]}) << "late in turn " << turn;
+    runSeconds(0.2f);
+  }
+}
+
+}  // namespace
+}  // namespace busline::test
