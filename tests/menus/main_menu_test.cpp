@@ -117,13 +117,16 @@ TEST_F(MainMenu, AddressButtonsOpenTheirPagesWithAClick) {
   }
 }
 
-TEST_F(MainMenu, TheQuitDialogsStoreLinksGoThroughTheAdService) {
+TEST_F(MainMenu, TheQuitDialogsStoreLinksGoThroughTheAdServiceAndKeepTheirClick) {
   load("MainMenu");
   pressBackKey();
+  const int before = clicks();
   tap(exitDialog + "/Panel/RateButton");
   EXPECT_EQ(engine->device().lastOpenedUrl(), gameSettings().storePage);
   tap(exitDialog + "/Panel/MoreButton");
   EXPECT_EQ(engine->device().lastOpenedUrl(), gameSettings().makerPage);
+  EXPECT_EQ(clicks(), before + 2);  // the scene's own listeners stay
+  EXPECT_TRUE(shown(exitDialog));
 }
 
 class PictureCycle : public MenuSceneTest {

@@ -147,15 +147,15 @@ def menu_call(method):
 def exit_dialog():
     small = [
         button("RateButton", rect((0, 0), (0, 0), (0, 0), (200, 64)), "Rate us", BLUE, [CLICK_SOUND],
-               position=(30, 140), size=24, icon="star", extra_components=[{"type": "RateUS"}]),
+               position=(60, 156), size=24, icon="star", extra_components=[{"type": "RateUS"}]),
         button("MoreButton", rect((1, 0), (1, 0), (1, 0), (220, 64)), "More games", BLUE, [CLICK_SOUND],
-               position=(-30, 140), size=24, extra_components=[{"type": "MoreGames"}]),
+               position=(-60, 156), size=24, extra_components=[{"type": "MoreGames"}]),
     ]
     d = dialog("ExitDialog", "Quit Busline?", "Your buses will wait for you in the depot.",
                [dialog_button("YesButton", "YES", RED, [menu_call("YesButtonClicked")], -150),
                 dialog_button("NoButton", "NO", GREEN, [menu_call("NoButtonClicked")], 150)],
-               size=(760, 440))
-    d["children"][1]["children"][1]["position"] = [0, 70, 0]
+               size=(760, 480))
+    d["children"][1]["children"][1]["position"] = [0, 90, 0]
     d["children"][1]["children"].extend(small)
     return d
 
