@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/engine.h"
@@ -137,7 +138,12 @@ class Collector : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   setupLog({spdlog::level::warn, std::nullopt});
-  benchmark::Initialize(&argc, argv);
+  // Plain output, so the headline lines below start clean.
+  std::vector<char*> args(argv, argv + argc);
+  char noColor[] = "--benchmark_color=false";
+  args.insert(args.begin() + 1, noColor);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
   const auto& t = collector.times;
