@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <vector>
 
 #include "platform/component.h"
 #include "platform/engine.h"
@@ -125,6 +124,8 @@ BENCHMARK(BM_StoreBusSpeedFrame);
 // Collects each benchmark's time per iteration, in microseconds.
 class Collector : public benchmark::ConsoleReporter {
  public:
+  // No colours: the headline lines after the table must start clean.
+  Collector() : ConsoleReporter(OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const auto& run : runs) {
@@ -138,12 +139,7 @@ class Collector : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   setupLog({spdlog::level::warn, std::nullopt});
-  // Plain output, so the headline lines below start clean.
-  std::vector<char*> args(argv, argv + argc);
-  char noColor[] = "--benchmark_color=false";
-  args.insert(args.begin() + 1, noColor);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
+  benchmark::Initialize(&argc, argv);
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
   const auto& t = collector.times;
