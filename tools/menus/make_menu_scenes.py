@@ -236,7 +236,7 @@ def mode_selection_scene():
     notice = element("TextEnable", rect((0.5, 0), (0.5, 0), (0.5, 0), (760, 80)), [image([0.05, 0.08, 0.15, 0.9],
                                                                                          picture("button"))],
                      [label("Text", "Free drive opens in a coming update. Try the city career!", 26, GOLD)],
-                     position=(0, 30), active=False)
+                     position=(0, 96), active=False)
     return {
         "comment": "Mode selection: the city career, the free-drive notice and Back.",
         "objects": [
