@@ -106,9 +106,9 @@ CommandOutcome driveTo(ScenarioContext& context, const std::vector<std::string>&
   const Vec3 start = bus.input->gameObject().position();
   RouteDriver driver(endInsideZone(routeTowards(levelRoute(context.engine().scene()), start, zone.position()), zone));
 
+  Ref<VehicleInput> held = bus.input;
   for (int frame = framesFor(context, timeout); frame > 0; --frame) {
-    bus = drivenBus(context.engine());
-    if (!bus.input || !bus.vehicle) return CommandOutcome::fail("the driven bus went away while driving to " + words[2]);
+    if (!held) return CommandOutcome::fail("the driven bus went away while driving to " + words[2]);
     GameObject& body = bus.input->gameObject();
     const float speed = bus.vehicle->forwardSpeed();
     if (insideTriggerBox(zone, body.position(), kZoneMargin) && std::fabs(speed) < kStoppedSpeed && driver.remaining() < 2.0f) {
@@ -121,6 +121,7 @@ CommandOutcome driveTo(ScenarioContext& context, const std::vector<std::string>&
     bus.input->SetRaceInput(demand.race);
     context.frame();
   }
+  if (!held) return CommandOutcome::fail("the driven bus went away while driving to " + words[2]);
   bus.input->SetRaceInput(0.0f);
   return CommandOutcome::fail("drive to " + words[2] + ": not stopped inside it after " + words[4] + " s; " +
                               describePlace(bus));

@@ -81,7 +81,9 @@ void GameplayScript::runLevelTimer() {
 
 // The in-game promotion shows only while no dialog covers the play screen.
 void GameplayScript::showGamePlayAd() {
-  GameObject* ad = scene().find("GamePlayAd");
+  // Found by name once; looked up again only if it goes away.
+  if (!gamePlayAd_) gamePlayAd_ = scene().find("GamePlayAd");
+  GameObject* ad = gamePlayAd_.get();
   if (!ad || ad->childCount() == 0) return;
   const bool dialogOpen = isShown(GameCompleteDialog) || isShown(GameFailDialog) || isShown(pausedialouge);
   setShown(ad->child(0), !dialogOpen);

@@ -81,6 +81,7 @@ class GameplayScript : public Component, public GameplayScriptStatics<GameplaySc
 
   float currentTime_ = 0.0f;
   SteeringLayout steering_;
+  Ref<GameObject> gamePlayAd_;
 };
 
 }  // namespace busline

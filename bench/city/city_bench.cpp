@@ -1,0 +1,195 @@
+// City level figures, headless: the scripted Level1 run of tests/scenarios/city/level1_complete.scn
+// (objective, countdown, every checkpoint and stop, the final stop, Next).
+//   level1-frame-us           one frame of Level1: logic, physics, UI input, animators and audio
+//                             bookkeeping, no rendering; the mean over the run, microseconds
+//   level1-realtime-multiple  the same run's game time over its wall time (goal >= 200)
+//   level1-frame-us-memory-store, level1-realtime-multiple-memory-store
+//                             the same with the progress store in memory: the frame without the
+//                             save file's commit at its end
+//   level1-frame-us-null-render, level1-realtime-multiple-null-render
+//                             the same with the render module's headless (null) backend in the
+//                             frame, as `busline --headless --script` runs it
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/modules.h"
+#include "app/scenario.h"
+#include "city/city_module.h"
+#include "platform/anim/anim_module.h"
+#include "platform/audio/audio_module.h"
+#include "platform/physics/physics_module.h"
+#include "platform/ui/ui_module.h"
+#include "state/state_module.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/store.h"
+
+namespace {
+
+using namespace busline;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kRuns = 5;
+constexpr int kNullRenderRuns = 2;
+
+// The level's script in two parts: loading the level, and playing it up to the
+// complete dialog (the Next button and the next level's load are left out).
+struct Level1Script {
+  Scenario load;
+  Scenario play;
+};
+
+Level1Script level1Script() {
+  const std::filesystem::path file = std::filesystem::path(BUSLINE_CITY_SCENARIOS) / "level1_complete.scn";
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  Scenario whole;
+  whole.file = file;
+  if (auto error = parseScenario(text.str(), whole)) {
+    std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), error->line, error->message.c_str());
+    std::exit(2);
+  }
+  Level1Script script;
+  script.load.file = script.play.file = file;
+  bool loaded = false;
+  for (const auto& command : whole.commands) {
+    if (command.text.find("NextButton") != std::string::npos) break;
+    (loaded ? script.play : script.load).commands.push_back(command);
+    if (command.words[0] == "scene") loaded = true;
+  }
+  return script;
+}
+
+// A save file of its own in the temporary folder, removed afterwards; or a store in memory.
+struct BenchStore {
+  explicit BenchStore(bool onDisk) : store(onDisk ? std::make_unique<Store>(file) : std::make_unique<Store>()) {}
+  ~BenchStore() {
+    store.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+  }
+  std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("busline-city-bench-" + std::to_string(::getpid()) + ".db");
+  std::unique_ptr<Store> store;
+};
+
+enum class RunKind { Game, MemoryStore, NullRender };
+
+struct RunFigures {
+  double loadSeconds = 0.0;  // loading the level, until its components have started
+  double wallSeconds = 0.0;  // playing it
+  double gameSeconds = 0.0;
+  std::uint64_t frames = 0;
+};
+
+// Every class registered (once per process), as the game does.
+void registerEveryClass() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  Engine scratch({BUSLINE_ASSET_DIR, nullptr, true});
+  installModules(scratch, {});
+}
+
+// The game's modules; the render system only when asked for.
+void installForRun(Engine& engine, bool withRender) {
+  const ModuleOptions options{true, false};
+  if (withRender) {
+    installModules(engine, options);
+    return;
+  }
+  installAudio(engine, options);
+  installAnim(engine, options);
+  installUi(engine, options);
+  installPhysics(engine, options);
+  installState(engine, options);
+  installCity(engine, options);
+}
+
+double seconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
+void mustPass(const ScenarioResult& result) {
+  if (result.exitCode == 0) return;
+  std::fprintf(stderr, "the scripted Level1 run failed: %s\n", result.message.c_str());
+  std::exit(1);
+}
+
+RunFigures runLevel1Once(const Level1Script& script, RunKind kind) {
+  registerEveryClass();
+  BenchStore save(kind != RunKind::MemoryStore);
+  Engine engine({BUSLINE_ASSET_DIR, save.store.get(), true});
+  installForRun(engine, kind == RunKind::NullRender);
+  engine.scenes().loadBuildList(std::filesystem::path(BUSLINE_ASSET_DIR) / "scenes" / "build.json");
+  const auto loadStarted = std::chrono::steady_clock::now();
+  mustPass(runScenario(engine, script.load, kFrame));
+  const auto started = std::chrono::steady_clock::now();
+  const double gameStart = engine.time().time();
+  const std::uint64_t frameStart = engine.frameCount();
+  mustPass(runScenario(engine, script.play, kFrame));
+  const auto ended = std::chrono::steady_clock::now();
+  RunFigures figures;
+  figures.loadSeconds = seconds(loadStarted, started);
+  figures.wallSeconds = seconds(started, ended);
+  figures.gameSeconds = engine.time().time() - gameStart;
+  figures.frames = engine.frameCount() - frameStart;
+  return figures;
+}
+
+RunFigures gameTotals;
+RunFigures memoryStoreTotals;
+RunFigures nullRenderTotals;
+
+void runLevel1(benchmark::State& state, RunKind kind, RunFigures& totals) {
+  static const Level1Script script = level1Script();
+  for (auto _ : state) {
+    const RunFigures run = runLevel1Once(script, kind);
+    totals.loadSeconds += run.loadSeconds;
+    totals.wallSeconds += run.wallSeconds;
+    totals.gameSeconds += run.gameSeconds;
+    totals.frames += run.frames;
+    state.SetIterationTime(run.wallSeconds);
+  }
+  state.counters["frames"] = static_cast<double>(totals.frames) / static_cast<double>(state.iterations());
+}
+
+void BM_Level1ScriptedRun(benchmark::State& state) { runLevel1(state, RunKind::Game, gameTotals); }
+BENCHMARK(BM_Level1ScriptedRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+
+void BM_Level1ScriptedRunMemoryStore(benchmark::State& state) {
+  runLevel1(state, RunKind::MemoryStore, memoryStoreTotals);
+}
+BENCHMARK(BM_Level1ScriptedRunMemoryStore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+
+void BM_Level1ScriptedRunNullRender(benchmark::State& state) {
+  runLevel1(state, RunKind::NullRender, nullRenderTotals);
+}
+BENCHMARK(BM_Level1ScriptedRunNullRender)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kNullRenderRuns);
+
+void printFigures(const char* suffix, const RunFigures& totals, int runs) {
+  if (totals.frames == 0) return;
+  std::printf("level1-frame-us%s %.1f\n", suffix, totals.wallSeconds * 1e6 / static_cast<double>(totals.frames));
+  std::printf("level1-realtime-multiple%s %.1f\n", suffix, totals.gameSeconds / totals.wallSeconds);
+  if (*suffix == '\0') std::printf("level1-load-ms %.1f\n", totals.loadSeconds * 1e3 / runs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setupLog({spdlog::level::warn, std::nullopt});
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  printFigures("", gameTotals, kRuns);
+  printFigures("-memory-store", memoryStoreTotals, kRuns);
+  printFigures("-null-render", nullRenderTotals, kNullRenderRuns);
+  benchmark::Shutdown();
+  return 0;
+}
