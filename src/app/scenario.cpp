@@ -195,8 +195,9 @@ class Runner {
       if (!e) return CommandOutcome::fail(problem);
       const bool active = e->object->activeInHierarchy();
       if (active == (what == "active")) return CommandOutcome::pass();
+      const bool hiddenByParent = !active && e->object->activeSelf();
       return CommandOutcome::fail(std::string("actual ") + (active ? "active" : "inactive") +
-                                  (e->object->activeSelf() ? " (a parent is hidden)" : ""));
+                                  (hiddenByParent ? " (a parent is hidden)" : ""));
     }
     if (what == "text") return expectText(w[2], unquote(w[3]));
     if (what == "scene") {

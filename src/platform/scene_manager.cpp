@@ -129,7 +129,8 @@ void SceneManager::advanceAsync() {
   // Errors in a scene file are fatal for the run (the caller exits with status 2).
   const float progress = async_->builder->step(kObjectsPerFrame);
   // The last tenth is the activation, reported once the scene is swapped in.
-  async_->handle->progress_ = std::min(progress, 1.0f) * 0.9f;
+  // Never backwards: templates found while building add work to the estimate.
+  async_->handle->progress_ = std::max(async_->handle->progress_, std::min(progress, 1.0f) * 0.9f);
   if (async_->builder->done()) async_->built = async_->builder->take();
 }
 

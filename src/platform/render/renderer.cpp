@@ -18,8 +18,10 @@ bool isSurfacePicture(std::string_view name) {
   return std::find(std::begin(kSurfaces), std::end(kSurfaces), name) != std::end(kSurfaces);
 }
 
+// Resolved by text, so "../images/logo" finds assets/images even when the
+// textures folder itself does not exist (the file system would refuse "..").
 std::string picturePath(const std::string& folder, std::string_view name) {
-  std::string path = folder + "/" + std::string(name);
+  std::string path = (std::filesystem::path(folder) / std::string(name)).lexically_normal().string();
   if (std::filesystem::path(path).extension().empty()) path += ".png";
   return path;
 }
