@@ -1,4 +1,8 @@
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -261,6 +265,26 @@ TEST(NullBackend, CountsWhatTheRendererWouldDraw) {
   EXPECT_GT(stats.sceneDrawCalls, 0);
   EXPECT_LE(stats.drawCalls, 150);
   EXPECT_TRUE(renderer.readPixels().empty());
+}
+
+}  // namespace
+}  // namespace busline::render
+
+namespace busline::render {
+namespace {
+
+// Scenes name pictures relative to the textures folder ("../images/logo");
+// they must load whether or not that folder exists.
+TEST(RendererPictures, NameWithDotDotResolvesWithoutTheTexturesFolder) {
+  const auto root = std::filesystem::path(::testing::TempDir()) / ("busline-pictures-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "images");
+  std::ofstream(root / "images" / "logo.png") << "not decoded by the null backend";
+  std::vector<testing::RecordedCall> calls;
+  Renderer renderer(std::make_unique<testing::RecordingBackend>(calls));
+  renderer.setTextureFolder((root / "textures").string());
+  EXPECT_NE(renderer.texture("../images/logo"), 0u);
+  EXPECT_EQ(renderer.texture("../images/missing"), 0u);
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace
