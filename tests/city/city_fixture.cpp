@@ -32,7 +32,9 @@ void CityFixture::load(std::string_view name) {
   engine_.runFrame(kFrame);
 }
 
-void CityFixture::runSeconds(float seconds) { runFrames(static_cast<int>(seconds / kFrame + 0.5f)); }
+void CityFixture::runSeconds(float seconds, float frame) {
+  for (int frames = static_cast<int>(seconds / frame + 0.5f); frames > 0; --frames) engine_.runFrame(frame);
+}
 
 void CityFixture::runFrames(int frames) {
   for (int i = 0; i < frames; ++i) engine_.runFrame(kFrame);

@@ -19,6 +19,8 @@ namespace busline::test {
 class CityFixture : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
+  // For long waits where no single frame matters.
+  static constexpr float kCoarseFrame = 0.1f;
 
   CityFixture();
   void SetUp() override;
@@ -26,7 +28,7 @@ class CityFixture : public ::testing::Test {
   // Loads a scene of the build list and runs its first frame.
   void load(std::string_view scene);
   // Advances `seconds` of real time frame by frame (game time follows the time scale).
-  void runSeconds(float seconds);
+  void runSeconds(float seconds, float frame = kFrame);
   void runFrames(int frames);
 
   Scene& scene() { return engine_.scene(); }

@@ -22,7 +22,7 @@ class CountDownInLevel1 : public CityFixture {
 
 TEST_F(CountDownInLevel1, WaitsDisabledUntilTheObjectiveOk) {
   EXPECT_FALSE(countDown().enabled());
-  runSeconds(3.0f);
+  runSeconds(3.0f, kCoarseFrame);
   EXPECT_FALSE(GameplayScript::isGameStarted);
   EXPECT_FLOAT_EQ(countDown().timeLeft, 3.4f);
   EXPECT_TRUE(shown("Canvas/ObjectiveDialog"));
@@ -66,13 +66,13 @@ TEST_F(CountDownInLevel1, HidesTheDrivingControlsWhileItCounts) {
 
 TEST_F(CountDownInLevel1, EndStepRunsOnceHoweverManyCallsReachIt) {
   pressOk();
-  runSeconds(7.0f);
+  runSeconds(7.0f, kCoarseFrame);
   ASSERT_FALSE(countDown().enabled());
   // A player who hides a control after play began keeps it hidden: later end calls change nothing.
   auto& level = component<GameplayScript>("GameManager");
   level.GameButtons[3]->setActive(false);
   countDown().CountDownEnd();
-  runSeconds(2.0f);
+  runSeconds(2.0f, kCoarseFrame);
   EXPECT_FALSE(level.GameButtons[3]->activeSelf());
 }
 

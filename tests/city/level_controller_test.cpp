@@ -28,7 +28,7 @@ class Level1Controller : public CityFixture {
   // The objective's OK and the whole countdown.
   void startPlay() {
     tap("Canvas/ObjectiveDialog/Panel/OkButton");
-    runSeconds(6.5f);
+    runSeconds(6.5f, kCoarseFrame);
     ASSERT_TRUE(GameplayScript::isGameStarted);
   }
 };
@@ -42,14 +42,14 @@ TEST_F(Level1Controller, StartsWithTheLevelTimeAndTheStaticsReset) {
 }
 
 TEST_F(Level1Controller, TimeStandsStillUntilPlayStarts) {
-  runSeconds(5.0f);
+  runSeconds(5.0f, kCoarseFrame);
   EXPECT_FLOAT_EQ(level().currentTime(), 90.0f);
 }
 
 TEST_F(Level1Controller, TimeRunsDownOnceTheCountdownHasEnded) {
   startPlay();
   const float before = level().currentTime();
-  runSeconds(10.0f);
+  runSeconds(10.0f, kCoarseFrame);
   EXPECT_NEAR(level().currentTime(), before - 10.0f, 0.05f);
   EXPECT_EQ(timeText(), ToMinuteSeconds(level().currentTime()));
 }
@@ -60,7 +60,7 @@ TEST_F(Level1Controller, ThePauseDialogStopsTheClock) {
   EXPECT_TRUE(PauseMenuScript::isGamePaused);
   EXPECT_FLOAT_EQ(engine_.time().timeScale(), 0.0f);
   const float paused = level().currentTime();
-  runSeconds(5.0f);
+  runSeconds(5.0f, kCoarseFrame);
   EXPECT_FLOAT_EQ(level().currentTime(), paused);
   tap("Canvas/PauseMenu/PauseDialog/Panel/ResumeButton");
   runSeconds(2.0f);

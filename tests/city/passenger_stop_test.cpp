@@ -71,7 +71,7 @@ TEST_F(BusStop, NothingFillsWhileTheGameIsPaused) {
   driveIntoTheBay();
   const float before = ring().fillAmount();
   engine_.time().setTimeScale(0.0f);
-  runSeconds(3.0f);
+  runSeconds(3.0f, kCoarseFrame);
   EXPECT_EQ(ring().fillAmount(), before);
   EXPECT_FALSE(stop().isReadyTostartParking());
 }

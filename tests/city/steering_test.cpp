@@ -35,7 +35,7 @@ TEST_P(SteeringScheme, IsTheSameAtStartAfterTheCountdownAndWhenReshown) {
   EXPECT_EQ(steeringShown(), c.shown) << "at level start";
 
   tap("Canvas/ObjectiveDialog/Panel/OkButton");
-  runSeconds(6.5f);
+  runSeconds(6.5f, kCoarseFrame);
   ASSERT_TRUE(GameplayScript::isGameStarted);
   EXPECT_EQ(steeringShown(), c.shown) << "after the countdown";
   auto& level = component<GameplayScript>("GameManager");
