@@ -232,7 +232,7 @@ def passenger(walk_to, colour):
 
 
 def bay_marking(colour):
-    """The lay-by: asphalt cut into the pavement, framed in yellow, with BUS painted on it."""
+    """The bay's markings, framed in the stop's colour; hidden when the bus is locked in."""
     half_w, half_l = BAY_WIDTH / 2, BAY_LENGTH / 2
     lines = [
         obj("LineFront", [mesh("box", (BAY_WIDTH, 0.01, 0.2), colour, unlit=True, castShadows=False)], position=vec(0, 0.07, half_l)),
@@ -240,9 +240,14 @@ def bay_marking(colour):
         obj("LineKerb", [mesh("box", (0.2, 0.01, BAY_LENGTH), colour, unlit=True, castShadows=False)], position=vec(half_w, 0.07, 0)),
         obj("LineZig", [mesh("box", (0.15, 0.01, BAY_LENGTH - 2), colour, unlit=True, castShadows=False)], position=vec(-half_w + 0.3, 0.07, 0)),
     ]
-    return obj("Bay", children=[
+    return obj("Bay", children=lines)
+
+
+def bus_bay():
+    """The lay-by cut into the pavement and its shelter: scenery that stays when the stop has ended."""
+    return obj("BusBay", children=[
         obj("Surface", [mesh("box", (BAY_WIDTH, 0.065, BAY_LENGTH), ASPHALT, castShadows=False)], position=vec(0, 0.0325, 0)),
-        obj("Lines", children=lines),
+        shelter(),
     ])
 
 
@@ -266,9 +271,11 @@ def shelter():
     ], position=vec(4.0, 0, 0.5))
 
 
-# The passenger leaves the bus beside its door and walks into the shelter.
-PASSENGER_START = (2.4, 0.0, 1.5)
-PASSENGER_WALK = (1.6, 0.0, 1.2)
+# The passenger leaves the bus beside its front door and walks along the pavement into the
+# shelter; the end point's zone is small, so the walk is over before it counts.
+PASSENGER_START = (2.4, 0.0, 3.0)
+PASSENGER_WALK = (1.3, 0.0, -3.0)
+END_POINT_SIZE = 0.6
 
 
 def stop_common(script, colour, passenger_colour, end_point_class):
@@ -277,9 +284,9 @@ def stop_common(script, colour, passenger_colour, end_point_class):
                  tag="MainCamera", active=False, position=vec(5.5, 7.0, -19.0), euler=[17, -17, 0])
     characters = obj("Characters", children=[passenger(PASSENGER_WALK, passenger_colour)],
                      position=vec(*PASSENGER_START))
-    end_point = obj("EndPoint", [box_collider((1.6, 2.0, 2.0), (0, 0, 0), trigger=True), {"type": end_point_class}],
-                    position=vec(*end))
-    return [bay_marking(colour), floating_arrow(colour), characters, camera, end_point, shelter()], script
+    end_point = obj("EndPoint", [box_collider((END_POINT_SIZE, 2.0, END_POINT_SIZE), (0, 0, 0), trigger=True),
+                                 {"type": end_point_class}], position=vec(*end))
+    return [bay_marking(colour), floating_arrow(colour), characters, camera, end_point], script
 
 
 def bus_stop():
@@ -294,7 +301,6 @@ def bus_stop():
 def final_stop():
     children, _ = stop_common(None, "#3ddc84", "#3d5a80", "PassengerEndPositionFinalPosition")
     children[2]["active"] = False  # the passengers appear when the doors open
-    children.append(obj("Sign", [mesh("box", (0.1, 1.2, 3.0), "#3ddc84", unlit=True)], position=vec(4.9, 3.6, 0.5)))
     return obj("FinalStop", [
         box_collider((BAY_WIDTH, 4.0, BAY_LENGTH), (0, 2.0, 0), trigger=True),
         {"type": "FinalPositionScript", "parkingImage": "Canvas/ParkingRing", "MainCamera": "MainCamera",
@@ -630,7 +636,8 @@ def write_templates():
     template("tree", tree(), "A street tree.")
     template("street_light", street_light(), "A street light whose arm reaches along -x.")
     template("parked_car", parked_car(), "A parked car, 4.3 m along z.")
-    template("bus_stop", bus_stop(), "A bus stop: the lay-by's trigger zone, markings, arrow, passenger, camera, end point.")
+    template("bus_stop", bus_stop(), "A bus stop: the bay's trigger zone, markings, arrow, passenger, camera, end point.")
+    template("bus_bay", bus_bay(), "The lay-by and shelter of a stop, which stay when the stop has ended.")
     template("final_stop", final_stop(), "The final stop of a level: like a bus stop, its passengers appear when the doors open.")
     template("checkpoint", checkpoint(), "A checkpoint gate across the road.")
     template("guide_chevron", guide_chevron(), "One chevron of a guide path, pointing along +z.")
@@ -762,6 +769,7 @@ class Route:
         self.points = [start]
         self.direction = direction
         self.objectives = []     # objects of the scene
+        self.scenery = []        # lay-bys and shelters
         self.guides = []
         self.pending_guide = [start]
 
@@ -822,6 +830,9 @@ class Route:
         entry = {"template": template, "name": name, "position": vec(bay[0], 0, bay[1]),
                  "euler": [0, heading_of(d), 0], "active": active, "set": extra_set}
         self.objectives.append(entry)
+        sign = "#3ddc84" if template == "city/final_stop" else "#f2c230"
+        self.scenery.append({"template": "city/bus_bay", "name": name + "Bay", "position": vec(bay[0], 0, bay[1]),
+                             "euler": [0, heading_of(d), 0], "set": {"Shelter/Sign:MeshRenderer.color": sign}})
         return bay
 
     @staticmethod
@@ -874,6 +885,7 @@ def level_scene(number, city, route, level_time, reward, objective, start, headi
          "children": door_buttons},
     ]
     objects += city.objects
+    objects.append(obj("BusBays", children=route.scenery))
     objects.append(obj("Objectives", children=route.objectives))
     objects.append(obj("GuidePaths", children=route.guides))
     objects.append(route.waypoints())
