@@ -589,6 +589,14 @@ def hud():
         speed_meter(),
         button("StopCarButton", (1, 0), (-380, 30), (150, 110), None, None, "STOP",
                "#ff5a4f", 30, active=False, pivot=(1, 0)),
+        # Controls of the on-foot episodes, shown by them: leave and board the bus, walk.
+        button("ExitBusButton", (1, 0), (-380, 160), (150, 90), None, None, "EXIT", "#dfe7ef", 28, active=False,
+               pivot=(1, 0)),
+        button("EnterBusButton", (0.5, 0), (0, 230), (300, 100), None, None, "Board the bus", "#f2c230", 32,
+               active=False),
+        ui("Joystick", (0, 0), (0, 0), (220, 220), (60, 40), [image("#ffffff50", "circle"), {"type": "Joystick", "handle": "./Knob"}],
+           [ui("Knob", (0.5, 0.5), (0.5, 0.5), (90, 90), (0, 0), [image("#ffffffc0", "circle", raycastTarget=False)])],
+           pivot=(0, 0), active=False),
         button("NitroButton", (1, 0), (-40, 300), (130, 110), "GameManager:GameplayScript", "NitroButtonClickedDown",
                "NITRO", "#6ec6ff", 26, active=False, pivot=(1, 0)),
         ui("TimePanel", (0, 1), (0, 1), (260, 80), (140, -30), [image("#17324dcc")], [
