@@ -125,7 +125,11 @@ TEST_P(CompletingLevel1, PaysTheRewardItShowsAndUnlocksOnlyTheHighestLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HighestOrOlder, CompletingLevel1,
-                         ::testing::Values(Completion{1, 1, 2}, Completion{5, 3, 5}, Completion{30, 30, 31}));
+                         ::testing::Values(Completion{1, 1, 2}, Completion{5, 3, 5}, Completion{30, 30, 31}),
+                         [](const auto& instance) {
+                           return "Highest" + std::to_string(instance.param.totalLevels) + "Current" +
+                                  std::to_string(instance.param.currentLevel);
+                         });
 
 TEST_F(Level1Controller, LevelOneRewardIsFiveHundred) { EXPECT_EQ(level().LevelReward, 500); }
 

@@ -45,7 +45,8 @@ TEST_P(PauseTicks, ShowTheStoredScheme) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, PauseTicks,
-                         ::testing::Values(TickCase{0, false, false}, TickCase{1, true, false}, TickCase{2, false, true}));
+                         ::testing::Values(TickCase{0, false, false}, TickCase{1, true, false}, TickCase{2, false, true}),
+                         [](const auto& instance) { return "Controls" + std::to_string(instance.param.controls); });
 
 TEST_F(LevelDialogs, PauseFreezesTheGameAndResumeBringsItBack) {
   loadLevel1();

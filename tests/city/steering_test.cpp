@@ -51,7 +51,8 @@ TEST_P(SteeringScheme, IsTheSameAtStartAfterTheCountdownAndWhenReshown) {
 // The scene lays out the two buttons; a stored choice replaces them.
 INSTANTIATE_TEST_SUITE_P(Schemes, SteeringScheme,
                          ::testing::Values(SchemeCase{0, {true, true, false}}, SchemeCase{1, {true, true, false}},
-                                           SchemeCase{2, {false, false, true}}));
+                                           SchemeCase{2, {false, false, true}}),
+                         [](const auto& instance) { return "Controls" + std::to_string(instance.param.controls); });
 
 class SteeringWheelInLevel1 : public CityFixture {
  protected:
