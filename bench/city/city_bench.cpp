@@ -186,7 +186,9 @@ void printFigures(const char* suffix, const RunFigures& totals, int runs) {
 int main(int argc, char** argv) {
   setupLog({spdlog::level::warn, std::nullopt});
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  // No colours: the headline lines after the table must start clean.
+  benchmark::ConsoleReporter plain(benchmark::ConsoleReporter::OO_Tabular);
+  benchmark::RunSpecifiedBenchmarks(&plain);
   printFigures("", gameTotals, kRuns);
   printFigures("-memory-store", memoryStoreTotals, kRuns);
   printFigures("-null-render", nullRenderTotals, kNullRenderRuns);
