@@ -1,6 +1,9 @@
 #include "app/modules.h"
 
 #include "platform/engine.h"
+#if HAVE_BUSLINE_CITY
+#include "city/drive_commands.h"
+#endif
 #if HAVE_BUSLINE_AUDIO
 #include "platform/audio/audio_module.h"
 #endif
@@ -74,6 +77,12 @@ void installModules(Engine& engine, const ModuleOptions& options) {
 #endif
 #if HAVE_BUSLINE_CITY
   installCity(engine, options);
+#endif
+}
+
+void registerScenarioCommands() {
+#if HAVE_BUSLINE_CITY
+  addDriveCommands();
 #endif
 }
 

@@ -17,4 +17,8 @@ struct ModuleOptions {
 // subsystem to `engine`.
 void installModules(Engine& engine, const ModuleOptions& options);
 
+// Adds the scenario commands that modules bring ("drive", "brake"), so a
+// script can be checked before any engine exists.
+void registerScenarioCommands();
+
 }  // namespace busline

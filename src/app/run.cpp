@@ -134,6 +134,7 @@ int runGame(const RunOptions& options) {
   int exitCode = 0;
   std::optional<Scenario> scenario;
   if (options.script) {
+    registerScenarioCommands();
     scenario = readScenario(*options.script, exitCode);
     if (!scenario) return exitCode;
   }

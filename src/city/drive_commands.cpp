@@ -145,10 +145,6 @@ CommandOutcome brake(ScenarioContext& context, const std::vector<std::string>& w
   return CommandOutcome::fail("brake: the bus still moves after the timeout; " + describePlace(drivenBus(context.engine())));
 }
 
-// Scenario scripts are read and checked before the game's modules are
-// installed, so the commands are known from the moment the program loads.
-const bool kDriveCommandsKnown = (addDriveCommands(), true);
-
 }  // namespace
 
 bool insideTriggerBox(const GameObject& zone, Vec3 point, float margin) {
