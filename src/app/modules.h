@@ -11,6 +11,10 @@ struct ModuleOptions {
   // A headless run that will still render frames (for --screenshot or a
   // scenario's screenshot command): the renderer starts offscreen.
   bool renderOffscreen = false;
+  // A headless run that renders no pixels still walks its scene for the
+  // renderer's counters (tests read them); the game's own headless runs turn
+  // that off, since nobody looks.
+  bool countHeadlessFrames = true;
 };
 
 // Registers every component class once per process, and adds each module's

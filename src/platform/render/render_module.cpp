@@ -49,7 +49,10 @@ void installRender(Engine& engine, const ModuleOptions& options) {
   registerClassesOnce();
   std::unique_ptr<RenderSystem> system;
   if (!options.headless || options.renderOffscreen) system = openDrawingSystem(options.headless);
-  if (!system) system = std::make_unique<RenderSystem>(nullptr, std::make_unique<render::Renderer>(render::makeNullBackend()));
+  if (!system) {
+    system = std::make_unique<RenderSystem>(nullptr, std::make_unique<render::Renderer>(render::makeNullBackend()));
+    system->setDrawsFrames(options.countHeadlessFrames);
+  }
   system->renderer().setTextureFolder((engine.assetsDir() / "textures").string());
   RenderSystem* raw = system.get();
   engine.hooks().screenshot = [raw, &engine](const std::filesystem::path& file) { return raw->screenshot(engine, file); };

@@ -129,7 +129,9 @@ void RenderSystem::drawFrame(Engine& engine) {
   renderer_->endFrame();
 }
 
-void RenderSystem::render(Engine& engine) { drawFrame(engine); }
+void RenderSystem::render(Engine& engine) {
+  if (drawsFrames_) drawFrame(engine);
+}
 
 std::string RenderSystem::screenshot(Engine& engine, const std::filesystem::path& file) {
   if (!renderer_->drawsPixels())

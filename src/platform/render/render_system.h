@@ -40,6 +40,10 @@ class RenderSystem final : public Subsystem {
   const render::FrameStats& lastFrameStats() const { return renderer_->lastFrameStats(); }
   const render::SceneEnvironment& environment() const { return environment_; }
 
+  // Off: frames are not walked at all (a headless run that draws no pixels).
+  // Screenshots still draw.
+  void setDrawsFrames(bool draws) { drawsFrames_ = draws; }
+
   // Draws the scene as it is now and writes the picture. "" or what went wrong.
   std::string screenshot(Engine& engine, const std::filesystem::path& file);
 
@@ -53,6 +57,7 @@ class RenderSystem final : public Subsystem {
   std::unique_ptr<render::Renderer> renderer_;
   render::SceneEnvironment environment_;
   const Scene* environmentOf_ = nullptr;
+  bool drawsFrames_ = true;
 };
 
 }  // namespace busline
