@@ -31,12 +31,26 @@ const char* typeName(Store::Type t) {
   return "?";
 }
 
+// What the file's content is to blame for, as opposed to a lock held by
+// another program or a folder that cannot be written.
+class DamagedSaveFile : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void fail(sqlite3* db, const std::filesystem::path& file, const std::string& message) {
+  const int code = sqlite3_errcode(db) & 0xff;
+  const std::string text = "save file " + file.string() + ": " + message;
+  if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) throw DamagedSaveFile(text);
+  throw std::runtime_error(text);
+}
+
 void exec(sqlite3* db, const char* sql, const std::filesystem::path& file) {
   char* error = nullptr;
   if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
     std::string message = error ? error : "unknown error";
     sqlite3_free(error);
-    throw std::runtime_error("save file " + file.string() + ": " + message);
+    fail(db, file, message);
   }
 }
 
@@ -71,10 +85,10 @@ Store::Store(std::filesystem::path file) : file_(std::move(file)) {
   try {
     open();
     load();
-  } catch (const std::runtime_error& e) {
+  } catch (const DamagedSaveFile& e) {
     closeDatabase();
-    if (!std::filesystem::exists(file_)) throw;
     // The file is not a readable database: keep it for the player, start afresh.
+    // (A file that is only locked by another program is never moved.)
     keptAside_ = file_.string() + ".damaged-" + datedSuffix();
     std::filesystem::rename(file_, keptAside_, ec);
     for (const char* suffix : {"-wal", "-shm"}) {
@@ -135,7 +149,7 @@ void Store::prepare() {
 void Store::load() {
   sqlite3_stmt* select = nullptr;
   if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM kv", -1, &select, nullptr) != SQLITE_OK) {
-    throw std::runtime_error("save file " + file_.string() + ": " + sqlite3_errmsg(db_));
+    fail(db_, file_, sqlite3_errmsg(db_));
   }
   int rc = SQLITE_OK;
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
@@ -152,8 +166,12 @@ void Store::load() {
       default: spdlog::warn("save file {}: key {} has an unknown type and is ignored", file_.string(), key);
     }
   }
+  if (rc != SQLITE_DONE) {
+    const std::string message = sqlite3_errmsg(db_);
+    sqlite3_finalize(select);
+    fail(db_, file_, message);
+  }
   sqlite3_finalize(select);
-  if (rc != SQLITE_DONE) throw std::runtime_error("save file " + file_.string() + ": " + sqlite3_errmsg(db_));
 }
 
 int Store::getInt(std::string_view key, int fallback) const {

@@ -112,6 +112,19 @@ TEST_F(StoreTest, DamagedFileIsKeptAsideAndTheGameStartsFresh) {
   EXPECT_EQ(again.getInt("UserCash"), 5);
 }
 
+TEST_F(StoreTest, FileLockedByAnotherProgramIsReportedAndNeverMoved) {
+  { Store store(file_); store.setInt("UserCash", 700); }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_THROW(Store locked(file_), std::runtime_error);
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  Store again(file_);
+  EXPECT_TRUE(again.keptAsideFile().empty());
+  EXPECT_EQ(again.getInt("UserCash"), 700) << "the player's progress is where it was";
+}
+
 // A child writes bursts of keys, one commit a "frame", and is killed at a
 // random moment. The file must open cleanly with every key of the last
 // committed frame holding that frame's number: no half-written frame.
