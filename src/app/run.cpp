@@ -38,10 +38,10 @@ bool hasDisplay() {
 
 constexpr const char* kNoDisplayMessage =
     "busline: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set), so the game cannot open its window.\n"
-    "Run it without a window instead:\n"
-    "  busline --headless --seconds 10                  play 10 s of the start-up screen headless\n"
-    "  busline --headless --script tests/scenarios/...  play a scenario script\n"
-    "  busline --headless --frames 120 --screenshot shot.png   render a picture offscreen\n";
+    "Run it without a window instead (these flags also work after ./scripts/play.sh):\n"
+    "  busline --headless --seconds 10                 play 10 s of the start-up screen headless\n"
+    "  busline --headless --script tests/scenarios/city/level1_complete.scn   play a scripted level\n"
+    "  busline --headless --scene Level1 --frames 120 --screenshot shot.png   render a picture offscreen\n";
 
 std::optional<Scenario> readScenario(const std::filesystem::path& file, int& exitCode) {
   std::ifstream in(file);
