@@ -1,0 +1,72 @@
+#include "city/check_point_script.h"
+#include "city/count_down.h"
+#include "city/gameplay_script.h"
+#include "city/objective_dialogs.h"
+#include "city_fixture.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody_pause.h"
+
+namespace busline::test {
+namespace {
+
+class Level1Objectives : public CityFixture {
+ protected:
+  void SetUp() override {
+    CityFixture::SetUp();
+    load("Level1");
+  }
+  GameplayScript& level() { return component<GameplayScript>("GameManager"); }
+  RigidbodyPause& busPause() { return component<RigidbodyPause>("Cars/#0"); }
+  Collider& colliderOf(std::string_view path) {
+    Collider* found = at(path).getComponentInChildren<Collider>();
+    if (!found) throw std::runtime_error("no collider under " + std::string(path));
+    return *found;
+  }
+};
+
+// The career dialog releases the bus and hands the start of play to the countdown.
+TEST_F(Level1Objectives, TheCareerOkReleasesTheBusAndLeavesTheStartToTheCountdown) {
+  ASSERT_TRUE(busPause().pause);
+  tap("Canvas/ObjectiveDialog/Panel/OkButton");
+  EXPECT_FALSE(busPause().pause);
+  EXPECT_FALSE(shown("Canvas/ObjectiveDialog"));
+  EXPECT_TRUE(component<CountDown>("Canvas").enabled());
+  runSeconds(2.0f);
+  EXPECT_FALSE(GameplayScript::isGameStarted);
+}
+
+// The free-drive dialog has no countdown after it: its OK starts play itself.
+TEST_F(Level1Objectives, TheFreeDriveOkStartsPlayAtOnce) {
+  auto& freeMode = *at("Canvas").addComponent<ObjectiveFreeMode>();
+  freeMode.ObjectiveDialog = &at("Canvas/ObjectiveDialog");
+  freeMode.OkButtonClicked();
+  EXPECT_TRUE(GameplayScript::isGameStarted);
+  EXPECT_FALSE(busPause().pause);
+  EXPECT_FALSE(shown("Canvas/ObjectiveDialog"));
+  EXPECT_FALSE(component<CountDown>("Canvas").enabled());
+}
+
+TEST_F(Level1Objectives, OnlyTheBusCheckpointSensorTakesDownTheGuidePath) {
+  auto& checkpoint = component<CheckPointScript>("Objectives/Checkpoint1");
+  checkpoint.onTriggerEnter(colliderOf("Cars/#0"));
+  EXPECT_TRUE(shown("GuidePaths/GuidePath1"));
+  checkpoint.onTriggerEnter(colliderOf("Cars/#0/CheckpointSensor"));
+  EXPECT_FALSE(shown("GuidePaths/GuidePath1"));
+  EXPECT_TRUE(shown("GuidePaths/GuidePath2"));
+}
+
+// The stunt finish's completion waits two seconds of game time.
+TEST_F(Level1Objectives, TheDelayedCompletionWaitsTwoGameSeconds) {
+  level().ShowAdGameComplete();
+  engine_.time().setTimeScale(0.0f);
+  runSeconds(3.0f, kCoarseFrame);
+  EXPECT_FALSE(shown("Canvas/GameCompleteDialog"));
+  engine_.time().setTimeScale(1.0f);
+  runSeconds(1.9f);
+  EXPECT_FALSE(shown("Canvas/GameCompleteDialog"));
+  runSeconds(0.15f);
+  EXPECT_TRUE(shown("Canvas/GameCompleteDialog"));
+}
+
+}  // namespace
+}  // namespace busline::test
