@@ -97,6 +97,18 @@ TEST_F(Buying, TheNotEnoughCashDialogKeepsBrowsingStillToo) {
   EXPECT_EQ(sceneName(), "BusSelection");
 }
 
+TEST_F(Buying, TheStuntVehicleKeysNeitherOpenNorChangeWithTheCityBuses) {
+  store().setInt("Bus2", 1);  // the stunt garage's vehicle 2
+  openOnBusTwoWith(1500);
+  EXPECT_TRUE(shown(lock));
+  EXPECT_EQ(priceText(), "1500coins");
+  tap(buy);
+  tap(buyDialog + "/Panel/YesButton");
+  EXPECT_EQ(store().getInt("Bus2Status"), 1);
+  EXPECT_EQ(store().getInt("Bus2"), 1);
+  EXPECT_FALSE(store().hasKey("Bus3"));
+}
+
 TEST_F(Buying, CheatOwnsEveryBusAndDayRewardsWriteTheirKeys) {
   open();
   garage().Cheat();

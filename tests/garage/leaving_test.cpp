@@ -31,6 +31,38 @@ TEST_F(Leaving, SelectOnBusOneStoresItAndShowsTheReadyPanel) {
   EXPECT_EQ(textOf(readyPanel + "/Panel/Number"), "LEVEL 4");
 }
 
+TEST_F(Leaving, BusOneIsOwnedWhateverItsStatusKeyHolds) {
+  store().setInt("Bus1Status", 0);
+  open();
+  tap(right);
+  tap(left);  // the status refresh of bus 1
+  EXPECT_FALSE(shown(lock));
+  EXPECT_FALSE(shown(buy));
+  EXPECT_EQ(priceText(), "");
+  tap(select);
+  EXPECT_FALSE(shown(buyDialog));
+  EXPECT_FALSE(shown(noCashDialog));
+  EXPECT_TRUE(shown(readyPanel));
+  EXPECT_EQ(store().getInt("SelectedBus"), 1);
+  EXPECT_EQ(store().getInt("Bus1Status"), 0);
+}
+
+TEST_F(Leaving, TheLevelPickedInTheLevelChoiceIsTheLevelTheGarageStarts) {
+  addStandIn("Level5");
+  store().setInt("totalLevels", 6);
+  store().setInt("SelectedMode", 2);
+  load("LevelSelection");
+  tap("Canvas/Levels/Level5");
+  tap("Canvas/ReadyPanel/Panel/ContinueButton");
+  ASSERT_TRUE(runUntilScene("BusSelection", 4.0f));
+  frame();
+  tap(select);
+  EXPECT_EQ(garage().currentlevel(), 5);
+  tap(readyPanel + "/Panel/ContinueButton");
+  runSeconds(2.1f);
+  EXPECT_TRUE(runUntilScene("Level5", 1.0f));
+}
+
 TEST_F(Leaving, AnOwnedBusIsSelectedByItsNumber) {
   store().setInt("Bus3Status", 1);
   open();

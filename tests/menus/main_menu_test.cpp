@@ -3,7 +3,9 @@
 #include "menu_scene_fixture.h"
 
 #include <array>
+#include <stdexcept>
 
+#include "menus/main_menu_script_new.h"
 #include "state/game_settings.h"
 
 namespace busline::test {
@@ -97,6 +99,16 @@ TEST_F(MainMenu, LikeRecordsTheRatingAndOpensTheStorePage) {
   tap(rateDialog + "/Panel/LikeButton");
   EXPECT_EQ(store().getInt("AlreadyRated"), 1);
   EXPECT_EQ(engine->device().lastOpenedUrl(), gameSettings().storePage);
+}
+
+TEST_F(MainMenu, LikeRecordsTheRatingAndClicksEvenWhenTheStorePageCannotBeOpened) {
+  load("MainMenu");
+  engine->device().setUrlOpener([](const std::string&) { throw std::runtime_error("no browser on this device"); });
+  const int before = clicks();
+  EXPECT_THROW(only<MainMenuScriptNew>().LikeButtonClicked(), std::runtime_error);
+  frame();
+  EXPECT_EQ(store().getInt("AlreadyRated"), 1);
+  EXPECT_EQ(clicks(), before + 1);  // the click comes before the page
 }
 
 TEST_F(MainMenu, AddressButtonsOpenTheirPagesWithAClick) {

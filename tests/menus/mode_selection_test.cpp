@@ -61,6 +61,7 @@ TEST_F(ModeSelection, TwoFreeDrivePressesHideTheNoticeTwoSecondsAfterTheFirst) {
   EXPECT_FALSE(shown(notice));  // the first press's hide
   runSeconds(1.0f);
   EXPECT_FALSE(shown(notice));
+  EXPECT_FALSE(store().hasKey("SelectedMode"));
 }
 
 TEST_F(ModeSelection, BackAndTheBackKeyOpenTheMainMenu) {
