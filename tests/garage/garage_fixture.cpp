@@ -23,7 +23,9 @@ std::vector<int> Garage::cardsShown() {
 }
 
 void Garage::browseTo(int bus) {
-  while (garage().currentBus() < bus) tap(right);
+  // Bounded, so an arrow that does nothing fails the test instead of hanging it.
+  for (int taps = 0; taps < 10 && garage().currentBus() < bus; ++taps) tap(right);
+  ASSERT_EQ(garage().currentBus(), bus) << "the right arrow did not reach bus " << bus;
 }
 
 }  // namespace busline::test

@@ -88,6 +88,21 @@ TEST_F(Leaving, ContinueStartsLevelTwelveTwoSecondsLaterInTheCareer) {
   EXPECT_TRUE(runUntilScene("Level12", 1.0f));
 }
 
+TEST_F(Leaving, TheTwoSecondsBeforeTheLevelAreGameTime) {
+  addStandIn("Level3");
+  store().setInt("SelectedMode", 2);
+  store().setInt("CurrentLevel", 3);
+  open();
+  tap(select);
+  engine->time().setTimeScale(0.5f);
+  tap(readyPanel + "/Panel/ContinueButton");
+  runSeconds(1.9f);  // about 3.8 s of real time
+  EXPECT_FALSE(engine->scenes().hasPendingChange());
+  runSeconds(0.2f);
+  EXPECT_TRUE(runUntilScene("Level3", 2.0f));
+  engine->time().setTimeScale(1.0f);
+}
+
 TEST_F(Leaving, ContinueInFreeDriveStartsTheFreeDriveSceneAndOtherwiseNothing) {
   addStandIn("CityStuntMode");
   store().setInt("SelectedMode", 1);
