@@ -4,6 +4,7 @@
 #include "city/gameplay_script.h"
 #include "city/steering_wheel.h"
 #include "city_fixture.h"
+#include "platform/input.h"
 #include "platform/physics/vehicle_input.h"
 #include "state/progress_keys.h"
 
@@ -76,6 +77,25 @@ TEST_F(SteeringWheelInLevel1, DraggingAcrossTheTopTurnsItRight) {
   runFrames(1);
   EXPECT_NEAR(busSteerDemand(), wheel().wheelAngle / 200.0f, 1e-4f);
   EXPECT_NEAR(at("Canvas/Steering/WheelPicture").localEulerAngles().z, 360.0f - wheel().wheelAngle, 0.01f);
+}
+
+// A real finger on the screen, through the wheel's own pointer handlers.
+TEST_F(SteeringWheelInLevel1, AFingerDraggedAcrossTheTopOnScreenTurnsItRight) {
+  tap("Canvas/ObjectiveDialog/Panel/OkButton");  // the dialog covers the screen
+  runSeconds(6.5f, kCoarseFrame);
+  ASSERT_TRUE(shown("Canvas/Steering"));
+  // Finger points are on the reference screen, y down from the top.
+  const Vec2 centre = wheel().centre();
+  auto finger = [&](FingerPhase phase, float dx) {
+    engine_.input().addFingerEvent({1, phase, {centre.x + dx, Input::kReferenceScreen.y - (centre.y + 100.0f)}});
+    runFrames(1);
+  };
+  finger(FingerPhase::Down, -50.0f);
+  ASSERT_TRUE(wheel().isHeld());
+  for (int i = -4; i <= 5; ++i) finger(FingerPhase::Move, 10.0f * i);
+  EXPECT_NEAR(wheel().wheelAngle, 2.0f * glm::degrees(std::atan(0.5f)), 1.0f);
+  finger(FingerPhase::Up, 50.0f);
+  EXPECT_FALSE(wheel().isHeld());
 }
 
 TEST_F(SteeringWheelInLevel1, NearTheCentreTheFingerTurnsNothing) {
