@@ -49,6 +49,7 @@ TEST_F(BusMarker, StaysOverTheChosenBusAtItsOwnHeightAndCopiesOnlyTheHeading) {
   GameObject& bus = at("Cars/#3");
   ASSERT_EQ(marker.selectedCar(), &bus);
   const float height = marker.gameObject().position().y;
+  marker.gameObject().setEulerAngles({20.0f, 0.0f, 90.0f});  // its own tilt, which it keeps
   bus.setPosition({17.0f, 0.3f, 42.0f});
   bus.setEulerAngles({4.0f, 63.0f, -2.0f});
   marker.update();
@@ -57,7 +58,7 @@ TEST_F(BusMarker, StaysOverTheChosenBusAtItsOwnHeightAndCopiesOnlyTheHeading) {
   EXPECT_NEAR(p.z, 42.0f, 1e-3f);
   EXPECT_FLOAT_EQ(p.y, height);
   const Vec3 angles = marker.gameObject().eulerAngles();
-  EXPECT_NEAR(angles.x, 0.0f, 0.01f);
+  EXPECT_NEAR(angles.x, 20.0f, 0.01f);
   EXPECT_NEAR(angles.y, 63.0f, 0.01f);
   EXPECT_NEAR(angles.z, 90.0f, 0.01f);
 }
