@@ -414,7 +414,7 @@ def showroom():
     objects = [
         box("Floor", [0, -0.25, 0], [80, 0.5, 80], "#3a3f47"),
         box("BackWall", [0, 6, 24], [80, 12.5, 0.5], "#4a5566"),
-        box("WallStripe", [0, 4.2, 23.7], [80, 0.8, 0.2], "#f2b400", unlit=True),
+        box("WallStripe", [0, 8.2, 23.7], [80, 0.8, 0.2], "#f2b400", unlit=True),
         box("LeftWall", [-26, 6, 0], [0.5, 12.5, 60], "#434c5a"),
         box("RightWall", [26, 6, 0], [0.5, 12.5, 60], "#434c5a"),
         {"name": "Turntable", "position": [0, 0.05, 4], "components": [
