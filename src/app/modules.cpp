@@ -37,20 +37,9 @@
 
 namespace busline {
 
-namespace {
-
-void registerClassesOnce() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-}
-
-}  // namespace
-
+// Each install registers its module's classes once per process and adds its
+// subsystem to this engine.
 void installModules(Engine& engine, const ModuleOptions& options) {
-  registerClassesOnce();
-  (void)engine;
-  (void)options;
 #if HAVE_BUSLINE_AUDIO
   installAudio(engine, options);
 #endif

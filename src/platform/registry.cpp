@@ -92,9 +92,9 @@ std::string componentRefClassName(const TypeDesc& desc) {
 const TypeDesc* typeDescEnum(std::string name, std::vector<std::pair<std::string, int>> names) {
   TypeDesc d;
   d.kind = TypeDesc::Kind::Enum;
-  d.name = "one of";
+  // "fillMethod: one of Horizontal Vertical Radial", for the scene author.
+  d.name = name + ": one of";
   for (const auto& [n, v] : names) d.name += " " + n;
-  (void)name;
   d.enumNames = std::move(names);
   return &descStore().emplace_back(std::move(d));
 }
