@@ -9,6 +9,7 @@
 // Live-instance refs read as empty once their object is destroyed (a scene
 // load), instead of dangling.
 
+#include "platform/physics/stunt_flag.h"
 #include "platform/ref.h"
 
 namespace busline {
@@ -69,9 +70,8 @@ struct MyCarSelectionStatics {
 };
 
 // The stunt finish; false when it starts, true when its finish sequence starts.
-struct StuntFinalPositionStatics {
-  static inline bool isOver = false;
-};
+// The same flag the vehicle input reads.
+using StuntFinalPositionStatics = StuntFinishFlag;
 
 // The city environment chosen in mode selection; 1 before any choice.
 struct GameConstantsStatics {

@@ -80,7 +80,7 @@ void VehicleInput::fixedUpdate() {
   if (!vehicle) return;
   Demands d = demands();
   float handbrake = myhandbrakeinput;
-  if (StuntFinalPosition::isOver) {
+  if (StuntFinishFlag::isOver) {
     d.steer = -1.0f;
     handbrake = 1.0f;
   }

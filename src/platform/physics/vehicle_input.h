@@ -12,7 +12,7 @@
 //   ("Vertical"), handbrakeAxis ("Jump", not read), resetKey (13: Return),
 //   MyRaceInput (-1 brake or reverse .. 1 forwards), MySteerInput (-1 full
 //   left .. 1 full right), myhandbrakeinput (0..1, nothing sets it).
-// While StuntFinalPosition::isOver is set it steers fully left with the
+// While StuntFinishFlag::isOver is set it steers fully left with the
 // handbrake on, whatever the demands.
 
 #include <string>

@@ -119,10 +119,10 @@ TEST_F(DrivenBus, KeyboardReplacesTheDemandsWhileHeld) {
 
 TEST_F(DrivenBus, StuntFinishSteersLeftWithTheHandbrake) {
   inputOf(driven)->SetSteerInput(1.0f);
-  StuntFinalPosition::isOver = true;
+  StuntFinishFlag::isOver = true;
   steps(1);
   const physics::VehicleInputs in = controllerOf(driven)->inputs();
-  StuntFinalPosition::isOver = false;
+  StuntFinishFlag::isOver = false;
   EXPECT_FLOAT_EQ(in.steer, -1.0f);
   EXPECT_FLOAT_EQ(in.handbrake, 1.0f);
   steps(1);
