@@ -1,10 +1,9 @@
 #include "city/count_down.h"
 
-#include <cmath>
-
 #include "city/gameplay_script.h"
 #include "city/scene_helpers.h"
 #include "platform/audio/audio.h"
+#include "platform/math.h"
 #include "platform/object.h"
 #include "platform/registry.h"
 #include "platform/time.h"
@@ -30,7 +29,7 @@ void CountDown::update() {
   if (ended_) return;
   timeLeft -= kCountRate * time().deltaTime();
   // Rounded to the nearest whole number, halves to even.
-  if (text) text->text = std::to_string(static_cast<int>(std::nearbyint(timeLeft)));
+  if (text) text->text = std::to_string(roundHalfToEven(timeLeft));
   if (timeLeft > 2.0f && timeLeft < 3.0f) {
     showCount("3", audio3);
   } else if (timeLeft > 1.0f && timeLeft < 2.0f) {

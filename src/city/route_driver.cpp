@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/math.h"
+
 namespace busline {
 
 namespace {
@@ -26,8 +28,7 @@ float turnAt(const std::vector<Vec3>& path, size_t i) {
   const Vec2 in = flat(path[i]) - flat(path[i - 1]);
   const Vec2 out = flat(path[i + 1]) - flat(path[i]);
   if (glm::length(in) < 1e-3f || glm::length(out) < 1e-3f) return 0.0f;
-  const float cosine = std::clamp(glm::dot(glm::normalize(in), glm::normalize(out)), -1.0f, 1.0f);
-  return glm::degrees(std::acos(cosine));
+  return angleBetween(in, out);
 }
 
 }  // namespace

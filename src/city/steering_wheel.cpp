@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math.h"
 #include "platform/object.h"
 #include "platform/registry.h"
 #include "platform/time.h"
@@ -33,13 +34,7 @@ void SteeringWheel::start() {
 
 // The unsigned angle in degrees (0..180) between the screen's up and the
 // direction from the centre to the point.
-float SteeringWheel::pointerAngle(Vec2 point) const {
-  const Vec2 offset = point - centerPoint;
-  const float length = glm::length(offset);
-  if (length < 1e-5f) return 0.0f;
-  const float cosine = std::clamp(offset.y / length, -1.0f, 1.0f);
-  return glm::degrees(std::acos(cosine));
-}
+float SteeringWheel::pointerAngle(Vec2 point) const { return angleBetween(Vec2(0.0f, 1.0f), point - centerPoint); }
 
 void SteeringWheel::press(Vec2 point) {
   wheelBeingHeld = true;

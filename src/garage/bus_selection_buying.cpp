@@ -3,11 +3,11 @@
 
 #include "garage/bus_selection_script_new.h"
 #include "menus/scene_loading.h"
-#include "menus/shown.h"
 #include "platform/store.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "state/progress_keys.h"
+#include "state/scene_chores.h"
 
 namespace busline {
 
@@ -23,30 +23,30 @@ constexpr int kFreeDriveMode = 1;  // "SelectedMode": free drive in "CityStuntMo
 void BusSelectionScriptNew::BuyButtonClicked() {
   click();
   if (keys::UserCash.read(store()) < priceOf(currentBus_)) {
-    menus::setShown(NotEnoughCashDialog, true);
+    setShown(NotEnoughCashDialog, true);
   } else {
-    menus::setShown(BuyDialog, true);
+    setShown(BuyDialog, true);
   }
   HideLockedButtons();
 }
 
 void BusSelectionScriptNew::OkButtonNotEnoughCash() {
   click();
-  menus::setShown(NotEnoughCashDialog, false);
+  setShown(NotEnoughCashDialog, false);
   ShowLockedButtons();
 }
 
 void BusSelectionScriptNew::NoButtonClickedBuyDialog() {
   click();
-  menus::setShown(BuyDialog, false);
+  setShown(BuyDialog, false);
   ShowLockedButtons();
 }
 
 void BusSelectionScriptNew::YesButtonClickedBuyDialog() {
   click();
-  menus::setShown(BuyDialog, false);
-  menus::setShown(leftButton, true);
-  menus::setShown(rightButton, true);
+  setShown(BuyDialog, false);
+  setShown(leftButton, true);
+  setShown(rightButton, true);
   store().setInt(busStatusKey(currentBus_), 1);
   // The balance was checked when the dialog opened; browsing is blocked while it is open.
   const int balance = keys::UserCash.read(store()) - priceOf(currentBus_);
@@ -61,14 +61,14 @@ void BusSelectionScriptNew::SelectButtonClicked() {
   if (currentBus_ == 1 || store().getInt(busStatusKey(currentBus_)) == 1) {
     keys::SelectedBus.write(store(), currentBus_);
     currentlevel_ = keys::CurrentLevel.read(store(), 0);
-    menus::setShown(ReadyPanel, true);
+    setShown(ReadyPanel, true);
     return;
   }
   BuyButtonClicked();
 }
 
 void BusSelectionScriptNew::ReadyPanelFalse() {
-  menus::setShown(loading, true);
+  setShown(loading, true);
   invoke("loadGamaplay", kLevelStartDelaySeconds);
 }
 
@@ -86,7 +86,7 @@ void BusSelectionScriptNew::loadGamaplay() {
 void BusSelectionScriptNew::BackButtonClicked() {
   click();
   const int mode = keys::SelectedMode.read(store());
-  menus::setShown(loading, true);
+  setShown(loading, true);
   if (mode == kCareerMode) {
     startRoutine(loadSceneWithSlider("LevelSelection", slider));
   } else if (mode == kFreeDriveMode) {

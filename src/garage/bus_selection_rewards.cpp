@@ -2,10 +2,10 @@
 #include <string>
 
 #include "garage/bus_selection_script_new.h"
-#include "menus/shown.h"
 #include "platform/store.h"
 #include "state/advertising.h"
 #include "state/progress_keys.h"
+#include "state/scene_chores.h"
 
 namespace busline {
 
@@ -13,12 +13,12 @@ void BusSelectionScriptNew::VideoButtonClicked() { click(); }
 
 void BusSelectionScriptNew::WatchVideoClick() {
   click();
-  menus::setShown(WatchVideo, true);
+  setShown(WatchVideo, true);
 }
 
 void BusSelectionScriptNew::showAdd() {
   click();
-  menus::setShown(WatchVideo, false);
+  setShown(WatchVideo, false);
   Advertising::instance().showRewardedVideo(Default);
 }
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "menus/button_click.h"
-#include "menus/shown.h"
+#include "platform/object.h"
 #include "platform/registry.h"
 #include "platform/store.h"
 #include "platform/time.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "state/progress_keys.h"
+#include "state/scene_chores.h"
 
 namespace busline {
 
@@ -73,16 +73,16 @@ void BusSelectionScriptNew::start() {
   time().setTimeScale(1.0f);
   HideAllBuses();
   HideAllInfo();
-  menus::setShown(busInfo5, true);
-  menus::setShown(Bus5, true);
+  setShown(busInfo5, true);
+  setShown(Bus5, true);
   // One blank before the number here, none after a purchase or a reward.
   setCashText(" " + std::to_string(keys::UserCash.read(store())));
 }
 
 void BusSelectionScriptNew::update() {
   // Runs every frame and wins over any other hiding of the arrows.
-  menus::setShown(leftButton, currentBus_ != 1);
-  menus::setShown(rightButton, currentBus_ != kBusCount);
+  setShown(leftButton, currentBus_ != 1);
+  setShown(rightButton, currentBus_ != kBusCount);
 }
 
 // --- browsing (no wrap-around: the arrows are hidden at the ends) ------------------------
@@ -102,9 +102,9 @@ void BusSelectionScriptNew::LeftButtonClicked() {
 void BusSelectionScriptNew::showBus(int busNumber) {
   const size_t index = static_cast<size_t>(busNumber - 1);
   HideAllBuses();
-  menus::setShown(*models()[index], true);
+  setShown(*models()[index], true);
   HideAllInfo();
-  menus::setShown(*infoCards()[index], true);
+  setShown(*infoCards()[index], true);
   currentBus_ = busNumber;
   BusStatus(busNumber);
 }
@@ -122,37 +122,37 @@ void BusSelectionScriptNew::BusStatus(int busNumber) {
     HideLockAndResetPrice();
     return;
   }
-  menus::setShown(Locked, true);
-  menus::setShown(BuyButton, true);
+  setShown(Locked, true);
+  setShown(BuyButton, true);
   if (Text* price = BusPriceText.get()) price->text = std::to_string(priceOf(busNumber)) + "coins";
 }
 
 void BusSelectionScriptNew::HideLockAndResetPrice() {
-  menus::setShown(Locked, false);
-  menus::setShown(BuyButton, false);
+  setShown(Locked, false);
+  setShown(BuyButton, false);
   if (Text* price = BusPriceText.get()) price->text.clear();
 }
 
 void BusSelectionScriptNew::HideLockedButtons() {
-  menus::setShown(BuyButton, false);
-  menus::setShown(Locked, false);
-  menus::setShown(leftButton, false);
-  menus::setShown(rightButton, false);
+  setShown(BuyButton, false);
+  setShown(Locked, false);
+  setShown(leftButton, false);
+  setShown(rightButton, false);
 }
 
 void BusSelectionScriptNew::ShowLockedButtons() {
-  menus::setShown(BuyButton, true);
-  menus::setShown(Locked, true);
-  menus::setShown(leftButton, true);
-  menus::setShown(rightButton, true);
+  setShown(BuyButton, true);
+  setShown(Locked, true);
+  setShown(leftButton, true);
+  setShown(rightButton, true);
 }
 
 void BusSelectionScriptNew::HideAllBuses() {
-  for (const auto* model : models()) menus::setShown(*model, false);
+  for (const auto* model : models()) setShown(*model, false);
 }
 
 void BusSelectionScriptNew::HideAllInfo() {
-  for (const auto* card : infoCards()) menus::setShown(*card, false);
+  for (const auto* card : infoCards()) setShown(*card, false);
 }
 
 int BusSelectionScriptNew::priceOf(int busNumber) const {
@@ -174,6 +174,6 @@ void BusSelectionScriptNew::setCashText(const std::string& text) {
   if (Text* label = cashText.get()) label->text = text;
 }
 
-void BusSelectionScriptNew::click() { menus::playButtonClick(scene()); }
+void BusSelectionScriptNew::click() { playButtonClick(scene()); }
 
 }  // namespace busline

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "menus/button_click.h"
 #include "menus/scene_loading.h"
-#include "menus/shown.h"
 #include "platform/log.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
@@ -12,6 +10,7 @@
 #include "platform/ui/slider.h"
 #include "state/analytics.h"
 #include "state/progress_keys.h"
+#include "state/scene_chores.h"
 
 namespace busline {
 
@@ -46,15 +45,15 @@ void LevelSelectionScript::findLocks() {
 }
 
 void LevelSelectionScript::showLocksAbove(int unlockedLevels) {
-  for (const auto& lock : locks_) menus::setShown(lock, true);
+  for (const auto& lock : locks_) setShown(lock, true);
   const int open = std::clamp(unlockedLevels, 0, static_cast<int>(locks_.size()));
-  for (int i = 0; i < open; ++i) menus::setShown(locks_[static_cast<size_t>(i)], false);
+  for (int i = 0; i < open; ++i) setShown(locks_[static_cast<size_t>(i)], false);
 }
 
 void LevelSelectionScript::LevelButtonClicked(int level) {
-  menus::playButtonClick(scene());
+  playButtonClick(scene());
   keys::CurrentLevel.write(store(), level + 1);
-  menus::setShown(ReadyPanel, true);
+  setShown(ReadyPanel, true);
   if (Analytics::enabled()) {
     // Names the highest open level once "totalLevels" is stored, the pressed one before.
     Analytics::logEvent("LevelButtonClicked", keys::totalLevels.read(store(), level + 1));
@@ -62,18 +61,18 @@ void LevelSelectionScript::LevelButtonClicked(int level) {
 }
 
 void LevelSelectionScript::ReadyPanelFalse() {
-  menus::setShown(loading, true);
+  setShown(loading, true);
   invoke("LoadBusSelection", kGarageDelaySeconds);
   gameLog("Currentr Level is {}", keys::CurrentLevel.read(store()));
 }
 
 void LevelSelectionScript::LoadBusSelection() { startRoutine(loadSceneWithSlider("BusSelection", slider)); }
 
-void LevelSelectionScript::SelectButtonClicked() { menus::playButtonClick(scene()); }
+void LevelSelectionScript::SelectButtonClicked() { playButtonClick(scene()); }
 
 void LevelSelectionScript::BackButtonClicked() {
-  menus::playButtonClick(scene());
-  menus::setShown(loading, true);
+  playButtonClick(scene());
+  setShown(loading, true);
   startRoutine(loadSceneWithSlider("ModeSelection", slider));
 }
 

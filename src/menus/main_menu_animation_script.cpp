@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "menus/shown.h"
 #include "platform/registry.h"
 #include "platform/time.h"
+#include "state/scene_chores.h"
 
 namespace busline {
 
@@ -24,8 +24,8 @@ void MainMenuAnimationScript::start() {
 
 void MainMenuAnimationScript::playAnimation() {
   const std::array<const Ref<GameObject>*, 4> pictures{&img1, &img2, &img3, &img4};
-  for (const auto* picture : pictures) menus::setShown(*picture, false);
-  menus::setShown(*pictures[static_cast<size_t>(currentImg_ - 1)], true);
+  for (const auto* picture : pictures) setShown(*picture, false);
+  setShown(*pictures[static_cast<size_t>(currentImg_ - 1)], true);
   ++currentImg_;
   if (currentImg_ > 4) currentImg_ = 1;
 }

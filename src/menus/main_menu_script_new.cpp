@@ -1,13 +1,12 @@
 #include "menus/main_menu_script_new.h"
 
-#include "menus/button_click.h"
-#include "menus/shown.h"
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/registry.h"
 #include "platform/time.h"
 #include "state/game_settings.h"
 #include "state/progress_keys.h"
+#include "state/scene_chores.h"
 
 namespace busline {
 
@@ -35,8 +34,8 @@ void MainMenuScriptNew::start() {
     invoke("HideFpsChecker", kFrameRateCheckSeconds);
     keys::FPCheck.write(store(), 1);
   }
-  menus::setShown(ExitDialog, false);
-  menus::setShown(MainMenuButtons, true);
+  setShown(ExitDialog, false);
+  setShown(MainMenuButtons, true);
   keys::ShowRateDialog.write(store(), keys::ShowRateDialog.read(store()) + 1);
 }
 
@@ -44,7 +43,7 @@ void MainMenuScriptNew::update() {
   if (engine().input().backKeyWentDown()) ShowExitDialog();
 }
 
-void MainMenuScriptNew::click() { menus::playButtonClick(scene()); }
+void MainMenuScriptNew::click() { playButtonClick(scene()); }
 
 void MainMenuScriptNew::PlayButtonClicked() {
   click();
@@ -53,8 +52,8 @@ void MainMenuScriptNew::PlayButtonClicked() {
 
 void MainMenuScriptNew::ShowExitDialog() {
   click();
-  menus::setShown(MainMenuButtons, false);
-  menus::setShown(ExitDialog, true);
+  setShown(MainMenuButtons, false);
+  setShown(ExitDialog, true);
 }
 
 void MainMenuScriptNew::QuitButtonClicked() {
@@ -69,14 +68,14 @@ void MainMenuScriptNew::YesButtonClicked() {
 
 void MainMenuScriptNew::NoButtonClicked() {
   click();
-  menus::setShown(MainMenuButtons, true);
-  menus::setShown(ExitDialog, false);
+  setShown(MainMenuButtons, true);
+  setShown(ExitDialog, false);
 }
 
 void MainMenuScriptNew::LaterButtonClicked() {
   click();
-  menus::setShown(RateUsDialog, false);
-  menus::setShown(MainMenuButtons, true);
+  setShown(RateUsDialog, false);
+  setShown(MainMenuButtons, true);
 }
 
 void MainMenuScriptNew::LikeButtonClicked() {
@@ -101,6 +100,6 @@ void MainMenuScriptNew::PrivacyButtonClicked() {
   engine().device().openUrl(gameSettings().privacyPolicy);
 }
 
-void MainMenuScriptNew::HideFpsChecker() { menus::setShown(fpschecker, false); }
+void MainMenuScriptNew::HideFpsChecker() { setShown(fpschecker, false); }
 
 }  // namespace busline

@@ -1,11 +1,10 @@
 #include "menus/mode_selection_script.h"
 
-#include "menus/button_click.h"
 #include "menus/scene_loading.h"
-#include "menus/shown.h"
 #include "platform/registry.h"
 #include "platform/ui/slider.h"
 #include "state/progress_keys.h"
+#include "state/scene_chores.h"
 
 namespace busline {
 
@@ -20,24 +19,24 @@ void ModeSelectionScript::describe(ClassBuilder<ModeSelectionScript>& c) {
 }
 
 void ModeSelectionScript::StuntMode() {
-  menus::playButtonClick(scene());
+  playButtonClick(scene());
   keys::SelectedMode.write(store(), kCityCareerMode);
-  menus::setShown(loading, true);
+  setShown(loading, true);
   startRoutine(loadSceneWithSlider("LevelSelection", slider));
 }
 
 void ModeSelectionScript::cityStuntMode() {
-  menus::playButtonClick(scene());
-  menus::setShown(TextEnable, true);
+  playButtonClick(scene());
+  setShown(TextEnable, true);
   invoke("WaitForTextFalse", kNoticeSeconds);
 }
 
 void ModeSelectionScript::backbuttonclicked() {
-  menus::playButtonClick(scene());
-  menus::setShown(loading, true);
+  playButtonClick(scene());
+  setShown(loading, true);
   startRoutine(loadSceneWithSlider("MainMenu", slider));
 }
 
-void ModeSelectionScript::WaitForTextFalse() { menus::setShown(TextEnable, false); }
+void ModeSelectionScript::WaitForTextFalse() { setShown(TextEnable, false); }
 
 }  // namespace busline

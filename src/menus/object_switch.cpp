@@ -1,7 +1,7 @@
 #include "menus/object_switch.h"
 
-#include "menus/shown.h"
 #include "platform/registry.h"
+#include "state/scene_chores.h"
 
 namespace busline {
 
@@ -10,8 +10,8 @@ void ObjectSwitch::describe(ClassBuilder<ObjectSwitch>& c) {
 }
 
 void ObjectSwitch::Switch() {
-  for (const auto& object : show) menus::setShown(object, true);
-  for (const auto& object : hide) menus::setShown(object, false);
+  for (const auto& object : show) setShown(object, true);
+  for (const auto& object : hide) setShown(object, false);
 }
 
 }  // namespace busline

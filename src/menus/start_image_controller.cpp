@@ -1,6 +1,5 @@
 #include "menus/start_image_controller.h"
 
-#include "menus/shown.h"
 #include "platform/anim/animator.h"
 #include "platform/engine.h"
 #include "platform/object.h"
@@ -9,6 +8,7 @@
 #include "state/advertising.h"
 #include "state/game_settings.h"
 #include "state/progress_keys.h"
+#include "state/scene_chores.h"
 
 namespace busline {
 
@@ -57,12 +57,12 @@ void StartImagecontroller::On_AgreeButton() {
 
 void StartImagecontroller::On_PrivacyButton() { engine().device().openUrl(gameSettings().privacyPolicy); }
 
-void StartImagecontroller::On_NativeBanRun() { menus::setShown(NativeBan, true); }
+void StartImagecontroller::On_NativeBanRun() { setShown(NativeBan, true); }
 
 void StartImagecontroller::runPictureSequence() {
-  menus::setShown(PrivacyObj, false);
-  menus::setShown(startimage, true);
-  menus::setShown(AddLoder, true);
+  setShown(PrivacyObj, false);
+  setShown(startimage, true);
+  setShown(AddLoder, true);
   setPictureTrigger("fadeout");
   invoke("companyimagefadein", kLogoShownSeconds);
 }
