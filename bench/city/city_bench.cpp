@@ -20,7 +20,7 @@
 #include <sstream>
 
 #include "app/modules.h"
-#include "app/scenario.h"
+#include "scenario/scenario.h"
 #include "city/city_module.h"
 #include "platform/anim/anim_module.h"
 #include "platform/audio/audio_module.h"

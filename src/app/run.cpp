@@ -8,7 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/modules.h"
-#include "app/scenario.h"
+#include "scenario/scenario.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <sstream>
 
-#include "app/scenario.h"
+#include "scenario/scenario.h"
 #include "city/driven_bus_input.h"
 #include "city/route_driver.h"
 #include "city/route_waypoints.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/scenario.h"
+#include "scenario/scenario.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   busline::Scenario scenario;

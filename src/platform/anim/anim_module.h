@@ -2,7 +2,7 @@
 // Installs the animation module: registers Animator and adds the animator
 // system that advances them each frame.
 
-#include "app/modules.h"
+#include "platform/module_options.h"
 
 namespace busline {
 

@@ -3,7 +3,7 @@
 // which plays through SDL2_mixer, or through the null device in a headless
 // run or where no audio device opens.
 
-#include "app/modules.h"
+#include "platform/module_options.h"
 
 namespace busline {
 

@@ -4,7 +4,7 @@
 // MeshCollider, VehicleWheel, VehicleController, VehicleInput,
 // VehicleManager, FollowCamera, RigidbodyPause) and adds the physics system.
 
-#include "app/modules.h"
+#include "platform/module_options.h"
 
 namespace busline {
 

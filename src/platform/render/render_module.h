@@ -4,7 +4,7 @@
 // a headless run that renders, see ModuleOptions), adds the render system and
 // sets the engine's screenshot hook.
 
-#include "app/modules.h"
+#include "platform/module_options.h"
 
 namespace busline {
 

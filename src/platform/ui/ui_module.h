@@ -3,7 +3,7 @@
 // Button, Slider, ScrollView, PointerEvents and Joystick (once per process), adds the UI
 // system and gives scenario scripts the centre of an element to tap.
 
-#include "app/modules.h"
+#include "platform/module_options.h"
 
 namespace busline {
 

@@ -1,11 +1,11 @@
-#include "app/scenario.h"
+#include "scenario/scenario.h"
 
 #include <cmath>
 #include <map>
 
 #include <spdlog/spdlog.h>
 
-#include "app/scenario_words.h"
+#include "scenario/scenario_words.h"
 #include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/log.h"

@@ -4,8 +4,8 @@
 
 #include <sstream>
 
-#include "app/scenario.h"
-#include "app/scenario_words.h"
+#include "scenario/scenario.h"
+#include "scenario/scenario_words.h"
 #include "platform/input.h"
 
 namespace busline {

@@ -1,10 +1,10 @@
-#include "app/scenario_words.h"
+#include "scenario/scenario_words.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-#include "app/scenario.h"
+#include "scenario/scenario.h"
 
 namespace busline {
 
