@@ -1,6 +1,5 @@
 #include "menus/menus_module.h"
 
-#include "menus/back_key_button.h"
 #include "menus/environment_handler.h"
 #include "menus/frame_rate_counter.h"
 #include "menus/level_selection_script.h"
@@ -33,7 +32,6 @@ void registerMenuClasses() {
   registry.add<EnvironmentHandler>("EnvironmentHandler");
   registry.add<LevelSelectionScript>("LevelSelectionScript");
   registry.add<ObjectSwitch>("ObjectSwitch");
-  registry.add<BackKeyButton>("BackKeyButton");
   registry.add<StoreValueText>("StoreValueText");
   registry.add<FrameRateCounter>("FrameRateCounter");
 }
