@@ -8,6 +8,7 @@ from city_common import *  # noqa: F401,F403
 from city_layout import City
 from hud_template import image, label, rect
 from routes import Route
+from traffic_lanes import traffic_lanes
 
 def level_scene(number, city, route, level_time, reward, objective, start, heading, door_buttons):
     objects = [{"template": "city/level_systems", "name": "LevelSystems",
@@ -26,6 +27,7 @@ def level_scene(number, city, route, level_time, reward, objective, start, headi
          "children": door_buttons},
     ]
     objects += city.objects
+    objects += traffic_lanes(GRID, BLOCK_CENTRES[0] - STRAIGHT / 2, BLOCK_CENTRES[-1] + STRAIGHT / 2, city.kerb_spots)
     objects.append(obj("BusBays", children=route.scenery))
     objects.append(obj("Objectives", children=route.objectives))
     objects.append(obj("GuidePaths", children=route.guides))
@@ -103,7 +105,7 @@ def level2():
     city.streets()
     city.blocks()
     city.furniture()
-    city.kerbside_cars([(10.0, KERB_PARKING, 90, "#d9a21b"), (BLOCK - KERB_PARKING, 46.0, 0, "#333333"),
+    city.kerbside_cars([(20.0, KERB_PARKING, 90, "#d9a21b"), (BLOCK - KERB_PARKING, 46.0, 0, "#333333"),
                         (-20.0, BLOCK - KERB_PARKING, 90, "#7a7f88")])
     level_scene(2, city, route, 105, 650,
                 "Two stops today: let a passenger off at each bus stop, then drive on to the final stop. "
