@@ -88,10 +88,10 @@ void setupLog(const LogOptions& options) {
   });
   spdlog::set_default_logger(logger);
   if (!fileProblem.empty()) {
-    // The terminal always shows this one, whatever its level.
+    // The terminal shows this one once, whatever its level.
     const std::string line = "the log file " + options.file->string() + " cannot be opened (" + fileProblem +
                              "); the log goes to the terminal only";
-    std::fprintf(stderr, "busline: %s\n", line.c_str());
+    if (options.terminalLevel > spdlog::level::warn) std::fprintf(stderr, "busline: %s\n", line.c_str());
     logger->log(spdlog::level::warn, line);
   }
 }
