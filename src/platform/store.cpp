@@ -121,8 +121,9 @@ std::uint32_t bigEndian(const unsigned char* bytes, int count) {
 std::string shapeProblem(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return "";
-  // Pages still in the write-ahead log are not in the file yet.
-  if (sizeOrZero(file.string() + "-wal") > 0) return "";
+  // Pages still in the write-ahead log are not in the file yet, and a rollback
+  // journal puts the file back as it was.
+  if (sizeOrZero(file.string() + "-wal") > 0 || sizeOrZero(file.string() + "-journal") > 0) return "";
   const std::uintmax_t size = sizeOrZero(file);
   if (size == 0) return "the file is empty";
   if (size < 512 || size % 512 != 0) return "the file is cut short (" + std::to_string(size) + " bytes)";
@@ -190,8 +191,31 @@ void Store::closeDatabase() {
 }
 
 void Store::openAtStart() {
+  createWhole();
   if (reconnect()) return;
   readWhatCan();
+}
+
+// A new save is made beside its place and moved there whole, so a save file
+// is never seen empty or half made, whenever the game is stopped.
+void Store::createWhole() {
+  std::error_code ec;
+  if (std::filesystem::exists(file_, ec) || ec) return;
+  const std::filesystem::path draft = file_.string() + ".new";
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(draft.string() + suffix, ec);
+  sqlite3* db = nullptr;
+  const mode_t previous = ::umask(077);
+  bool made = sqlite3_open_v2(draft.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+  ::umask(previous);
+  made = made && sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
+         sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
+  // Closing the last connection checkpoints the log into the file and removes it.
+  made = sqlite3_close(db) == SQLITE_OK && made && !std::filesystem::exists(draft.string() + "-wal", ec);
+  if (made) std::filesystem::rename(draft, file_, ec);
+  if (!made || ec) {
+    // The usual open below makes the file in place, or says why it cannot.
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(draft.string() + suffix, ec);
+  }
 }
 
 // Opens the file for writing, keeping a damaged one aside first. On failure

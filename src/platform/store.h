@@ -97,6 +97,7 @@ class Store {
   using Stored = std::variant<int, float, std::string>;
 
   void openAtStart();
+  void createWhole();
   void open();
   void openDatabase(const std::string& name, int flags, bool uri);
   void checkIntegrity();

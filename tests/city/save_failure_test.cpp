@@ -3,6 +3,7 @@
 // there is room again.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include "app/modules.h"
@@ -95,6 +96,9 @@ TEST_F(SaveFailure, AFullDiskDuringLevel1IsShownAndTheProgressIsSavedOnceThereIs
     EXPECT_EQ(store.saveProblem(), Store::SaveProblem::None);
     EXPECT_EQ(bannerText(engine), "");
 
+    // The log emptied into the file (as at a start), so the next commit needs new room.
+    ASSERT_EQ(sqlite3_wal_checkpoint_v2(store.database(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr),
+              SQLITE_OK);
     disk_.fill();
     play(engine, kRestOfTheLevel, "rest of the level");
     EXPECT_EQ(store.saveProblem(), Store::SaveProblem::DiskFull);

@@ -348,6 +348,17 @@ TEST_F(StoreTest, ABadSharedMemoryFileLeavesTheGamePlayingOnWhatItRead) {
   }
 }
 
+TEST_F(StoreTest, ANewSaveIsMadeWholeBeforeItTakesItsPlace) {
+  // A draft left by a start that was killed is no obstacle.
+  std::ofstream(file_.string() + ".new") << "half a draft";
+  Store store(file_);
+  EXPECT_FALSE(std::filesystem::exists(file_.string() + ".new"));
+  const std::string text = fileText(file_);
+  ASSERT_GE(text.size(), 4096u) << "a whole database from the start, never an empty file";
+  EXPECT_EQ(text.compare(0, 16, std::string("SQLite format 3\0", 16)), 0);
+  EXPECT_EQ(store.saveProblem(), Store::SaveProblem::None);
+}
+
 // --- a full or read-only disk ----------------------------------------------------------
 
 class StoreOnSmallDisk : public StoreTest {
