@@ -4,11 +4,13 @@
 
 #include "platform/ads/ad_service.h"
 #include "platform/engine.h"
+#include "platform/store.h"
+#include "scenario/scenario.h"
 #include "state/advertising.h"
 #include "state/analytics.h"
-#include "scenario/scenario.h"
 #include "state/game_settings.h"
 #include "state/progress_keys.h"
+#include "state/save_notice.h"
 
 namespace busline {
 
@@ -34,6 +36,11 @@ void installState(Engine& engine, const ModuleOptions& /*options*/) {
   auto ads = std::make_unique<LocalAdService>();
   ads->setRewardHandler([] { Advertising::runRewardHook(); });
   engine.addSubsystem(std::move(ads));
+  // Values only the running scene reads need not reach the disk every frame.
+  for (const FloatKey& key : {keys::BusSpeed, keys::JoyStickValX, keys::JoyStickValY}) {
+    engine.store().markTelemetry(key.name);
+  }
+  engine.addSubsystem(makeSaveNotice());
 }
 
 }  // namespace busline
