@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "platform/achievements/achievement_service.h"
 #include "platform/ads/ad_service.h"
 #include "platform/engine.h"
+#include "state/achievements.h"
 #include "state/advertising.h"
 #include "state/analytics.h"
+#include "state/clock_commands.h"
 #include "state/game_settings.h"
 
 namespace busline {
@@ -17,6 +20,13 @@ void installState(Engine& engine, const ModuleOptions& /*options*/) {
   auto ads = std::make_unique<LocalAdService>();
   ads->setRewardHandler([] { Advertising::runRewardHook(); });
   engine.addSubsystem(std::move(ads));
+  registerGameServiceClasses();
+  engine.addSubsystem(std::make_unique<LocalGameService>(gameServiceCatalog()));
+  static bool commandsAdded = false;
+  if (!commandsAdded) {
+    commandsAdded = true;
+    addClockCommands();
+  }
 }
 
 }  // namespace busline
