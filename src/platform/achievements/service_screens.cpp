@@ -20,7 +20,7 @@ constexpr int kAlignMiddleRight = 5;
 const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kPale{0.78f, 0.84f, 0.95f, 1.0f};
 const Color kGold{1.0f, 0.82f, 0.12f, 1.0f};
-const Color kCard{0.06f, 0.10f, 0.22f, 0.97f};
+const Color kCard{0.06f, 0.10f, 0.22f, 1.0f};
 const Color kLockedRow{0.14f, 0.18f, 0.30f, 1.0f};
 const Color kUnlockedRow{0.16f, 0.36f, 0.20f, 1.0f};
 
@@ -61,9 +61,9 @@ std::string stateText(const AchievementStatus& status) {
 }
 
 void achievementRow(Scene& scene, GameObject& card, const AchievementStatus& status, int index) {
-  constexpr float kRowWidth = 560.0f, kRowHeight = 84.0f;
+  constexpr float kRowWidth = 560.0f, kRowHeight = 80.0f;
   const float x = index % 2 == 0 ? -290.0f : 290.0f;
-  const float y = 170.0f - static_cast<float>(index / 2) * (kRowHeight + 12.0f);
+  const float y = 180.0f - static_cast<float>(index / 2) * (kRowHeight + 8.0f);
   GameObject* row = ads_ui::element(scene, &card, "Achievement" + std::to_string(index + 1),
                                     {{0.5f, 0.5f}, {0.5f, 0.5f}, {kRowWidth, kRowHeight}, {x, y}});
   ads_ui::addImage(*row, status.unlocked() ? kUnlockedRow : kLockedRow);
@@ -85,18 +85,44 @@ void achievementRow(Scene& scene, GameObject& card, const AchievementStatus& sta
   }
 }
 
+// The leaderboard's columns, as left edge and width within a row of kScoreRowWidth.
+constexpr float kScoreRowWidth = 900.0f;
+struct Column {
+  float left, width;
+  int alignment;
+};
+constexpr Column kRankColumn{24.0f, 80.0f, kAlignMiddleLeft};
+constexpr Column kPlayerColumn{120.0f, 240.0f, kAlignMiddleLeft};
+constexpr Column kScoreColumn{380.0f, 220.0f, kAlignMiddleRight};
+constexpr Column kDateColumn{640.0f, 236.0f, kAlignMiddleRight};
+
+void cell(Scene& scene, GameObject& row, const char* name, const std::string& value, const Column& column, int size,
+          Color color) {
+  textAt(scene, row, name, value, {{0.0f, 0.0f}, {0.0f, 1.0f}, {column.width, 0.0f}, {column.left, 0.0f}, {0.0f, 0.5f}},
+         size, color, column.alignment);
+}
+
+GameObject* scoreLine(Scene& scene, GameObject& card, const std::string& name, float y, Color background) {
+  GameObject* row = ads_ui::element(scene, &card, name, {{0.5f, 0.5f}, {0.5f, 0.5f}, {kScoreRowWidth, 46.0f}, {0.0f, y}});
+  ads_ui::addImage(*row, background);
+  return row;
+}
+
+void scoreHeader(Scene& scene, GameObject& card, const std::string& boardTitle) {
+  GameObject* row = scoreLine(scene, card, "Header", 200.0f, {0.0f, 0.0f, 0.0f, 0.0f});
+  cell(scene, *row, "Rank", "RANK", kRankColumn, 20, kPale);
+  cell(scene, *row, "Player", "PLAYER", kPlayerColumn, 20, kPale);
+  cell(scene, *row, "Score", boardTitle, kScoreColumn, 20, kPale);
+  cell(scene, *row, "Date", "DATE", kDateColumn, 20, kPale);
+}
+
 void scoreRow(Scene& scene, GameObject& card, const std::string& player, const ScoreEntry& entry, int rank) {
-  const float y = 190.0f - static_cast<float>(rank - 1) * 46.0f;
-  GameObject* row = ads_ui::element(scene, &card, "Score" + std::to_string(rank),
-                                    {{0.5f, 0.5f}, {0.5f, 0.5f}, {900.0f, 40.0f}, {0.0f, y}});
-  ads_ui::addImage(*row, rank == 1 ? kUnlockedRow : kLockedRow);
-  const Placement full{{0.0f, 0.0f}, {1.0f, 1.0f}, {-40.0f, 0.0f}};
-  textAt(scene, *row, "Rank", "#" + std::to_string(rank), full, 24, rank == 1 ? kGold : kWhite, kAlignMiddleLeft);
-  textAt(scene, *row, "Player", player, {{0.0f, 0.0f}, {1.0f, 1.0f}, {-200.0f, 0.0f}, {20.0f, 0.0f}}, 24, kWhite,
-         kAlignMiddleLeft);
-  textAt(scene, *row, "Score", groupedNumber(entry.score), {{0.0f, 0.0f}, {1.0f, 1.0f}, {-380.0f, 0.0f}}, 26,
-         kGold, kAlignMiddleRight);
-  textAt(scene, *row, "Date", formatClockMinute(entry.postedAt), full, 22, kPale, kAlignMiddleRight);
+  const float y = 150.0f - static_cast<float>(rank - 1) * 50.0f;
+  GameObject* row = scoreLine(scene, card, "Score" + std::to_string(rank), y, rank == 1 ? kUnlockedRow : kLockedRow);
+  cell(scene, *row, "Rank", "#" + std::to_string(rank), kRankColumn, 26, rank == 1 ? kGold : kWhite);
+  cell(scene, *row, "Player", player, kPlayerColumn, 26, kWhite);
+  cell(scene, *row, "Score", groupedNumber(entry.score), kScoreColumn, 28, kGold);
+  cell(scene, *row, "Date", formatClockMinute(entry.postedAt), kDateColumn, 22, kPale);
 }
 
 }  // namespace
@@ -116,6 +142,7 @@ GameObject* makeLeaderboardScreen(Scene& scene, const GameServiceCatalog& catalo
   GameObject* canvas = nullptr;
   GameObject* card = screenCard(scene, canvas, "LeaderboardScreen", "Leaderboard",
                                 catalog.leaderboardTitle + ": your best scores");
+  scoreHeader(scene, *card, "CASH EARNED");
   if (scores.empty()) {
     textAt(scene, *card, "Empty", "No scores yet. Finish a city level to post your career earnings.",
            {{0.5f, 0.5f}, {0.5f, 0.5f}, {900.0f, 80.0f}}, 28, kWhite, 4);
