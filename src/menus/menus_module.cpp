@@ -1,6 +1,5 @@
 #include "menus/menus_module.h"
 
-#include "menus/back_key_button.h"
 #include "menus/daily_reward.h"
 #include "menus/daily_rewards_calendar.h"
 #include "menus/daily_rewards_interface.h"
@@ -37,7 +36,6 @@ void registerMenuClasses() {
   registry.add<EnvironmentHandler>("EnvironmentHandler");
   registry.add<LevelSelectionScript>("LevelSelectionScript");
   registry.add<ObjectSwitch>("ObjectSwitch");
-  registry.add<BackKeyButton>("BackKeyButton");
   registry.add<StoreValueText>("StoreValueText");
   registry.add<FrameRateCounter>("FrameRateCounter");
   registry.add<DailyReward>("DailyReward");

@@ -133,5 +133,36 @@ TEST_F(ServiceButtons, TheLeaderboardScreenShowsTheBestScoresWithTheirDates) {
   EXPECT_EQ(sceneName(), "MainMenu");
 }
 
+// The back key closes only what is on top of the main menu, never the game.
+TEST_F(ServiceButtons, TheBackKeyClosesWhatIsOnTop) {
+  load("MainMenu");
+  const std::string daily = "Canvas/DailyRewardPanel";
+  const std::string calendar = "Canvas/CalendarPanel";
+  tap(buttons + "/DailyRewardButton");
+  pressBackKey();
+  EXPECT_FALSE(shown(daily));
+  EXPECT_TRUE(shown(buttons));
+  EXPECT_FALSE(shown("Canvas/ExitDialog"));
+
+  tap(buttons + "/CalendarButton");
+  tap(calendar + "/Panel/ClaimButton");
+  pressBackKey();  // the reward pop-up first, then the calendar
+  EXPECT_FALSE(shown(calendar + "/RewardPopup"));
+  EXPECT_TRUE(shown(calendar));
+  pressBackKey();
+  EXPECT_FALSE(shown(calendar));
+  EXPECT_TRUE(shown(buttons));
+
+  for (const char* screen : {"/AchievementsButton", "/LeaderboardButton"}) {
+    tap(buttons + screen);
+    ASSERT_NE(service().screenShown(), LocalGameService::Screen::None) << screen;
+    pressBackKey();
+    EXPECT_EQ(service().screenShown(), LocalGameService::Screen::None) << screen;
+    EXPECT_FALSE(shown("Canvas/ExitDialog")) << screen;
+  }
+  pressBackKey();  // nothing on top: the menu asks before quitting
+  EXPECT_TRUE(shown("Canvas/ExitDialog"));
+}
+
 }  // namespace
 }  // namespace busline::test

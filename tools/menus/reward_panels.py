@@ -52,7 +52,8 @@ def close_button(panel_path):
 def overlay(name, size, title, body, components=()):
     """A full-screen panel over the menu: a shade that takes the touches, a card, its close button."""
     card = panel("Panel", size, title, list(body) + [close_button("Canvas/" + name)])
-    return element(name, fill_rect(), list(components), [blocker(alpha=0.7), card], active=False)
+    components = list(components) + [back_action("./Panel/CloseButton:Button")]
+    return element(name, fill_rect(), components, [blocker(alpha=0.7), card], active=False)
 
 
 # --- the daily reward panel ----------------------------------------------------------------------
@@ -132,8 +133,8 @@ def reward_popup():
         button("OkButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (220, 80)), "OK", GREEN, [CLICK_SOUND, self_switch()],
                position=(0, 28), size=34, extra_components=[switch([], [CALENDAR + "/RewardPopup"])]),
     ]
-    return element("RewardPopup", fill_rect(), [], [blocker(alpha=0.5), panel("Panel", (720, 460), "Reward!", body)],
-                   active=False)
+    return element("RewardPopup", fill_rect(), [back_action("./Panel/OkButton:Button")],
+                   [blocker(alpha=0.5), panel("Panel", (720, 460), "Reward!", body)], active=False)
 
 
 def calendar_panel():

@@ -50,7 +50,9 @@ GameObject* screenCard(Scene& scene, GameObject*& canvas, const std::string& nam
   GameObject* close = ads_ui::element(scene, card, "Close",
                                       {{1.0f, 1.0f}, {1.0f, 1.0f}, {72.0f, 72.0f}, {-14.0f, -14.0f}, {1.0f, 1.0f}});
   ads_ui::addImage(*close, {0.88f, 0.25f, 0.23f, 1.0f});
-  if (closer) ads_ui::addButton(*close, *closer, "CloseButtonClicked");
+  Component* closeButton = closer ? ads_ui::addButton(*close, *closer, "CloseButtonClicked") : nullptr;
+  // The back key closes the screen, and reaches nothing below it.
+  ads_ui::setField(ads_ui::add(*shade, "BackAction"), "button", Value(Ref<Component>(closeButton)));
   textAt(scene, *close, "Label", "X", {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}}, 38, kWhite, 4);
   return card;
 }
