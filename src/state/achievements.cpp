@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kCityLevels = 30;
 constexpr int kCityBuses = 10;
+constexpr int kRegularServiceLevels = 10;
 constexpr int kStuntCoursesGoal = 10;
 
 double share(int done, int goal) { return 100.0 * std::clamp(done, 0, goal) / goal; }
@@ -71,7 +72,7 @@ void Achievements::levelCompleted(Store& store, int reward) {
   // Levels are finished in order, so the highest open level counts them.
   const int finished = keys::totalLevels.read(store) - 1;
   reportProgress(achievement::FirstRoute, share(finished, 1));
-  reportProgress(achievement::TenRoutes, share(finished, 10));
+  reportProgress(achievement::TenRoutes, share(finished, kRegularServiceLevels));
   reportProgress(achievement::AllRoutes, share(finished, kCityLevels));
   postScore(careerScore(store));
 }

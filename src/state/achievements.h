@@ -15,7 +15,6 @@
 //   Achievements::driverFined()                  when a traffic driver has been fined
 //   Achievements::busHandedToValet()             when the valet took the bus's key
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string_view>

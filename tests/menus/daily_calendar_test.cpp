@@ -3,13 +3,16 @@
 // after the last day, the clock set back, and its texts.
 #include "menu_scene_fixture.h"
 
+#include <algorithm>
 #include <string>
 
 #include "menus/daily_rewards_calendar.h"
 #include "menus/daily_rewards_interface.h"
+#include "platform/achievements/achievement_service.h"
 #include "platform/clock.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "state/achievements.h"
 
 namespace busline::test {
 namespace {
@@ -83,6 +86,12 @@ TEST_F(RewardCalendar, TheFirstDayIsOpenAtOnceAndGrantsItsBus) {
   EXPECT_EQ(store().getInt("Bus2Status"), 1);
   EXPECT_EQ(store().getInt("UserCash"), 0);
   EXPECT_TRUE(claimed(1));
+  // A bus from the calendar counts towards the full garage.
+  const auto achievements = currentGameService()->achievements();
+  const auto garage = std::find_if(achievements.begin(), achievements.end(),
+                                   [](const auto& a) { return a.definition.id == achievement::FullGarage; });
+  ASSERT_NE(garage, achievements.end());
+  EXPECT_DOUBLE_EQ(garage->percent, 20.0);
 }
 
 TEST_F(RewardCalendar, CashIsAddedToTheBalance) {

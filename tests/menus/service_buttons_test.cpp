@@ -133,6 +133,14 @@ TEST_F(ServiceButtons, TheLeaderboardScreenShowsTheBestScoresWithTheirDates) {
   EXPECT_EQ(sceneName(), "MainMenu");
 }
 
+TEST_F(ServiceButtons, SwitchSceneIsBoundToNoButtonAndItsSceneIsNotBuilt) {
+  load("MainMenu");
+  only<Manager>().SwitchScene();
+  runSeconds(0.5f);
+  EXPECT_EQ(sceneName(), "MainMenu");
+  EXPECT_TRUE(logContains("scene \"Test\" is not on the build list"));
+}
+
 // The back key closes only what is on top of the main menu, never the game.
 TEST_F(ServiceButtons, TheBackKeyClosesWhatIsOnTop) {
   load("MainMenu");
