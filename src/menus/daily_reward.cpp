@@ -54,7 +54,7 @@ bool DailyReward::CanGetReward() {
 
 void DailyReward::update() {
   canGetReward = CanGetReward();
-  if (canGetReward && day() >= dayCount()) startNewRow();
+  if (canGetReward && dayCount() > 0 && day() >= dayCount()) startNewRow();
   Button* next = buttonAt(day());
   if (canGetReward) {
     if (displayText) displayText->text = kClaimText;
