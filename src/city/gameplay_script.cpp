@@ -11,6 +11,7 @@
 #include "platform/time.h"
 #include "platform/scene.h"
 #include "platform/ui/text.h"
+#include "state/achievements.h"
 #include "state/analytics.h"
 #include "state/progress_keys.h"
 
@@ -109,6 +110,7 @@ void GameplayScript::ShowGameComplete() {
   stopSoundOn(scene(), "GPSound");
   playSoundOn(scene(), "LevelCompleteSound");
   Analytics::logEvent("LevelComplete", keys::totalLevels.read(progress, 0));
+  Achievements::levelCompleted(progress, LevelReward);
 }
 
 void GameplayScript::ShowAdGameComplete() { invoke("ShowGameComplete", 2.0f); }

@@ -2,12 +2,15 @@
 
 #include <memory>
 
+#include "platform/achievements/achievement_service.h"
 #include "platform/ads/ad_service.h"
 #include "platform/engine.h"
 #include "platform/store.h"
 #include "scenario/scenario.h"
+#include "state/achievements.h"
 #include "state/advertising.h"
 #include "state/analytics.h"
+#include "state/clock_commands.h"
 #include "state/game_settings.h"
 #include "state/progress_keys.h"
 #include "state/save_notice.h"
@@ -41,6 +44,13 @@ void installState(Engine& engine, const ModuleOptions& /*options*/) {
     engine.store().markTelemetry(key.name);
   }
   engine.addSubsystem(makeSaveNotice());
+  registerGameServiceClasses();
+  engine.addSubsystem(std::make_unique<LocalGameService>(gameServiceCatalog()));
+  static bool commandsAdded = false;
+  if (!commandsAdded) {
+    commandsAdded = true;
+    addClockCommands();
+  }
 }
 
 }  // namespace busline
