@@ -3,8 +3,9 @@
 garage's showcase buses:
 
   assets/scenes/startup.json, splash.json, mainmenu.json, modeselection.json,
-  levelselection.json, busselection.json
-  assets/prefabs/menus/showcase_bus01.json ... showcase_bus10.json
+  levelselection.json, busselection.json, stunt_garage.json
+  assets/prefabs/menus/showcase_bus01.json ... showcase_bus10.json,
+  stunt_showcase01.json ... stunt_showcase14.json
 
 The showcase buses are the visual parts of the driven buses
 (assets/prefabs/vehicles/busNN.json) with their physics left out, so the bus
@@ -19,6 +20,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from ui_kit import *  # noqa: E402,F401,F403
+from stunt_garage_scene import stunt_garage_scene  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -333,19 +335,7 @@ def level_selection_scene():
 
 def showcase_template(n, vehicle):
     """The driven bus's visual parts (body, windows, stripe, wheels), without physics."""
-    def visual(obj):
-        out = {"name": obj["name"]}
-        for key in ("position", "euler", "scale"):
-            if key in obj:
-                out[key] = obj[key]
-        comps = [c for c in obj.get("components", []) if c["type"] == "MeshRenderer"]
-        if comps:
-            out["components"] = comps
-        kids = [visual(k) for k in obj.get("children", [])]
-        if kids:
-            out["children"] = kids
-        return out
-    root = visual(vehicle)
+    root = visual_copy(vehicle)
     root["name"] = "Showcase%02d" % n
     root.pop("components", None)
     length = max(c["size"][2] for k in vehicle["children"] for c in k.get("components", [])
@@ -547,6 +537,7 @@ def main():
         "modeselection.json": ("Mode selection.", mode_selection_scene()),
         "levelselection.json": ("City level selection.", level_selection_scene()),
         "busselection.json": ("The bus garage.", garage_scene()),
+        "stunt_garage.json": ("The stunt garage.", stunt_garage_scene(write_json, PREFABS)),
     }
     for file, (comment, scene) in scenes.items():
         write_json(os.path.join(SCENES, file), comment, scene)
