@@ -28,6 +28,7 @@ void StuntGarage::browseTo(int index) {
 }
 
 void StuntGarage::addStuntPlayStandIn() {
+  if (engine->scenes().indexOf("GamePlay")) return;  // the real one, once it is on the build list
   auto entries = engine->scenes().buildList();
   entries.push_back({"GamePlay", std::filesystem::path(GARAGE_TEST_DATA) / "level_stand_in.json"});
   engine->scenes().setBuildList(entries);

@@ -21,7 +21,7 @@ class StuntGarage : public MenuSceneTest {
   void openWeather();
   // Taps the right arrow until car index `index` (0 to 13) is on show.
   void browseTo(int index);
-  // Puts a stand-in for the stunt play scene on the build list.
+  // Puts a stand-in for the stunt play scene on the build list, unless it holds the scene.
   void addStuntPlayStandIn();
 
   MyCarSelection& garage() { return only<MyCarSelection>(); }

@@ -468,3 +468,30 @@ def stunt_garage_scene(write_json, prefabs):
             {"name": "LevelSelect", "components": [select_level]},
         ],
     }
+
+
+# --- the ways in from the city menus -------------------------------------------------------------
+
+def enter_stunts():
+    return click(".:StuntModeEntrance", "OpenStuntGarage")
+
+
+def main_menu_stunts_button():
+    """Beside Play on the main menu: the stunt garage."""
+    badge = element("Badge", rect((1, 1), (1, 1), (0.5, 0.5), (110, 44)), [image(RED, picture("button"),
+                                                                                raycast=False)],
+                    [label("Text", "NEW", 22, WHITE, outline=2)], position=(-14, -6), euler=(0, 0, -12))
+    return button("StuntsButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (260, 100)), "STUNTS", ORANGE,
+                  [enter_stunts()], position=(340, 260), size=40, extra_children=[badge],
+                  extra_components=[{"type": "StuntModeEntrance"}])
+
+
+def mode_selection_stunts_card(mode_card, x):
+    """The mode selection's third card."""
+    card = mode_card("StuntsButton", "STUNTS", "Ramps in sun, rain and snow", "menu2", "#d9480f", [enter_stunts()], x,
+                     badge="NEW")
+    card["components"].append({"type": "StuntModeEntrance"})
+    for child in card["children"]:
+        if child["name"] == "Badge":
+            child["position"] = [-95, -10, 0]  # the last card: keep the badge on the screen
+    return card
