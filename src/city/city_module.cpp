@@ -15,6 +15,7 @@
 #include "city/route_waypoints.h"
 #include "city/speed_meter.h"
 #include "city/steering_wheel.h"
+#include "city/traffic_lanes.h"
 #include "platform/registry.h"
 
 namespace busline {
@@ -40,6 +41,7 @@ void registerCityClasses() {
   registry.add<ObjectiveFreeMode>("ObjectiveFreeMode");
   registry.add<DrivenBusInput>("DrivenBusInput");
   registry.add<RouteWaypoints>("RouteWaypoints");
+  registry.add<TrafficLanes>("TrafficLanes");
 }
 
 }  // namespace

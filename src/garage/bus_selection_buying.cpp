@@ -52,6 +52,7 @@ void BusSelectionScriptNew::YesButtonClickedBuyDialog() {
   const int balance = keys::UserCash.read(store()) - priceOf(currentBus_);
   keys::UserCash.write(store(), balance);
   setCashText(std::to_string(balance));
+  showCardPrice(currentBus_);
 }
 
 // --- choosing and starting the level --------------------------------------------------
@@ -68,6 +69,9 @@ void BusSelectionScriptNew::SelectButtonClicked() {
 }
 
 void BusSelectionScriptNew::ReadyPanelFalse() {
+  // A second press while the level is on its way would load it twice.
+  if (starting_) return;
+  starting_ = true;
   setShown(loading, true);
   invoke("loadGamaplay", kLevelStartDelaySeconds);
 }

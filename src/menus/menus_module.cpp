@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "menus/back_key_button.h"
 #include "menus/environment_handler.h"
 #include "menus/frame_rate_counter.h"
 #include "menus/level_selection_script.h"
@@ -39,7 +38,6 @@ void registerMenuClasses() {
   registry.add<EnvironmentHandler>("EnvironmentHandler");
   registry.add<LevelSelectionScript>("LevelSelectionScript");
   registry.add<ObjectSwitch>("ObjectSwitch");
-  registry.add<BackKeyButton>("BackKeyButton");
   registry.add<StoreValueText>("StoreValueText");
   registry.add<FrameRateCounter>("FrameRateCounter");
   registry.add<StuntModeEntrance>("StuntModeEntrance");

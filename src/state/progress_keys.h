@@ -106,4 +106,9 @@ std::string stuntVehicleKey(int vehicle);
 // Bus 1 is always owned whatever its key holds.
 bool isCityBusOwned(const Store& store, int bus);
 
+// The key of that name in the table above, or nullptr (tests and scenario
+// checks read its default).
+const IntKey* findIntKey(std::string_view name);
+const FloatKey* findFloatKey(std::string_view name);
+
 }  // namespace busline

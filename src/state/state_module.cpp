@@ -6,12 +6,29 @@
 #include "platform/engine.h"
 #include "state/advertising.h"
 #include "state/analytics.h"
+#include "scenario/scenario.h"
 #include "state/game_settings.h"
+#include "state/progress_keys.h"
 
 namespace busline {
 
+namespace {
+
+// `expect store` on a key that is not stored compares with what its readers assume.
+std::optional<Value> progressKeyDefault(const std::string& key, const std::string& type) {
+  if (type == "int") {
+    if (const IntKey* k = findIntKey(key)) return Value(k->fallback);
+  } else if (type == "float") {
+    if (const FloatKey* k = findFloatKey(key)) return Value(k->fallback);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 void installState(Engine& engine, const ModuleOptions& /*options*/) {
   registerAdClasses();
+  setStoreDefaults(progressKeyDefault);
   setGameSettings(loadGameSettings(engine.assetsDir() / "settings.json"));
   Analytics::setEnabled(gameSettings().analytics);
   auto ads = std::make_unique<LocalAdService>();

@@ -261,12 +261,11 @@ def mode_selection_scene():
                 mode_selection_stunts_card(mode_card, MODE_CARD_STEP),
                 back_button([click(mode, "backbuttonclicked")]),
                 notice,
-            ]),
+            ], back="BackButton"),
             loading_overlay(),
             {"name": "ModeSelection", "components": [
                 {"type": "ModeSelectionScript", "loading": "LoadingCanvas/Loading", "TextEnable": "Canvas/TextEnable",
-                 "slider": "LoadingCanvas/Loading/Slider:Slider"},
-                {"type": "BackKeyButton", "buttons": ["Canvas/BackButton:Button"]}]},
+                 "slider": "LoadingCanvas/Loading/Slider:Slider"}]},
         ],
     }
 
@@ -306,7 +305,8 @@ def level_selection_scene():
                [CLICK_SOUND, click("Canvas/ReadyPanel:ObjectSwitch", "Switch")], position=(-16, -16), size=36,
                face="round"),
     ]
-    ready = element("ReadyPanel", fill_rect(), [{"type": "ObjectSwitch", "hide": ["."]}],
+    ready = element("ReadyPanel", fill_rect(), [{"type": "ObjectSwitch", "hide": ["."]},
+                                                back_action("./Panel/CloseButton:Button")],
                     [blocker(), panel("Panel", (680, 400), "Ready?", ready_body)], active=False)
     return {
         "comment": "City level selection: 30 levels, locks above \"totalLevels\", the ready panel and Back.",
@@ -326,13 +326,11 @@ def level_selection_scene():
                       rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (900, 40)), position=(0, 24)),
                 back_button([click(levels, "BackButtonClicked")]),
                 ready,
-            ]),
+            ], back="BackButton"),
             loading_overlay(),
             {"name": "LevelSelection", "components": [
                 {"type": "LevelSelectionScript", "loading": "LoadingCanvas/Loading", "ReadyPanel": "Canvas/ReadyPanel",
-                 "slider": "LoadingCanvas/Loading/Slider:Slider"},
-                {"type": "BackKeyButton", "buttons": ["Canvas/ReadyPanel/Panel/CloseButton:Button",
-                                                      "Canvas/BackButton:Button"]}]},
+                 "slider": "LoadingCanvas/Loading/Slider:Slider"}]},
         ],
     }
 
@@ -479,15 +477,16 @@ def garage_scene():
 
     buy_dialog = dialog("BuyDialog", "Buy this bus?", "It is yours for good once you pay.\nUnlock it with your coins?",
                         [dialog_button("NoButton", "NO", GREY, [click(g, "NoButtonClickedBuyDialog")], -150),
-                         dialog_button("YesButton", "YES", GREEN, [click(g, "YesButtonClickedBuyDialog")], 150)])
+                         dialog_button("YesButton", "YES", GREEN, [click(g, "YesButtonClickedBuyDialog")], 150)],
+                        back="NoButton")
     cash_dialog = dialog("NotEnoughCashDialog", "Not enough coins",
                          "Finish routes or watch a video\nto earn more coins.",
-                         [dialog_button("OkButton", "OK", BLUE, [click(g, "OkButtonNotEnoughCash")], 0)])
+                         [dialog_button("OkButton", "OK", BLUE, [click(g, "OkButtonNotEnoughCash")], 0)], back="OkButton")
     video_offer = dialog("WatchVideo", "Free coins!", "Watch a short video\nand get 500 coins.",
                          [dialog_button("NoThanksButton", "NO THANKS", GREY,
                                         [CLICK_SOUND, click("Canvas/WatchVideo:ObjectSwitch", "Switch")], -150, width=270),
                           dialog_button("WatchButton", "WATCH", RED, [click(g, "showAdd")], 150, width=270)],
-                         components=[{"type": "ObjectSwitch", "hide": ["."]}])
+                         components=[{"type": "ObjectSwitch", "hide": ["."]}], back="NoThanksButton")
     ready_body = [
         element("Number", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (600, 80)),
                 [text("LEVEL 1", 54, ORANGE, outline=3, outline_color="#5a2d00"),
@@ -500,7 +499,8 @@ def garage_scene():
                [CLICK_SOUND, click("Canvas/ReadyPanel:ObjectSwitch", "Switch")], position=(-16, -16), size=36,
                face="round"),
     ]
-    ready = element("ReadyPanel", fill_rect(), [{"type": "ObjectSwitch", "hide": ["."]}],
+    ready = element("ReadyPanel", fill_rect(), [{"type": "ObjectSwitch", "hide": ["."]},
+                                                back_action("./Panel/CloseButton:Button")],
                     [blocker(), panel("Panel", (680, 400), "Bus ready!", ready_body)], active=False)
     header = label("Heading", "GARAGE", 52, WHITE, outline=3,
                    rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (500, 80)), position=(0, -24))
@@ -514,7 +514,7 @@ def garage_scene():
         ] + showroom() + [
             turntable,
             canvas([header, back_button([click(g, "BackButtonClicked")]), cash] + cards + arrows +
-                   [locked, buy, select, buy_dialog, cash_dialog, video_offer, ready]),
+                   [locked, buy, select, buy_dialog, cash_dialog, video_offer, ready], back="BackButton"),
             loading_overlay(components=[{"type": "Vexa_LoadingAd"}]),
             {"name": "BusSelection", "components": [
                 {"type": "BusSelectionScriptNew",
@@ -525,11 +525,7 @@ def garage_scene():
                  "leftButton": "Canvas/LeftButton", "rightButton": "Canvas/RightButton",
                  **{"Bus%d" % (n + 4): "Showcase/Bus%d" % (n + 4) for n in range(1, 11)},
                  **{"busInfo%d" % (n + 4): "Canvas/busInfo%d" % (n + 4) for n in range(1, 11)},
-                 "loading": "LoadingCanvas/Loading", "slider": "LoadingCanvas/Loading/Slider:Slider"},
-                {"type": "BackKeyButton", "buttons": [
-                    "Canvas/NotEnoughCashDialog/Panel/OkButton:Button", "Canvas/BuyDialog/Panel/NoButton:Button",
-                    "Canvas/WatchVideo/Panel/NoThanksButton:Button", "Canvas/ReadyPanel/Panel/CloseButton:Button",
-                    "Canvas/BackButton:Button"]}]},
+                 "loading": "LoadingCanvas/Loading", "slider": "LoadingCanvas/Loading/Slider:Slider"}]},
         ],
     }
 

@@ -11,7 +11,8 @@ truth about the car on the track. Prices are in docs/stunt-prices.md.
 import os
 import sys
 
-from ui_kit import (BLUE, CLICK_SOUND, GOLD, GREEN, GREY, INK, ORANGE, RED, WHITE, back_button, blocker, button,
+from ui_kit import (BLUE, CLICK_SOUND, GOLD, GREEN, GREY, INK, ORANGE, RED, WHITE, back_action, back_button, blocker,
+                    button,
                     camera, canvas, click, click_sound, dialog, dialog_button, element, fill_rect, image, label,
                     panel, picture, rect, spinner, text, visual_copy)
 
@@ -156,7 +157,8 @@ def car_list_panel():
                           position=(40 + 480 * col, -96 - 38 * line)))
     rows.append(button("CloseButton", rect((1, 1), (1, 1), (0.5, 0.5), (80, 80)), "X", RED,
                        [CLICK_SOUND, gcall("nobuy")], position=(-16, -16), size=36, face="round"))
-    return element("GunPenal", fill_rect(), [], [blocker(), panel("Panel", (1020, 420), "All cars", rows)],
+    return element("GunPenal", fill_rect(), [back_action("./Panel/CloseButton:Button")],
+                   [blocker(), panel("Panel", (1020, 420), "All cars", rows)],
                    active=False)
 
 
@@ -177,7 +179,8 @@ def rank_panel():
         button("CloseButton", rect((1, 1), (1, 1), (0.5, 0.5), (80, 80)), "X", RED,
                [CLICK_SOUND, gcall("resume")], position=(-16, -16), size=36, face="round"),
     ]
-    return element("rankpanel", fill_rect(), [], [blocker(), panel("Panel", (720, 400), "Your rank", body)],
+    return element("rankpanel", fill_rect(), [back_action("./Panel/CloseButton:Button")],
+                   [blocker(), panel("Panel", (720, 400), "Your rank", body)],
                    active=False)
 
 
@@ -205,7 +208,8 @@ def player_panel():
                     rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (600, 80)), position=(0, -24))
     back = back_button([gcall("playeselctback"), gcall("Back")])
     cash = notice("insuficientCash", "Not enough money.\nFinish stunt courses to earn more.", 200)
-    return element("playerpanel", fill_rect(), [pop_animator(["playerselecton", "backplayer"])],
+    return element("playerpanel", fill_rect(), [pop_animator(["playerselecton", "backplayer"]),
+                                                back_action("./BackButton:Button")],
                    [heading, back] + cards + arrows() + [picker(), shop(), cash, car_list_panel(), rank_panel()],
                    active=False)
 
@@ -230,13 +234,14 @@ def menu_panel():
     exit_button = button("ExitButton", rect((1, 1), (1, 1), (1, 1), (96, 96)), "X", RED,
                          [CLICK_SOUND, gcall("Exit")], position=(-24, -20), size=44, face="round")
     home = back_button([CLICK_SOUND, gcall("Bact_To_MainMenu")], name="HomeButton")
-    return element("MenuPanel", fill_rect(), [], [title, line, play] + links + [exit_button, home])
+    return element("MenuPanel", fill_rect(), [back_action("./HomeButton:Button")],
+                   [title, line, play] + links + [exit_button, home])
 
 
 def exit_panel():
     return dialog("Exitpanel", "Quit Busline?", "Your stunt cars will wait in the garage.",
                   [dialog_button("YesButton", "YES", RED, [CLICK_SOUND, gcall("Yes")], -150),
-                   dialog_button("NoButton", "NO", GREEN, [CLICK_SOUND, gcall("No")], 150)])
+                   dialog_button("NoButton", "NO", GREEN, [CLICK_SOUND, gcall("No")], 150)], back="NoButton")
 
 
 # --- the environment choice ---------------------------------------------------------------------
@@ -266,7 +271,7 @@ def environment_card(index, env):
 def mode_panel():
     cards = [environment_card(i, env) for i, env in enumerate(ENVIRONMENTS)]
     lock_notice = notice("EnvLockNotice", "", 24, size=(900, 84))
-    return element("ModePanel", fill_rect(), [pop_animator(["closeanim"])], [
+    return element("ModePanel", fill_rect(), [pop_animator(["closeanim"]), back_action("./BackButton:Button")], [
         element("Shade", fill_rect(), [image([0.02, 0.04, 0.1, 0.72])]),
         label("Heading", "CHOOSE THE WEATHER", 52, WHITE, outline=3,
               rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (900, 80)), position=(0, -24)),
@@ -306,7 +311,7 @@ def course_list(env_index, env):
         position=(0, -10))
     play = button("PlayButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (420, 120)), "PLAY", GREEN,
                   [CLICK_SOUND, gcall("Loading"), lcall("Next_Scene")], position=(0, 60), size=60)
-    return element(name + "Levels", fill_rect(), [], [
+    return element(name + "Levels", fill_rect(), [back_action("./BackButton:Button")], [
         element("Picture", fill_rect(), [image(WHITE, picture(env[2]))]),
         element("Tint", fill_rect(), [image([0.02, 0.05, 0.12, 0.6])]),
         label("Heading", title + " COURSES", 64, WHITE, outline=3,
@@ -352,7 +357,8 @@ def loading_panel():
               rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (1000, 40)), position=(0, 70)),
     ]
     return {"name": "LoadingCanvas", "components": [{"type": "Canvas", "sortingOrder": 50}],
-            "children": [element("LoadingPanel", fill_rect(), [{"type": "Vexa_LoadingAd"}], children, active=False)]}
+            "children": [element("LoadingPanel", fill_rect(), [{"type": "Vexa_LoadingAd"}, back_action()], children,
+                                 active=False)]}
 
 
 def stage():
@@ -436,15 +442,6 @@ def stunt_garage_scene(write_json, prefabs):
                     "CourseNotice": "LevelCanvas/CourseNotice"}
     for field, env in (("LevelsSunny", "Sunny"), ("LevelsRainy", "Rainy"), ("LevelsSnow", "Snow")):
         select_level[field] = [levels % (env, i + 1, i + 1) for i in range(COURSES)]
-    back_key = [
-        "Canvas/Mainpanel/Exitpanel/Panel/NoButton:Button",
-        "Canvas/playerpanel/GunPenal/Panel/CloseButton:Button",
-        "Canvas/playerpanel/rankpanel/Panel/CloseButton:Button",
-    ] + ["LevelCanvas/%sLevels/BackButton:Button" % env[0] for env in ENVIRONMENTS] + [
-        "Canvas/ModePanel/BackButton:Button",
-        "Canvas/playerpanel/BackButton:Button",
-        "Canvas/Mainpanel/MenuPanel/HomeButton:Button",
-    ]
     return {
         "comment": "The stunt garage: menu, the fourteen stunt cars on the turntable, buying, the weather choice "
                    "and the three course lists.",
@@ -463,8 +460,7 @@ def stunt_garage_scene(write_json, prefabs):
             canvas([main_panel, player_panel(), mode_panel(), money]),
             list_canvas(),
             loading_panel(),
-            {"name": "LEVEL", "components": [dict({"type": "MyCarSelection"}, **paths),
-                                             {"type": "BackKeyButton", "buttons": back_key}]},
+            {"name": "LEVEL", "components": [dict({"type": "MyCarSelection"}, **paths)]},
             {"name": "LevelSelect", "components": [select_level]},
         ],
     }

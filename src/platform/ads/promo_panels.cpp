@@ -53,14 +53,16 @@ void linkPromotion(GameObject& face, AdPanel& panel, const Promotion& promotion)
   if (!panel.link.empty()) ads_ui::addButton(face, panel, "PromotionClicked");
 }
 
-GameObject* closeButton(Scene& scene, GameObject& panel, AdPanel& target, const char* label, Vec2 size) {
+// The panel's close button, which the back key presses too while the panel is up:
+// an advertising panel lies over everything else.
+void closeButton(Scene& scene, GameObject& shade, GameObject& panel, AdPanel& target, const char* label, Vec2 size) {
   ads_ui::Placement place{{1.0f, 1.0f}, {1.0f, 1.0f}, size, {-16.0f, -16.0f}, {1.0f, 1.0f}};
   GameObject* button = ads_ui::element(scene, &panel, "Close", place);
   ads_ui::addImage(*button, {0.1f, 0.1f, 0.1f, 0.9f});
-  ads_ui::addButton(*button, target, "CloseButtonClicked");
+  Component* click = ads_ui::addButton(*button, target, "CloseButtonClicked");
   GameObject* text = ads_ui::element(scene, button, "Label", {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}});
   ads_ui::addText(*text, label, 26, {1.0f, 1.0f, 1.0f, 1.0f});
-  return button;
+  if (click) ads_ui::setField(ads_ui::add(shade, "BackAction"), "button", Value(Ref<Component>(click)));
 }
 
 void titleAndLine(Scene& scene, GameObject& panel, const Promotion& promotion, float titleY, int titleSize) {
@@ -101,7 +103,7 @@ GameObject* makeInterstitial(Scene& scene, GameObject& canvas, LocalAdService& s
   ads_ui::addImage(*card, promotion.colour);
   if (panel) linkPromotion(*card, *panel, promotion);
   titleAndLine(scene, *card, promotion, 60.0f, 64);
-  closeButton(scene, *card, *panel, "X", {64.0f, 64.0f});
+  closeButton(scene, *shade, *card, *panel, "X", {64.0f, 64.0f});
   return shade;
 }
 
@@ -112,7 +114,7 @@ GameObject* makeRewardedVideo(Scene& scene, GameObject& canvas, LocalAdService& 
   titleAndLine(scene, *shade, promotionFor(1), 120.0f, 60);
   GameObject* counter = ads_ui::element(scene, shade, "Countdown", {{0.5f, 0.5f}, {0.5f, 0.5f}, {600.0f, 80.0f}, {0.0f, -120.0f}});
   countdownText = ads_ui::addText(*counter, countdownLabel(service.videoSecondsLeft()), 40, {1.0f, 0.85f, 0.2f, 1.0f});
-  closeButton(scene, *shade, *panel, "Close (no reward)", {300.0f, 64.0f});
+  closeButton(scene, *shade, *shade, *panel, "Close (no reward)", {300.0f, 64.0f});
   return shade;
 }
 
