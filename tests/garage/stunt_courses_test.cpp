@@ -131,7 +131,10 @@ TEST_F(StuntCourses, PlayStoresTheTappedCourseAndStartsItOneSecondLater) {
   tap(listPanels[2] + "/PlayButton");
   EXPECT_EQ(store().getInt("Current_StuntRampSnow"), 3);
   EXPECT_TRUE(shown(loading));
-  runSeconds(0.9f);
+  pressBackKey();  // the loading overlay takes it: the list stays behind it
+  EXPECT_TRUE(shown(listPanels[2]));
+  EXPECT_TRUE(shown(loading));
+  runSeconds(0.85f);
   EXPECT_EQ(sceneName(), "LEVEL");
   ASSERT_TRUE(runUntilScene("GamePlay", 1.0f));
   EXPECT_GE(engine->time().time(), 1.0);
