@@ -1,5 +1,7 @@
 #include "menus/menus_module.h"
 
+#include <string>
+
 #include "menus/daily_reward.h"
 #include "menus/daily_rewards_calendar.h"
 #include "menus/daily_rewards_interface.h"
@@ -16,7 +18,11 @@
 #include "menus/start_image_controller.h"
 #include "menus/store_link_buttons.h"
 #include "menus/store_value_text.h"
+#include "menus/stunt_mode_entrance.h"
+#include "platform/engine.h"
 #include "platform/registry.h"
+#include "state/advertising.h"
+#include "state/scene_chores.h"
 
 namespace busline {
 
@@ -42,11 +48,21 @@ void registerMenuClasses() {
   registry.add<DailyRewardsCalendar>("DailyRewardsCalendar");
   registry.add<DailyRewardsInterface>("DailyRewardsInterface");
   registry.add<Manager>("Manager");
+  registry.add<StuntModeEntrance>("StuntModeEntrance");
+}
+
+// The stunt promotion opens the stunt garage, from whatever screen shows it.
+void followPromotion(const std::string& link) {
+  if (link != StuntModeEntrance::kPromotionLink || !Engine::hasCurrent()) return;
+  playButtonClick(Engine::current().scene());
+  Engine::current().scenes().load(StuntModeEntrance::kStuntGarageScene);
 }
 
 }  // namespace
 
 void installMenus(Engine& /*engine*/, const ModuleOptions& /*options*/) {
+  // Every engine: a test may have put a hook of its own in between.
+  Advertising::setPromotionHook(followPromotion);
   static bool registered = false;
   if (registered) return;
   registered = true;

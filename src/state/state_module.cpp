@@ -38,6 +38,7 @@ void installState(Engine& engine, const ModuleOptions& /*options*/) {
   Analytics::setEnabled(gameSettings().analytics);
   auto ads = std::make_unique<LocalAdService>();
   ads->setRewardHandler([] { Advertising::runRewardHook(); });
+  ads->setPromotionHandler([](const std::string& link) { Advertising::runPromotionHook(link); });
   engine.addSubsystem(std::move(ads));
   // Values only the running scene reads need not reach the disk every frame.
   for (const FloatKey& key : {keys::BusSpeed, keys::JoyStickValX, keys::JoyStickValY}) {

@@ -3,8 +3,9 @@
 garage's showcase buses:
 
   assets/scenes/startup.json, splash.json, mainmenu.json, modeselection.json,
-  levelselection.json, busselection.json
-  assets/prefabs/menus/showcase_bus01.json ... showcase_bus10.json
+  levelselection.json, busselection.json, stunt_garage.json
+  assets/prefabs/menus/showcase_bus01.json ... showcase_bus10.json,
+  stunt_showcase01.json ... stunt_showcase14.json
 
 The showcase buses are the visual parts of the driven buses
 (assets/prefabs/vehicles/busNN.json) with their physics left out, so the bus
@@ -20,6 +21,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from ui_kit import *  # noqa: E402,F401,F403
 import reward_panels  # noqa: E402
+from stunt_garage_scene import main_menu_stunts_button, mode_selection_stunts_card, stunt_garage_scene  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -177,6 +179,7 @@ def main_menu_scene():
     buttons = element("MainMenuButtons", fill_rect(), [], [
         button("PlayButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (380, 120)), "PLAY", GREEN,
                [menu_call("PlayButtonClicked")], position=(0, 250), size=60),
+        main_menu_stunts_button(),
         button("MoreGamesButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (250, 80)), "MORE GAMES", BLUE,
                [menu_call("MoreAppsButtonClicked")], position=(-270, 140), size=26),
         button("RateButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (250, 80)), "RATE US", ORANGE,
@@ -215,9 +218,13 @@ def main_menu_scene():
 
 # --- mode selection ----------------------------------------------------------------------------
 
-def mode_card(name, title, line, art, color, on_click, x, badge=None):
+# Three cards side by side: the city career, free drive and the stunts.
+MODE_CARD_WIDTH = 390
+MODE_CARD_STEP = 410
+
+def mode_card(name, title, line, art, color, on_click, x, badge=None, width=MODE_CARD_WIDTH):
     children = [
-        element("Art", rect((0.5, 1), (0.5, 1), (0.5, 1), (400, 225)), [image(WHITE, picture(art), raycast=False)],
+        element("Art", rect((0.5, 1), (0.5, 1), (0.5, 1), (width - 40, 225)), [image(WHITE, picture(art), raycast=False)],
                 position=(0, -20)),
         label("Title", title, 40, WHITE, outline=3, rect_component=rect((0, 0), (1, 0), (0.5, 0), (-20, 60)),
               position=(0, 90)),
@@ -226,7 +233,7 @@ def mode_card(name, title, line, art, color, on_click, x, badge=None):
     if badge:
         children.append(element("Badge", rect((1, 1), (1, 1), (0.5, 0.5), (190, 54)), [image(RED, picture("button"))],
                                 [label("Text", badge, 24, WHITE, outline=2)], position=(-30, -10), euler=(0, 0, -12)))
-    return element(name, rect(size=(440, 430)), [image(color, picture("panel")),
+    return element(name, rect(size=(width, 430)), [image(color, picture("panel")),
                                                  {"type": "Button", "onClick": on_click,
                                                   "pressedColor": [0.8, 0.8, 0.8, 1]}],
                    children, position=(x, -20))
@@ -239,7 +246,7 @@ def mode_selection_scene():
                      [label("Text", "Free drive opens in a coming update. Try the city career!", 26, GOLD)],
                      position=(0, 96), active=False)
     return {
-        "comment": "Mode selection: the city career, the free-drive notice and Back.",
+        "comment": "Mode selection: the city career, the free-drive notice, the stunts and Back.",
         "objects": [
             camera("#000000"),
             click_sound(),
@@ -249,9 +256,10 @@ def mode_selection_scene():
                 label("Heading", "CHOOSE A MODE", 56, WHITE, outline=3,
                       rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (800, 90)), position=(0, -20)),
                 mode_card("CityCareerButton", "CITY CAREER", "30 routes across the city", "menu1", BLUE,
-                          [click(mode, "StuntMode")], -250),
+                          [click(mode, "StuntMode")], -MODE_CARD_STEP),
                 mode_card("FreeDriveButton", "FREE DRIVE", "Roam the city at night", "menu3", "#7a4fc0",
-                          [click(mode, "cityStuntMode")], 250, badge="SOON"),
+                          [click(mode, "cityStuntMode")], 0, badge="SOON"),
+                mode_selection_stunts_card(mode_card, MODE_CARD_STEP),
                 back_button([click(mode, "backbuttonclicked")]),
                 notice,
             ], back="BackButton"),
@@ -332,19 +340,7 @@ def level_selection_scene():
 
 def showcase_template(n, vehicle):
     """The driven bus's visual parts (body, windows, stripe, wheels), without physics."""
-    def visual(obj):
-        out = {"name": obj["name"]}
-        for key in ("position", "euler", "scale"):
-            if key in obj:
-                out[key] = obj[key]
-        comps = [c for c in obj.get("components", []) if c["type"] == "MeshRenderer"]
-        if comps:
-            out["components"] = comps
-        kids = [visual(k) for k in obj.get("children", [])]
-        if kids:
-            out["children"] = kids
-        return out
-    root = visual(vehicle)
+    root = visual_copy(vehicle)
     root["name"] = "Showcase%02d" % n
     root.pop("components", None)
     length = max(c["size"][2] for k in vehicle["children"] for c in k.get("components", [])
@@ -544,6 +540,7 @@ def main():
         "modeselection.json": ("Mode selection.", mode_selection_scene()),
         "levelselection.json": ("City level selection.", level_selection_scene()),
         "busselection.json": ("The bus garage.", garage_scene()),
+        "stunt_garage.json": ("The stunt garage.", stunt_garage_scene(write_json, PREFABS)),
     }
     for file, (comment, scene) in scenes.items():
         write_json(os.path.join(SCENES, file), comment, scene)

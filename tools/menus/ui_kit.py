@@ -187,3 +187,18 @@ def canvas(children, name="Canvas", order=0, back=None):
     if back:
         components.append(back_action("./" + back + ":Button"))
     return {"name": name, "components": components, "children": list(children)}
+
+
+def visual_copy(obj):
+    """A template object's look without its physics: names, placement and mesh renderers only."""
+    out = {"name": obj["name"]}
+    for key in ("position", "euler", "scale"):
+        if key in obj:
+            out[key] = obj[key]
+    comps = [c for c in obj.get("components", []) if c["type"] == "MeshRenderer"]
+    if comps:
+        out["components"] = comps
+    kids = [visual_copy(k) for k in obj.get("children", [])]
+    if kids:
+        out["children"] = kids
+    return out

@@ -22,14 +22,15 @@ struct Promotion {
   const char* title;
   const char* line;
   Color colour;
+  const char* link;  // where a tap leads in the game ("" for nowhere), see LocalAdService::openPromotion
 };
 
 // Our own games and features, picked by placement so each screen shows its own.
 constexpr std::array<Promotion, 4> kPromotions{{
-    {"Busline Stunts", "Jump the ramps in sun, rain and snow!", {0.85f, 0.35f, 0.10f, 1.0f}},
-    {"Ten buses to own", "Earn cash on your routes and fill the garage.", {0.10f, 0.45f, 0.80f, 1.0f}},
-    {"Daily rewards", "Come back every day for cash and buses.", {0.15f, 0.60f, 0.30f, 1.0f}},
-    {"Rate Busline", "Enjoying the ride? Tell us on the store page.", {0.55f, 0.20f, 0.65f, 1.0f}},
+    {"Busline Stunts", "Jump the ramps in sun, rain and snow!", {0.85f, 0.35f, 0.10f, 1.0f}, "stunts"},
+    {"Ten buses to own", "Earn cash on your routes and fill the garage.", {0.10f, 0.45f, 0.80f, 1.0f}, ""},
+    {"Daily rewards", "Come back every day for cash and buses.", {0.15f, 0.60f, 0.30f, 1.0f}, ""},
+    {"Rate Busline", "Enjoying the ride? Tell us on the store page.", {0.55f, 0.20f, 0.65f, 1.0f}, ""},
 }};
 
 const Promotion& promotionFor(int placement) {
@@ -44,6 +45,12 @@ AdPanel* addPanelComponent(GameObject& object, LocalAdService& service, AdPanel:
     panel->kind = kind;
   }
   return panel;
+}
+
+// A tap on `face` opens the promotion, when it leads somewhere.
+void linkPromotion(GameObject& face, AdPanel& panel, const Promotion& promotion) {
+  panel.link = promotion.link;
+  if (!panel.link.empty()) ads_ui::addButton(face, panel, "PromotionClicked");
 }
 
 // The panel's close button, which the back key presses too while the panel is up:
@@ -74,12 +81,14 @@ GameObject* makeAdCanvas(Scene& scene) {
   return canvas;
 }
 
-GameObject* makeBanner(Scene& scene, GameObject& canvas, int view, int placement, int stackIndex) {
+GameObject* makeBanner(Scene& scene, GameObject& canvas, LocalAdService& service, int view, int placement,
+                       int stackIndex) {
   const Promotion& promotion = promotionFor(placement);
   ads_ui::Placement place{{0.5f, 0.0f}, {0.5f, 0.0f}, {kBannerWidth, kBannerHeight},
                           {0.0f, static_cast<float>(stackIndex) * kBannerHeight}, {0.5f, 0.0f}};
   GameObject* banner = ads_ui::element(scene, &canvas, "Banner" + std::to_string(view), place);
   ads_ui::addImage(*banner, promotion.colour);
+  if (AdPanel* panel = addPanelComponent(*banner, service, AdPanel::Kind::Banner)) linkPromotion(*banner, *panel, promotion);
   GameObject* text = ads_ui::element(scene, banner, "Label", {{0.0f, 0.0f}, {1.0f, 1.0f}, {-20.0f, 0.0f}});
   ads_ui::addText(*text, std::string(promotion.title) + ": " + promotion.line, 22, {1.0f, 1.0f, 1.0f, 1.0f});
   return banner;
@@ -92,6 +101,7 @@ GameObject* makeInterstitial(Scene& scene, GameObject& canvas, LocalAdService& s
   AdPanel* panel = addPanelComponent(*shade, service, AdPanel::Kind::Interstitial);
   GameObject* card = ads_ui::element(scene, shade, "Card", {{0.5f, 0.5f}, {0.5f, 0.5f}, {900.0f, 520.0f}});
   ads_ui::addImage(*card, promotion.colour);
+  if (panel) linkPromotion(*card, *panel, promotion);
   titleAndLine(scene, *card, promotion, 60.0f, 64);
   closeButton(scene, *shade, *card, *panel, "X", {64.0f, 64.0f});
   return shade;
