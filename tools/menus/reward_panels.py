@@ -25,13 +25,13 @@ DAY_COINS = [500, 0, 1000, 0, 12000, 0, 0]
 # The calendar's seven days: the reward's name (matched by the claim handler),
 # the amount its cell shows, its picture, and the line its cell shows under it.
 CALENDAR_DAYS = [
-    ("BHUGATI VEYRON", 1, "menu2", "BUS"),
+    ("BHUGATI VEYRON", 1, "reward_bus2", "BUS"),
     ("500 GOLD COINS", 500, "coin", "GOLD COINS"),
-    ("Bhugati  Chiron", 1, "menu2", "BUS"),
+    ("Bhugati  Chiron", 1, "reward_bus3", "BUS"),
     ("2000 GOLD COINS", 2000, "coin", "GOLD COINS"),
-    ("MASTANG", 1, "menu2", "BUS"),
-    ("Ferrari Enzo", 1, "menu2", "BUS"),
-    ("LamberGini Roadster", 1, "menu2", "BUS"),
+    ("MASTANG", 1, "reward_bus4", "BUS"),
+    ("Ferrari Enzo", 1, "reward_bus5", "BUS"),
+    ("LamberGini Roadster", 1, "reward_bus6", "BUS"),
 ]
 
 
@@ -111,7 +111,7 @@ def calendar_cell(i):
         element("Face", rect(size=(136, 222)), [image("#1d3f7a", picture("panel"), raycast=False)]),
         label("DayText", "Day %d" % (i + 1), 26, WHITE, rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (130, 36)),
               position=(0, -12)),
-        element("Picture", rect(size=(120, 68) if is_bus else (70, 70)), [image(WHITE, picture(art), raycast=False)],
+        element("Picture", rect(size=(136, 76) if is_bus else (70, 70)), [image(WHITE, picture(art), raycast=False)],
                 position=(0, 28)),
     ]
     if not is_bus:
