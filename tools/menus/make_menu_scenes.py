@@ -177,8 +177,9 @@ def main_menu_scene():
     pictures = [element("img%d" % n, fill_rect(), [image(WHITE, picture("menu%d" % n))], active=(n == 1))
                 for n in range(1, 5)]
     buttons = element("MainMenuButtons", fill_rect(), [], [
-        button("PlayButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (380, 120)), "PLAY", GREEN,
-               [menu_call("PlayButtonClicked")], position=(0, 250), size=60),
+        # Play and Stunts share the middle, between the reward buttons and the service buttons.
+        button("PlayButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (300, 120)), "PLAY", GREEN,
+               [menu_call("PlayButtonClicked")], position=(-135, 250), size=60),
         main_menu_stunts_button(),
         button("MoreGamesButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (250, 80)), "MORE GAMES", BLUE,
                [menu_call("MoreAppsButtonClicked")], position=(-270, 140), size=26),
