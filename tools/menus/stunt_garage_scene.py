@@ -26,9 +26,9 @@ STUNT_PRICES = [0, 1000, 2000, 3000, 4500, 6000, 7500, 9000, 11000, 13000, 15000
 # "Locksunny" at which vehicles 2 to 11 come for free (the garage's own table, for the cards).
 FREE_AT = {2: 3, 3: 6, 4: 8, 5: 11, 6: 14, 7: 17, 8: 20, 9: 23, 10: 26, 11: 29}
 
-ENVIRONMENTS = [("Sunny", "SUNNY", "menu1", "#f2a516", "Bright ramps over the bay"),
-                ("Rainy", "RAINY", "menu3", "#3b6ea8", "Slick tracks under a dark sky"),
-                ("Snow", "SNOW", "menu2", "#8fb8d8", "Icy jumps in the mountains")]
+ENVIRONMENTS = [("Sunny", "SUNNY", "stunt_sunny", "#f2a516", "Bright ramps over the bay"),
+                ("Rainy", "RAINY", "stunt_rainy", "#3b6ea8", "Slick tracks under a dark sky"),
+                ("Snow", "SNOW", "stunt_snow", "#5f8fb8", "Icy jumps in the mountains")]
 COURSES = 30
 
 # Course lists: the lists' own canvas is laid out for 1664 x 936 units, so that a
@@ -204,8 +204,8 @@ def pop_animator(states):
 
 def player_panel():
     cards = [spec_card(i, row) for i, row in enumerate(STUNTS)]
-    heading = label("Heading", "CHOOSE YOUR CAR", 48, WHITE, outline=3,
-                    rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (600, 80)), position=(0, -24))
+    heading = label("Heading", "CHOOSE YOUR CAR", 44, WHITE, outline=3,
+                    rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (560, 80)), position=(-40, -24))
     back = back_button([gcall("playeselctback"), gcall("Back")])
     cash = notice("insuficientCash", "Not enough money.\nFinish stunt courses to earn more.", 200)
     return element("playerpanel", fill_rect(), [pop_animator(["playerselecton", "backplayer"]),
@@ -249,9 +249,10 @@ def exit_panel():
 def environment_card(index, env):
     name, title, art, colour, line = env
     lock = element("Envlock%d" % index, fill_rect(), [image([0.02, 0.03, 0.08, 0.72], picture("panel"), raycast=False)], [
-        element("Icon", rect(size=(130, 130)), [image(WHITE, picture("lock"), raycast=False)], position=(0, 40)),
-        label("Text", "Finish %d sunny courses" % (5 * index), 26, WHITE, outline=2,
-              rect_component=rect((0, 0.5), (1, 0.5), (0.5, 0.5), (-30, 40)), position=(0, -60)),
+        element("Icon", rect(size=(130, 130)), [image(WHITE, picture("lock"), raycast=False)], position=(0, 85)),
+        element("Strip", rect((0, 0), (1, 0), (0.5, 0), (0, 74)), [image([0.02, 0.03, 0.08, 0.92], raycast=False)],
+                [label("Text", "Opens after %d\nsunny courses" % (5 * index), 22, GOLD, outline=2)],
+                position=(0, 12)),
     ], active=index != 0)
     children = [
         element("Art", rect((0.5, 1), (0.5, 1), (0.5, 1), (340, 220)), [image(WHITE, picture(art), raycast=False)],
@@ -273,8 +274,8 @@ def mode_panel():
     lock_notice = notice("EnvLockNotice", "", 24, size=(900, 84))
     return element("ModePanel", fill_rect(), [pop_animator(["closeanim"]), back_action("./BackButton:Button")], [
         element("Shade", fill_rect(), [image([0.02, 0.04, 0.1, 0.72])]),
-        label("Heading", "CHOOSE THE WEATHER", 52, WHITE, outline=3,
-              rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (900, 80)), position=(0, -24)),
+        label("Heading", "PICK THE WEATHER", 44, WHITE, outline=3,
+              rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (600, 80)), position=(-40, -24)),
         back_button([CLICK_SOUND, gcall("Mode_Back")]),
     ] + cards + [lock_notice], active=False)
 
@@ -283,9 +284,12 @@ def mode_panel():
 
 def course_button(env, index, colour):
     x = COURSE_FIRST_X + index * COURSE_STEP
-    highlight = element("Highlight", rect((0, 0), (1, 0), (0.5, 0), (0, 56)), [image(GOLD, picture("button"),
-                                                                                    raycast=False)],
-                        [label("Text", "SELECTED", 24, INK)], position=(0, 10), active=False)
+    # The course in focus: a gold frame round the slot.
+    edges = [element("Top", rect((0, 1), (1, 1), (0.5, 1), (0, 12)), [image(GOLD, raycast=False)]),
+             element("Bottom", rect((0, 0), (1, 0), (0.5, 0), (0, 12)), [image(GOLD, raycast=False)]),
+             element("Left", rect((0, 0), (0, 1), (0, 0.5), (12, 0)), [image(GOLD, raycast=False)]),
+             element("Right", rect((1, 0), (1, 1), (1, 0.5), (12, 0)), [image(GOLD, raycast=False)])]
+    highlight = element("Highlight", fill_rect(), [], edges, active=False)
     lock = element("Lock", fill_rect(), [image([0.03, 0.04, 0.09, 0.9], picture("panel"))], [
         element("Icon", rect(size=(120, 120)), [image(WHITE, picture("lock"), raycast=False)], position=(0, 20)),
         label("Text", "LOCKED", 26, "#aab4c4", rect_component=rect((0, 0), (1, 0), (0.5, 0), (0, 40)),
@@ -344,7 +348,7 @@ def loading_panel():
                                       "interactable": False, "fillRect": "./Fill"}],
                   [element("Fill", fill_rect(), [image(GOLD, raycast=False)])], position=(0, 170))
     children = [
-        element("Picture", fill_rect(), [image(WHITE, picture("menu2"))]),
+        element("Picture", fill_rect(), [image(WHITE, picture("stunt_sunny"))]),
         element("Tint", fill_rect(), [image([0.02, 0.04, 0.1, 0.5])]),
         spinner(position=(0, 330), anchor=(0.5, 0)),
         label("Title", "LOADING", 54, WHITE, outline=3,
@@ -484,7 +488,7 @@ def main_menu_stunts_button():
 
 def mode_selection_stunts_card(mode_card, x):
     """The mode selection's third card."""
-    card = mode_card("StuntsButton", "STUNTS", "Ramps in sun, rain and snow", "menu2", "#d9480f", [enter_stunts()], x,
+    card = mode_card("StuntsButton", "STUNTS", "Ramps in sun, rain and snow", "stunt_sunny", "#d9480f", [enter_stunts()], x,
                      badge="NEW")
     card["components"].append({"type": "StuntModeEntrance"})
     for child in card["children"]:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "menus/art/art_scenery.h"
+#include "menus/art/art_stunt_pictures.h"
 
 namespace busline::art {
 
@@ -343,7 +344,7 @@ void drawSpinner(Canvas& c, const Fonts& /*f*/) {
 }  // namespace
 
 std::vector<Picture> menuPictures() {
-  return {
+  std::vector<Picture> pictures{
       {"logo", 1280, 720, drawLogo},
       {"title", 1280, 720, drawTitle},
       {"splash", 1280, 720, drawSplash},
@@ -363,6 +364,8 @@ std::vector<Picture> menuPictures() {
       {"panel", 1024, 640, drawPanelFace},
       {"spinner", 256, 256, drawSpinner},
   };
+  for (Picture& stunt : stuntPictures()) pictures.push_back(std::move(stunt));
+  return pictures;
 }
 
 }  // namespace busline::art
