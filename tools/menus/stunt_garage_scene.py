@@ -12,9 +12,8 @@ import os
 import sys
 
 from ui_kit import (BLUE, CLICK_SOUND, GOLD, GREEN, GREY, INK, ORANGE, RED, WHITE, back_action, back_button, blocker,
-                    button,
-                    camera, canvas, click, click_sound, dialog, dialog_button, element, fill_rect, image, label,
-                    panel, picture, rect, spinner, text, visual_copy)
+                    button, camera, canvas, click, click_sound, dialog, dialog_button, element, fill_rect, image,
+                    label, loading_overlay, panel, picture, rect, stat_row, text, visual_copy)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 VEHICLES = os.path.join(ROOT, "assets", "prefabs", "vehicles")
@@ -68,15 +67,6 @@ def spec_card(index, row):
     grip_word = "All-wheel drive" if drive == "all" else "Rear-wheel drive"
     quickest = 3.3
 
-    def stat(caption, value, share, y, colour):
-        return element("Stat" + caption.replace(" ", ""), rect((0, 1), (1, 1), (0.5, 1), (-40, 56)), [], [
-            label("Name", caption, 22, "#d7e3f4", "MiddleLeft", rect_component=rect((0, 1), (1, 1), (0.5, 1), (0, 28))),
-            label("Value", value, 22, WHITE, "MiddleRight", rect_component=rect((0, 1), (1, 1), (0.5, 1), (0, 28))),
-            element("Track", rect((0, 0), (1, 0), (0.5, 0), (0, 14)), [image("#22324d", raycast=False)], position=(0, 6)),
-            element("Bar", rect((0, 0), (min(share, 1.0), 0), (0.5, 0), (0, 14)), [image(colour, raycast=False)],
-                    position=(0, 6)),
-        ], position=(0, y))
-
     number = index + 1
     price = STUNT_PRICES[index]
     if index == 0:
@@ -91,9 +81,9 @@ def spec_card(index, row):
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 30)), position=(0, -16)),
                        label("Name", name.upper(), 38, WHITE, "MiddleLeft", outline=2,
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 50)), position=(0, -44)),
-                       stat("Top speed", "%d km/h" % top, top / 220.0, -104, GREEN),
-                       stat("Acceleration", "0-50 in %.1f s" % t50, quickest / t50, -164, ORANGE),
-                       stat("Grip", grip_word, grip, -224, BLUE),
+                       stat_row("Top speed", "%d km/h" % top, top / 220.0, -104, GREEN),
+                       stat_row("Acceleration", "0-50 in %.1f s" % t50, quickest / t50, -164, ORANGE),
+                       stat_row("Grip", grip_word, grip, -224, BLUE),
                        label("Mass", "%d kg" % mass, 20, "#d7e3f4", "MiddleLeft",
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 28)), position=(0, -266)),
                        label("How", how, 20, GOLD, "MiddleLeft",
@@ -343,26 +333,11 @@ def list_canvas():
 
 def loading_panel():
     """The loading overlay with its cosmetic bar (0 to 1) and percentage."""
-    bar = element("Slider", rect((0.5, 0), (0.5, 0), (0.5, 0), (720, 30)),
-                  [image("#1b2433"), {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0,
-                                      "interactable": False, "fillRect": "./Fill"}],
-                  [element("Fill", fill_rect(), [image(GOLD, raycast=False)])], position=(0, 170))
-    children = [
-        element("Picture", fill_rect(), [image(WHITE, picture("stunt_sunny"))]),
-        element("Tint", fill_rect(), [image([0.02, 0.04, 0.1, 0.5])]),
-        spinner(position=(0, 330), anchor=(0.5, 0)),
-        label("Title", "LOADING", 54, WHITE, outline=3,
-              rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (600, 80)), position=(0, 220)),
-        element("SliderFrame", rect((0.5, 0), (0.5, 0), (0.5, 0), (736, 46)), [image("#0b1020")], position=(0, 162)),
-        bar,
-        label("Percent", "0%", 30, WHITE, outline=2,
-              rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (200, 40)), position=(0, 120)),
-        label("Tip", "Tip: hold nitro before a jump, let go once you are in the air.", 24, "#dfe6f0",
-              rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (1000, 40)), position=(0, 70)),
-    ]
-    return {"name": "LoadingCanvas", "components": [{"type": "Canvas", "sortingOrder": 50}],
-            "children": [element("LoadingPanel", fill_rect(), [{"type": "Vexa_LoadingAd"}, back_action()], children,
-                                 active=False)]}
+    percent = label("Percent", "0%", 30, WHITE, outline=2,
+                    rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (200, 40)), position=(0, 66))
+    return loading_overlay("LoadingPanel", [{"type": "Vexa_LoadingAd"}], canvas_name="LoadingCanvas", art="stunt_sunny",
+                           tip="Tip: hold nitro before a jump, let go once you are in the air.", bar_max=1,
+                           extra=[percent])
 
 
 def stage():
