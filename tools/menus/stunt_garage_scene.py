@@ -427,7 +427,7 @@ def stunt_garage_scene(write_json, prefabs):
         "environment": {"sky": "#1c2028", "ambient": [0.5, 0.5, 0.56],
                         "sun": {"direction": [-0.3, -1.0, 0.5], "intensity": 0.9, "shadows": True}},
         "objects": [
-            camera("#1c2028", position=(-2.0, 3.0, -6.5), euler=(13, 0, 0), fov=42),
+            camera("#1c2028", position=(-1.4, 3.0, -7.0), euler=(13, 0, 0), fov=42),
             click_sound(),
             {"name": "BackSound", "components": [{"type": "AudioSource", "clip": "button_click", "pitch": 0.7}]},
             {"name": "PickSound", "components": [{"type": "AudioSource", "clip": "button_click", "pitch": 1.3}]},
