@@ -6,6 +6,7 @@
 #include "platform/store.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "state/achievements.h"
 #include "state/progress_keys.h"
 #include "state/scene_chores.h"
 
@@ -53,6 +54,7 @@ void BusSelectionScriptNew::YesButtonClickedBuyDialog() {
   keys::UserCash.write(store(), balance);
   setCashText(std::to_string(balance));
   showCardPrice(currentBus_);
+  Achievements::busBought(store());
 }
 
 // --- choosing and starting the level --------------------------------------------------

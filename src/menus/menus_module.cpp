@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "menus/daily_reward.h"
+#include "menus/daily_rewards_calendar.h"
+#include "menus/daily_rewards_interface.h"
 #include "menus/environment_handler.h"
 #include "menus/frame_rate_counter.h"
 #include "menus/level_selection_script.h"
 #include "menus/main_menu_animation_script.h"
 #include "menus/main_menu_script_new.h"
+#include "menus/manager.h"
 #include "menus/mode_selection_script.h"
 #include "menus/object_switch.h"
 #include "menus/panel_ads.h"
@@ -40,6 +44,10 @@ void registerMenuClasses() {
   registry.add<ObjectSwitch>("ObjectSwitch");
   registry.add<StoreValueText>("StoreValueText");
   registry.add<FrameRateCounter>("FrameRateCounter");
+  registry.add<DailyReward>("DailyReward");
+  registry.add<DailyRewardsCalendar>("DailyRewardsCalendar");
+  registry.add<DailyRewardsInterface>("DailyRewardsInterface");
+  registry.add<Manager>("Manager");
   registry.add<StuntModeEntrance>("StuntModeEntrance");
 }
 

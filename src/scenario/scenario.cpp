@@ -74,7 +74,7 @@ bool splitIndex(const std::string& text, std::string& name, std::optional<size_t
   name = text.substr(0, open);
   const std::string digits = text.substr(open + 1, text.size() - open - 2);
   auto n = parseNumber(digits);
-  if (!n || *n < 0 || std::floor(*n) != *n) return false;
+  if (!n || *n < 0 || *n > 1e9 || std::floor(*n) != *n) return false;
   index = static_cast<size_t>(*n);
   return true;
 }

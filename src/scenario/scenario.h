@@ -94,7 +94,15 @@ struct ScenarioResult {
 
 ScenarioResult runScenario(Engine& engine, const Scenario& scenario, float frameSeconds);
 
-// A literal of the language: 3, 2.5, true, "text", [1, 2, 3]; nullopt if malformed.
+// A literal of the language: 3, 2.5, true, "text", [1, 2, 3]; nullopt if malformed
+// or nested deeper than kMaxListNesting.
 std::optional<Value> parseLiteral(const std::string& word);
+inline constexpr int kMaxListNesting = 256;
+
+// The longest wait or timeout a script may ask for: an hour of game time, which
+// a headless run plays in well under a minute.
+inline constexpr double kMaxScenarioSeconds = 3600.0;
+// The SECONDS of a wait or a timeout: a number from 0 to kMaxScenarioSeconds.
+std::optional<double> parseScenarioSeconds(const std::string& word);
 
 }  // namespace busline

@@ -134,12 +134,34 @@ INSTANTIATE_TEST_SUITE_P(HighestOrOlder, CompletingLevel1,
 
 TEST_F(Level1Controller, LevelOneRewardIsFiveHundred) { EXPECT_EQ(level().LevelReward, 500); }
 
-TEST_F(Level1Controller, ACompletionAfterAFailStillPays) {
-  startPlay();
-  level().ShowGameOver();
-  level().ShowGameComplete();
-  EXPECT_EQ(keys::UserCash.read(store()), 500);
-  EXPECT_TRUE(shown("Canvas/GameCompleteDialog"));
+// A run ends once: the first of complete and fail wins; later calls of
+// either pay nothing and open nothing.
+TEST_F(Level1Controller, ARunEndsOnceWhicheverComesFirst) {
+  struct Case {
+    std::vector<bool> completions;  // true: ShowGameComplete, false: ShowGameOver, in order
+    int cash;
+    bool completeShown, failShown;
+  };
+  const Case cases[] = {
+      {{false, true}, 0, false, true},    // the passenger reaches the final stop after the time ran out
+      {{true, true}, 500, true, false},   // a finale run twice pays once
+      {{true, false}, 500, true, false},
+      {{false, false}, 0, false, true},
+  };
+  for (const Case& c : cases) {
+    keys::UserCash.write(store(), 0);
+    load("Level1");
+    startPlay();
+    for (bool complete : c.completions) {
+      if (complete)
+        level().ShowGameComplete();
+      else
+        level().ShowGameOver();
+    }
+    EXPECT_EQ(keys::UserCash.read(store()), c.cash);
+    EXPECT_EQ(shown("Canvas/GameCompleteDialog"), c.completeShown);
+    EXPECT_EQ(shown("Canvas/GameFailDialog"), c.failShown);
+  }
 }
 
 TEST_F(Level1Controller, NoTimeOutAfterCompletion) {

@@ -452,12 +452,12 @@ def enter_stunts():
 
 
 def main_menu_stunts_button():
-    """Beside Play on the main menu: the stunt garage."""
+    """Just above Play on the main menu (the service buttons stand on both sides): the stunt garage."""
     badge = element("Badge", rect((1, 1), (1, 1), (0.5, 0.5), (110, 44)), [image(RED, picture("button"),
                                                                                 raycast=False)],
                     [label("Text", "NEW", 22, WHITE, outline=2)], position=(-14, -6), euler=(0, 0, -12))
-    return button("StuntsButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (260, 100)), "STUNTS", ORANGE,
-                  [enter_stunts()], position=(340, 260), size=40, extra_children=[badge],
+    return button("StuntsButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (300, 86)), "STUNTS", ORANGE,
+                  [enter_stunts()], position=(0, 392), size=38, extra_children=[badge],
                   extra_components=[{"type": "StuntModeEntrance"}])
 
 

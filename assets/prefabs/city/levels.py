@@ -8,9 +8,10 @@ from city_common import *  # noqa: F401,F403
 from city_layout import City
 from hud_template import image, label, rect
 from routes import Route
+from traffic_cars import traffic
 from traffic_lanes import traffic_lanes
 
-def level_scene(number, city, route, level_time, reward, objective, start, heading, door_buttons):
+def level_scene(number, city, route, level_time, reward, objective, start, heading, door_buttons, traffic_object=None):
     objects = [{"template": "city/level_systems", "name": "LevelSystems",
                 "set": {"GameManager:GameplayScript.LevelTime": level_time,
                         "GameManager:GameplayScript.LevelReward": reward}}]
@@ -28,6 +29,7 @@ def level_scene(number, city, route, level_time, reward, objective, start, headi
     ]
     objects += city.objects
     objects += traffic_lanes(GRID, BLOCK_CENTRES[0] - STRAIGHT / 2, BLOCK_CENTRES[-1] + STRAIGHT / 2, city.kerb_spots)
+    objects.append(traffic_object or traffic())
     objects.append(obj("BusBays", children=route.scenery))
     objects.append(obj("Objectives", children=route.objectives))
     objects.append(obj("GuidePaths", children=route.guides))
