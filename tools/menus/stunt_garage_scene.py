@@ -135,21 +135,23 @@ def shop():
 
 
 def car_list_panel():
-    """The vehicle detail panel: every car, what it can do and how it is had."""
+    """The vehicle detail panel: every car, its top speed and how it is had."""
     rows = []
     for i, row in enumerate(STUNTS):
         number = i + 1
-        how = "always yours" if i == 0 else ("$%d or %d sunny courses" % (STUNT_PRICES[i], FREE_AT[number])
-                                             if number in FREE_AT else "$%d" % STUNT_PRICES[i])
+        price = "always yours" if i == 0 else "$%d" % STUNT_PRICES[i]
+        free = "free after %d sunny courses" % FREE_AT[number] if number in FREE_AT else ""
         col, line = i % 2, i // 2
-        rows.append(label("Car%02d" % number, "%d. %s  %d km/h  -  %s" % (number, row[0], row[5], how), 21, "#2c3e50",
-                          "MiddleLeft", rect_component=rect((0, 1), (0, 1), (0, 1), (470, 32)),
-                          position=(40 + 480 * col, -96 - 38 * line)))
+        rows.append(element("Car%02d" % number, rect((0, 1), (0, 1), (0, 1), (470, 44)), [], [
+            label("Name", "%d. %s  %d km/h" % (number, row[0], row[5]), 21, "#2c3e50", "MiddleLeft",
+                  rect_component=rect((0, 1), (1, 1), (0.5, 1), (0, 26))),
+            label("Price", price, 21, INK, "MiddleRight", rect_component=rect((0, 1), (1, 1), (0.5, 1), (0, 26))),
+            label("Free", free, 16, GREY, "MiddleRight", rect_component=rect((0, 0), (1, 0), (0.5, 0), (0, 18))),
+        ], position=(40 + 490 * col, -92 - 46 * line)))
     rows.append(button("CloseButton", rect((1, 1), (1, 1), (0.5, 0.5), (80, 80)), "X", RED,
                        [CLICK_SOUND, gcall("nobuy")], position=(-16, -16), size=36, face="round"))
     return element("GunPenal", fill_rect(), [back_action("./Panel/CloseButton:Button")],
-                   [blocker(), panel("Panel", (1020, 420), "All cars", rows)],
-                   active=False)
+                   [blocker(), panel("Panel", (1040, 440), "All cars", rows)], active=False)
 
 
 def rank_panel():
@@ -334,7 +336,7 @@ def list_canvas():
 def loading_panel():
     """The loading overlay with its cosmetic bar (0 to 1) and percentage."""
     percent = label("Percent", "0%", 30, WHITE, outline=2,
-                    rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (200, 40)), position=(0, 66))
+                    rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (200, 40)), position=(0, 165))
     return loading_overlay("LoadingPanel", [{"type": "Vexa_LoadingAd"}], canvas_name="LoadingCanvas", art="stunt_sunny",
                            tip="Tip: hold nitro before a jump, let go once you are in the air.", bar_max=1,
                            extra=[percent])
