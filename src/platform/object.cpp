@@ -206,6 +206,8 @@ Component* GameObject::adoptComponent(std::unique_ptr<Component> component, cons
   Component* c = component.get();
   c->object_ = this;
   c->class_ = cls;
+  if (cls) c->passes_ = cls->passes;
+  scene_->indexComponent(*c);
   components_.push_back(std::move(component));
   scene_->createComponent(*c);
   return c;
