@@ -89,6 +89,8 @@ void Engine::runFixedSteps(int steps) {
 }
 
 void Engine::endFrame() {
+  // Rendering has followed this frame's moves; those made from here on count for the next.
+  scene_->forgetMoved();
   flushDestroyed();
   scene_->compactPasses();
   input_.endFrame();

@@ -322,6 +322,13 @@ void Scene::removeBehaviour(Component& c) {
   unindexEnabled(c);
 }
 
+void Scene::forgetMoved() {
+  for (const Ref<GameObject>& ref : moved_) {
+    if (GameObject* o = ref.get()) o->moved_ = false;
+  }
+  moved_.clear();
+}
+
 void Scene::compactPasses() {
   if (iterating_ > 0) return;
   for (HookList& pass : passes_) pass.compact();
@@ -383,6 +390,7 @@ void Scene::destroyAllObjects() {
   roots_.clear();
   for (HookList& pass : passes_) pass.clear();
   pendingStart_.clear();
+  moved_.clear();
   live_ = false;
 }
 

@@ -74,6 +74,10 @@ class Scene {
   // when active in a running scene.
   GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr);
 
+  // Objects whose transform was set since the last frame ended; their children
+  // moved with them. For modules that keep things by place (the renderer's grid).
+  const std::vector<Ref<GameObject>>& movedObjects() const { return moved_; }
+
   // --- driven by the engine ---------------------------------------------------
   void goLive();
   // Calls a pass's hook on every active, enabled, started component whose class has it.
@@ -81,6 +85,7 @@ class Scene {
   void forEachInPass(HookPass pass, F&& call);
   size_t passSize(HookPass pass) const { return passes_[static_cast<size_t>(pass)].size(); }
   void compactPasses();
+  void forgetMoved();
   void destroyAllObjects();
 
   // Activation bookkeeping, called by GameObject::setActive and Component::setEnabled.
@@ -129,6 +134,7 @@ class Scene {
   std::vector<std::vector<Component*>> enabledByClass_;  // by class id, enabled on an active object
   size_t unindexed_ = 0;  // components of unregistered classes: found by walking only
   std::vector<Ref<Component>> pendingStart_;
+  std::vector<Ref<GameObject>> moved_;
   int iterating_ = 0;
   int building_ = 0;  // > 0 while a copy or template is put together: no lifecycle yet
 };

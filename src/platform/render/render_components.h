@@ -18,6 +18,7 @@
 //
 // Each draws only while enabled and its object is active in the hierarchy.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,8 +63,21 @@ class MeshRenderer : public Component {
   };
   Resolved& resolved() { return resolved_; }
 
+  // Where the render system's grid keeps it while it is shown.
+  struct GridPlace {
+    std::int64_t cell = 0;
+    bool large = false;
+    int slot = -1;            // in its cell's list (or the large ones); -1 when not kept
+    std::uint64_t seen = 0;   // the walk that last drew it, so two cameras draw it once
+  };
+  GridPlace& gridPlace() { return gridPlace_; }
+
+  void onEnable() override;
+  void onDisable() override;
+
  private:
   Resolved resolved_;
+  GridPlace gridPlace_;
 };
 
 enum class CameraClear { Sky, SolidColor, DepthOnly, Nothing };

@@ -70,20 +70,53 @@ glm::ivec2 RenderSystem::framebufferSize() const { return window_ ? window_->dra
 
 void RenderSystem::sceneLoaded(Engine&, Scene&) { environmentOf_ = nullptr; }
 
-void RenderSystem::drawMeshes(Scene& scene) {
-  for (MeshRenderer* component : scene.findObjectsOfType<MeshRenderer>()) {
-    if (!component->enabled()) continue;
-    resolveMesh(*renderer_, *component);
-    const MeshRenderer::Resolved& r = component->resolved();
-    if (!r.id) continue;
-    render::Material material;
-    material.colour = component->color;
-    material.texture = r.textureId;
-    material.tiling = component->tiling;
-    material.unlit = component->unlit;
-    material.castsShadow = component->castShadows;
-    renderer_->drawMesh(r.id, material, glm::scale(component->gameObject().worldMatrix(), r.scale));
+// A renderer whose object or a parent moved may now lie in another cell.
+void RenderSystem::followMoves(const Scene& scene) {
+  const ClassInfo* meshClass = registeredClass<MeshRenderer>();
+  std::vector<GameObject*> stack;
+  for (const Ref<GameObject>& ref : scene.movedObjects()) {
+    GameObject* moved = ref.get();
+    if (!moved || !moved->activeInHierarchy()) continue;
+    stack.push_back(moved);
+    while (!stack.empty()) {
+      GameObject* o = stack.back();
+      stack.pop_back();
+      for (const auto& c : o->components()) {
+        if (c->classInfo() == meshClass) meshGrid_.place(*static_cast<MeshRenderer*>(c.get()));
+      }
+      for (size_t i = 0; i < o->childCount(); ++i) {
+        if (o->child(i)->activeSelf()) stack.push_back(o->child(i));
+      }
+    }
   }
+}
+
+void RenderSystem::drawMesh(MeshRenderer& component) {
+  resolveMesh(*renderer_, component);
+  const MeshRenderer::Resolved& r = component.resolved();
+  if (!r.id) return;
+  render::Material material;
+  material.colour = component.color;
+  material.texture = r.textureId;
+  material.tiling = component.tiling;
+  material.unlit = component.unlit;
+  material.castsShadow = component.castShadows;
+  renderer_->drawMesh(r.id, material, glm::scale(component.gameObject().worldMatrix(), r.scale));
+}
+
+// Only the shown renderers near a camera, from the grid: hidden parts of the
+// level and city blocks out of reach cost nothing here.
+void RenderSystem::drawMeshes(Scene& scene) {
+  followMoves(scene);
+  const std::uint64_t walk = ++walk_;
+  scene.forEachEnabled<Camera>([&](Camera& camera) {
+    const float reach = std::min(camera.farClip, drawDistance_);
+    meshGrid_.forEachNear(camera.gameObject().position(), reach, [&](MeshRenderer& component) {
+      if (component.gridPlace().seen == walk) return;
+      component.gridPlace().seen = walk;
+      drawMesh(component);
+    });
+  });
 }
 
 void RenderSystem::drawEffects(Scene& scene, const render::DirectionalLight& sun) {

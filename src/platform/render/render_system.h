@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/mesh_grid.h"
 #include "platform/render/render_types.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_environment.h"
@@ -23,6 +24,8 @@ class Window;
 }
 
 namespace busline {
+
+class MeshRenderer;
 
 class RenderSystem final : public Subsystem {
  public:
@@ -44,12 +47,21 @@ class RenderSystem final : public Subsystem {
   // Screenshots still draw.
   void setDrawsFrames(bool draws) { drawsFrames_ = draws; }
 
+  // The shown mesh renderers by place; MeshRenderer keeps itself in it.
+  render::MeshGrid& meshGrid() { return meshGrid_; }
+  // Metres from each camera beyond which meshes are not drawn (the camera's
+  // far clip still applies); the graphics quality sets it.
+  void setDrawDistance(float metres) { drawDistance_ = metres; }
+  float drawDistance() const { return drawDistance_; }
+
   // Draws the scene as it is now and writes the picture. "" or what went wrong.
   std::string screenshot(Engine& engine, const std::filesystem::path& file);
 
  private:
   glm::ivec2 framebufferSize() const;
   void drawFrame(Engine& engine);
+  void followMoves(const Scene& scene);
+  void drawMesh(MeshRenderer& component);
   void drawMeshes(Scene& scene);
   void drawEffects(Scene& scene, const render::DirectionalLight& sun);
 
@@ -58,6 +70,9 @@ class RenderSystem final : public Subsystem {
   render::SceneEnvironment environment_;
   const Scene* environmentOf_ = nullptr;
   bool drawsFrames_ = true;
+  render::MeshGrid meshGrid_;
+  float drawDistance_ = 1.0e9f;
+  std::uint64_t walk_ = 0;  // counts mesh walks, to draw each renderer once per walk
 };
 
 }  // namespace busline
