@@ -51,7 +51,7 @@ class MeshRenderer : public Component {
   // The mesh id the renderer last drew this with; 0 until drawn or when the
   // data is wrong. Cached per renderer; rebuilt when the fields change.
   struct Resolved {
-    const void* renderer = nullptr;
+    std::uint64_t renderer = 0;  // the serial of the renderer it was made for
     std::string mesh;
     Vec3 size{0.0f};
     std::vector<Vec3> vertices;  // the custom data the mesh was built from

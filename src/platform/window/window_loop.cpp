@@ -49,6 +49,9 @@ int runWindowLoop(Engine& engine, std::optional<long> frames) {
     last = now;
     keepScreenAwake(engine);
     engine.runFrame(seconds);
+    // The frame may have opened the window again (a change of multisampling).
+    window = window::Window::current();
+    if (!window) break;
     window->present(60.0);
   }
   return 0;

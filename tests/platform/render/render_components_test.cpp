@@ -70,9 +70,9 @@ TEST_F(RenderComponents, OnlyMeshRenderersNearACameraAreGatheredAndTheyFollowThe
   const render::FrameStats& left = frame();
   EXPECT_EQ(left.meshInstances + left.culledInstances, 0) << "the camera went away";
   camera->setPosition({0, 0, 0});
-  system->setDrawDistance(5.0f);
+  system->setDrawDistance(12.0f);
   const render::FrameStats& near = frame();
-  EXPECT_EQ(near.meshInstances + near.culledInstances, 1) << "cells are coarse: 10 m away is still in reach";
+  EXPECT_EQ(near.meshInstances + near.culledInstances, 1) << "10 m away, within the draw distance";
   child->setLocalPosition({0, 0, 900});
   const render::FrameStats& beyond = frame();
   EXPECT_EQ(beyond.meshInstances + beyond.culledInstances, 0) << "beyond the draw distance";
