@@ -60,6 +60,7 @@ void GameplayScript::start() {
     setShown(scene().find("nitrobar"), false);
   }
   resetForLevelStart();
+  runEnded_ = false;
   currentTime_ = LevelTime;
 }
 
@@ -93,15 +94,28 @@ void GameplayScript::applyStoredScheme() {
   steering_.apply(GameButtons, steeringSchemeFromStore(keys::Controls.read(store())));
 }
 
-void GameplayScript::ShowGameComplete() {
-  setShown(completeText, false);
-  Store& progress = store();
+// The first of complete and fail ends the run; any later call is ignored.
+bool GameplayScript::endRunOnce() {
+  if (runEnded_) return false;
+  runEnded_ = true;
+  return true;
+}
+
+int GameplayScript::payCityLevel(Store& progress) {
   const int highest = keys::totalLevels.read(progress);
   const int current = keys::CurrentLevel.read(progress);
   const int cash = keys::UserCash.read(progress);
-  if (RewardText) RewardText->text = std::to_string(LevelReward);
   keys::UserCash.write(progress, cash + LevelReward);
   if (highest == current) keys::totalLevels.write(progress, highest + 1);
+  return LevelReward;
+}
+
+void GameplayScript::ShowGameComplete() {
+  if (!endRunOnce()) return;
+  setShown(completeText, false);
+  Store& progress = store();
+  const int reward = payForCompletion ? payForCompletion(progress) : payCityLevel(progress);
+  if (RewardText) RewardText->text = std::to_string(reward);
 
   isGameComplete = true;
   HideGameButtons();
@@ -116,6 +130,7 @@ void GameplayScript::ShowAdGameComplete() { invoke("ShowGameComplete", 2.0f); }
 void GameplayScript::ShowAdGamefail() { ShowGameOver(); }
 
 void GameplayScript::ShowGameOver() {
+  if (!endRunOnce()) return;
   isGameComplete = true;
   HideGameButtons();
   setShown(GameFailDialog, true);

@@ -133,12 +133,25 @@ INSTANTIATE_TEST_SUITE_P(HighestOrOlder, CompletingLevel1,
 
 TEST_F(Level1Controller, LevelOneRewardIsFiveHundred) { EXPECT_EQ(level().LevelReward, 500); }
 
-TEST_F(Level1Controller, ACompletionAfterAFailStillPays) {
+// A run ends once: the first of complete and fail wins and pays (or not) once.
+TEST_F(Level1Controller, AFailEndsTheRunSoALaterCompletionPaysNothing) {
   startPlay();
   level().ShowGameOver();
   level().ShowGameComplete();
+  EXPECT_EQ(keys::UserCash.read(store()), 0);
+  EXPECT_FALSE(shown("Canvas/GameCompleteDialog"));
+  EXPECT_TRUE(shown("Canvas/GameFailDialog"));
+}
+
+TEST_F(Level1Controller, ACompletionPaysOnceAndNoLaterFailFollows) {
+  startPlay();
+  level().ShowGameComplete();
+  level().ShowGameComplete();
+  level().ShowGameOver();
   EXPECT_EQ(keys::UserCash.read(store()), 500);
+  EXPECT_EQ(keys::totalLevels.read(store()), 2);
   EXPECT_TRUE(shown("Canvas/GameCompleteDialog"));
+  EXPECT_FALSE(shown("Canvas/GameFailDialog"));
 }
 
 TEST_F(Level1Controller, NoTimeOutAfterCompletion) {
