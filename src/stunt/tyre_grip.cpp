@@ -17,7 +17,10 @@ namespace busline {
 
 template <class T>
 void TyreGripBase::describeFields(ClassBuilder<T>& c) {
-  c.field("tireGrip", &T::tireGrip).field("downforce", &T::downforce).field("zVel", &T::zVel);
+  c.field("tireGrip", &T::tireGrip)
+      .field("downforce", &T::downforce)
+      .field("zVel", &T::zVel)
+      .template property<float>("airTime", &T::airTime, &T::setAirTime);
 }
 
 void HandleTyreGrip1::describe(ClassBuilder<HandleTyreGrip1>& c) { describeFields(c); }

@@ -28,6 +28,7 @@ class TyreGripBase : public Component {
   float zVel = 0.0f;
 
   float airTime() const { return airTime_; }
+  void setAirTime(float seconds) { airTime_ = seconds; }
   int tiresOnGround() const { return tiresOnGround_; }
   float sidewaysSpeed() const { return xVel_; }
 
