@@ -21,7 +21,7 @@ def deck_objects(course, look):
         length = z1 - z0
         centre = (0, DECK_TOP - DECK_THICKNESS / 2, (z0 + z1) / 2)
         objects.append(obj(f"Deck{i}", [
-            mesh("box", (width, DECK_THICKNESS, length), look["deck"], texture="road", tiling=width),
+            mesh("box", (width, DECK_THICKNESS, length), look["deck"], texture=look["deck_texture"], tiling=width),
             box_collider((width, DECK_THICKNESS, length))], position=vec(*centre)))
     return objects
 

@@ -79,6 +79,7 @@ def stunt_hud():
     rebind(find(fail, "HomeButton"), "HomeButtonClicked")
     rebind(find(find(hud, "PauseDialog"), "HomeButton"), "HomeButtonClicked")
     component(find(hud, "CompleteBanner"), "Text")["text"] = "Finish!"
+    find(hud, "MinimapFrame")["active"] = False  # the courses run straight: no map
     hud["children"] += [
         ui("NitroBar", [1, 0], [-40, 420, 0], [130, 26], [{"type": "Image", "color": "#0d1b2acc"}],
            [ui("Fill", [0, 0.5], [0, 0, 0], [130, 26],
