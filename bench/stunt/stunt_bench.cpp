@@ -4,18 +4,18 @@
 //   stunt-frame-us           one frame of the course: logic, physics, UI input, animators and
 //                            audio bookkeeping, no rendering; the mean over the run, microseconds
 //   stunt-realtime-multiple  the same run's game time over its wall time (goal >= 200)
-// `--short` plays the run once (the CTest check that keeps this program working).
+// In the quick mode of CTest (bench_mode.h) the run is played once.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/modules.h"
+#include "bench_mode.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/store.h"
@@ -103,14 +103,11 @@ void BM_StuntCourseScriptedRun(benchmark::State& state) {
 int main(int argc, char** argv) {
   setupLog({spdlog::level::warn, std::nullopt});
   registerScenarioCommands();  // before the script is checked
-  bool shortRun = false;
-  for (int i = 1; i < argc; ++i) shortRun = shortRun || std::strcmp(argv[i], "--short") == 0;
   benchmark::RegisterBenchmark("BM_StuntCourseScriptedRun", BM_StuntCourseScriptedRun)
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond)
-      ->Iterations(shortRun ? 1 : kRuns);
-  int benchmarkArgc = 1;
-  benchmark::Initialize(&benchmarkArgc, argv);
+      ->Iterations(bench::runs(kRuns));
+  benchmark::Initialize(&argc, argv);
   benchmark::ConsoleReporter plain(benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(&plain);
   if (totals.frames == 0 || totals.wallSeconds <= 0.0) return 1;

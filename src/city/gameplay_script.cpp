@@ -11,6 +11,7 @@
 #include "platform/time.h"
 #include "platform/scene.h"
 #include "platform/ui/text.h"
+#include "state/achievements.h"
 #include "state/analytics.h"
 #include "state/progress_keys.h"
 
@@ -94,8 +95,10 @@ void GameplayScript::applyStoredScheme() {
   steering_.apply(GameButtons, steeringSchemeFromStore(keys::Controls.read(store())));
 }
 
-// The first of complete and fail ends the run; any later call is ignored.
-bool GameplayScript::endRunOnce() {
+// A run ends once: the first of complete and fail wins, and later calls of
+// either (a passenger reaching the final stop behind the fail dialog, a
+// finale run twice) neither pay nor open another dialog.
+bool GameplayScript::endRun() {
   if (runEnded_) return false;
   runEnded_ = true;
   return true;
@@ -107,11 +110,12 @@ int GameplayScript::payCityLevel(Store& progress) {
   const int cash = keys::UserCash.read(progress);
   keys::UserCash.write(progress, cash + LevelReward);
   if (highest == current) keys::totalLevels.write(progress, highest + 1);
+  Achievements::levelCompleted(progress, LevelReward);
   return LevelReward;
 }
 
 void GameplayScript::ShowGameComplete() {
-  if (!endRunOnce()) return;
+  if (!endRun()) return;
   setShown(completeText, false);
   Store& progress = store();
   const int reward = payForCompletion ? payForCompletion(progress) : payCityLevel(progress);
@@ -130,7 +134,7 @@ void GameplayScript::ShowAdGameComplete() { invoke("ShowGameComplete", 2.0f); }
 void GameplayScript::ShowAdGamefail() { ShowGameOver(); }
 
 void GameplayScript::ShowGameOver() {
-  if (!endRunOnce()) return;
+  if (!endRun()) return;
   isGameComplete = true;
   HideGameButtons();
   setShown(GameFailDialog, true);

@@ -88,10 +88,10 @@ class GameplayScript : public Component, public GameplayScriptStatics<GameplaySc
   void applyStoredScheme();
   void hideMusicThatPlays();
   int payCityLevel(Store& progress);
-  bool endRunOnce();
+  bool endRun();
 
-  float currentTime_ = 0.0f;
   bool runEnded_ = false;
+  float currentTime_ = 0.0f;
   SteeringLayout steering_;
   Ref<GameObject> gamePlayAd_;
 };

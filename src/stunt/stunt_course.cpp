@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "platform/scene_loader.h"
 #include "platform/store.h"
+#include "state/achievements.h"
 #include "stunt/stunt_progress.h"
 
 namespace busline {
@@ -74,6 +75,7 @@ void StuntCourse::applyCourseInfo(const StuntCourseInfo& info) {
   level->LevelReward = info.Reward;
   const int environment = environment_, course = course_, reward = info.Reward;
   level->payForCompletion = [environment, course, reward](Store& progress) {
+    Achievements::stuntCourseCompleted(progress);
     return payStuntCourse(progress, environment, course, reward);
   };
 }
