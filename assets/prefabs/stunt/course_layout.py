@@ -119,32 +119,23 @@ def add_bridge(course, z, row):
     return z + length
 
 
-def add_barrier(course, z, row):
-    length = feature_length("barrier", row)
-    course.decks.append((z, z + length, DECK_WIDTH))
-    course.zones.append(("barrier", z + length / 2, None))
-    course.route.append((z + length / 2 - 6.0, BARRIER_SPEED))
-    course.route.append((z + length, BARRIER_SPEED + 4.0))
-    return z + length
+def marker_feature(kind):
+    """A short deck with one zone in its middle: a barrier row, a nitro pickup, a grip-off zone."""
+    def add(course, z, row):
+        length = feature_length(kind, row)
+        course.decks.append((z, z + length, DECK_WIDTH))
+        course.zones.append((kind, z + length / 2, None))
+        if kind == "barrier":
+            course.route.append((z + length / 2 - 6.0, BARRIER_SPEED))
+            course.route.append((z + length, BARRIER_SPEED + 4.0))
+        else:
+            course.route.append((z + length, CRUISE))
+        return z + length
+    return add
 
 
-def add_nitro(course, z, row):
-    length = feature_length("nitro", row)
-    course.decks.append((z, z + length, DECK_WIDTH))
-    course.zones.append(("nitro", z + length / 2, None))
-    course.route.append((z + length, CRUISE))
-    return z + length
-
-
-def add_grip_off(course, z, row):
-    length = feature_length("gripoff", row)
-    course.decks.append((z, z + length, DECK_WIDTH))
-    course.zones.append(("gripoff", z + length / 2, None))
-    course.route.append((z + length, CRUISE))
-    return z + length
-
-
-FEATURES = {"jump": add_jump, "bridge": add_bridge, "barrier": add_barrier, "nitro": add_nitro, "gripoff": add_grip_off}
+FEATURES = {"jump": add_jump, "bridge": add_bridge, "barrier": marker_feature("barrier"),
+            "nitro": marker_feature("nitro"), "gripoff": marker_feature("gripoff")}
 
 
 def add_finish(course, z):

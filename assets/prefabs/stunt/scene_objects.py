@@ -1,40 +1,13 @@
-"""Small builders of scene-file objects shared by the stunt generators."""
+"""Small builders of scene-file objects shared by the stunt generators: the
+city generator's JSON helpers, a trigger zone, and reading and writing
+templates."""
 
 import json
 import os
+import sys
 
-
-def r(v, n=3):
-    return round(float(v), n)
-
-
-def vec(*v):
-    return [r(x) for x in v]
-
-
-def obj(name, components=None, children=None, **props):
-    o = {"name": name}
-    for key in ("tag", "active", "position", "euler", "scale"):
-        if props.get(key) is not None:
-            o[key] = props[key]
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
-def mesh(shape, size, color, **extra):
-    c = {"type": "MeshRenderer", "mesh": shape, "size": vec(*size), "color": color}
-    c.update(extra)
-    return c
-
-
-def box_collider(size, center=(0, 0, 0), trigger=False):
-    c = {"type": "BoxCollider", "size": vec(*size), "center": vec(*center)}
-    if trigger:
-        c["isTrigger"] = True
-    return c
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "city"))
+from city_common import box_collider, mesh, obj, r, vec  # noqa: E402,F401  the city's own helpers
 
 
 def trigger_zone(name, tag, position, size, color=None):
