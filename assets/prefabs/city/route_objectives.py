@@ -126,6 +126,8 @@ def checkpoint():
         obj("PostL", [mesh("box", (0.3, 5.5, 0.3), "#ff8c1a", unlit=True)], position=vec(-ROAD_HALF - 0.4, 2.75, 0)),
         obj("PostR", [mesh("box", (0.3, 5.5, 0.3), "#ff8c1a", unlit=True)], position=vec(ROAD_HALF + 0.4, 2.75, 0)),
         obj("Banner", [mesh("box", (w + 1.1, 0.6, 0.15), "#ff8c1a", unlit=True)], position=vec(0, 5.3, 0)),
+        # Where a reset after this gate puts the bus: in its lane, facing along the route.
+        obj("ResetPoint", position=vec(LANE, 0, 0)),
     ])
 
 

@@ -23,6 +23,10 @@ G = 9.81
 KMH = 1 / 3.6
 ROLLING_RESISTANCE = 0.015  # share of the weight that slows a coasting vehicle
 
+# The buses' steering (the stunt vehicles keep quick, linear steering).
+BUS_STEERING = {"atSpeed": 6.0, "fadeSpeed": 18.0, "rate": 1.6, "easeTime": 0.3,
+                "fullLockSpeed": 1.3, "fadeExponent": 1.7, "response": 1.6}
+
 # name, length, height, mass kg, top km/h, 0-50 km/h s, colour, trim colour, axles
 BUSES = [
     ("Hopper",    8.0, 2.9,  6000,  72, 10.5, "#f2c230", "#3a4a5c", 2),
@@ -123,10 +127,17 @@ def bus(index, row):
         "handbrakeForce": round(0.6 * mass * G / 2, -1),
         "rollingResistance": ROLLING_RESISTANCE,
         "holdSpeed": 0.3,
+        # A bus steers calmly: the steering eases in and out, small turns of the
+        # wheel are gentle, and lock narrows quickly above a crawl, while full
+        # lock at a crawl keeps the tightest corner as it was.
         "maxSteerAngle": round(36.0 - 0.5 * index, 1),
-        "maxSteerAngleAtSpeed": 8.6,
-        "steerFadeSpeed": 18.0,
-        "steerRate": 2.5,
+        "maxSteerAngleAtSpeed": BUS_STEERING["atSpeed"],
+        "steerFadeSpeed": BUS_STEERING["fadeSpeed"],
+        "steerRate": BUS_STEERING["rate"],
+        "steerEaseTime": BUS_STEERING["easeTime"],
+        "steerFullLockSpeed": BUS_STEERING["fullLockSpeed"],
+        "steerFadeExponent": BUS_STEERING["fadeExponent"],
+        "steerResponse": BUS_STEERING["response"],
         "tyreGrip": 1.0,
         "handbrakeGrip": 0.5,
         "rollInfluence": 0.1,
@@ -137,6 +148,7 @@ def bus(index, row):
         "suspensionTravel": 0.3,
         "suspensionMaxForce": 100000,
         "resetLift": 0.3,
+        "startIsResetPoint": True,
     }
     return {
         "name": f"Bus{index:02d}",

@@ -120,6 +120,9 @@ class PhysicsWorld {
   // Upright where it is (keeping its heading), resetLift above the ground
   // below it, at rest.
   void resetVehicle(VehicleId vehicle);
+  // The same at `place`: its position over the ground and its heading (any
+  // tilt of `place` is dropped).
+  void resetVehicle(VehicleId vehicle, const Pose& place);
   BodyId vehicleBody(VehicleId vehicle) const;
 
   struct Impl;
