@@ -1,5 +1,6 @@
 #include "city/city_module.h"
 
+#include "city/camera_view_switch.h"
 #include "city/car_pointer_script.h"
 #include "city/check_point_script.h"
 #include "city/count_down.h"
@@ -40,6 +41,7 @@ void registerCityClasses() {
   registry.add<ObjectiveFreeMode>("ObjectiveFreeMode");
   registry.add<DrivenBusInput>("DrivenBusInput");
   registry.add<RouteWaypoints>("RouteWaypoints");
+  registry.add<CameraViewSwitch>("CameraViewSwitch");
 }
 
 }  // namespace

@@ -189,6 +189,8 @@ def hud():
                "II", "#dfe7ef", 40, pivot=(0, 1)),
         button("ResetButton", (0, 1), (30, -140), (90, 90), "InputController:DrivenBusInput", "ResetCar",
                "R", "#dfe7ef", 40, pivot=(0, 1)),
+        button("CameraButton", (0, 1), (30, -250), (90, 90), "MainCamera:CameraViewSwitch", "NextView",
+               "CAM", "#dfe7ef", 26, pivot=(0, 1)),
         speed_meter(),
         button("StopCarButton", (1, 0), (-380, 30), (150, 110), None, None, "STOP",
                "#ff5a4f", 30, active=False, pivot=(1, 0)),

@@ -38,7 +38,8 @@ def level_systems():
 
 def main_camera():
     return obj("MainCamera", [{"type": "Camera", "fieldOfView": 60, "farClip": 700},
-                              {"type": "FollowCamera", "distance": 15, "height": 6.5, "lookHeight": 2.0}],
+                              {"type": "FollowCamera", "distance": 15, "height": 6.5, "lookHeight": 2.0},
+                              {"type": "CameraViewSwitch"}],
                tag="MainCamera")
 
 

@@ -23,9 +23,12 @@ G = 9.81
 KMH = 1 / 3.6
 ROLLING_RESISTANCE = 0.015  # share of the weight that slows a coasting vehicle
 
-# The buses' steering (the stunt vehicles keep quick, linear steering).
-BUS_STEERING = {"atSpeed": 6.0, "fadeSpeed": 18.0, "rate": 1.6, "easeTime": 0.3,
-                "fullLockSpeed": 1.3, "fadeExponent": 1.7, "response": 1.6}
+# The buses' steering (the stunt vehicles keep quick, linear steering). Lock
+# narrows linearly from full at rest to atSpeed degrees at fadeSpeed m/s, the
+# curve the routes' corners were laid out for: a steeper fade made a bus run
+# wide in a right-angle corner at turning speed.
+BUS_STEERING = {"atSpeed": 8.6, "fadeSpeed": 18.0, "rate": 1.6, "easeTime": 0.3,
+                "fullLockSpeed": 0.0, "fadeExponent": 1.0, "response": 1.8}
 
 # name, length, height, mass kg, top km/h, 0-50 km/h s, colour, trim colour, axles
 BUSES = [
@@ -127,9 +130,8 @@ def bus(index, row):
         "handbrakeForce": round(0.6 * mass * G / 2, -1),
         "rollingResistance": ROLLING_RESISTANCE,
         "holdSpeed": 0.3,
-        # A bus steers calmly: the steering eases in and out, small turns of the
-        # wheel are gentle, and lock narrows quickly above a crawl, while full
-        # lock at a crawl keeps the tightest corner as it was.
+        # A bus steers calmly: the steering eases in and out and small turns of
+        # the wheel are gentle, while full lock stays what the corners need.
         "maxSteerAngle": round(36.0 - 0.5 * index, 1),
         "maxSteerAngleAtSpeed": BUS_STEERING["atSpeed"],
         "steerFadeSpeed": BUS_STEERING["fadeSpeed"],
@@ -170,6 +172,8 @@ def bus(index, row):
             part("Windscreen", [0, round(body_y + 0.15, 3), round(length / 2 + 0.005, 3)],
                  [width - 0.3, 0.45 * height, 0.02], "#1e2a36"),
             {"name": "Wheels", "children": wheels},
+            # The driver's eyes, for the driver's-seat view.
+            {"name": "DriverSeat", "position": [-0.6, round(clearance + 1.9, 3), round(length / 2 - 1.1, 3)]},
         ],
     }
 

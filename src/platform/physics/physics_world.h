@@ -47,6 +47,12 @@ class PhysicsWorld {
   // and so is every collider of `ignore`.
   std::optional<RayHit> raycast(glm::vec3 from, glm::vec3 to, bool hitTriggers = false,
                                 BodyId ignore = {}) const;
+  // The first solid collider a ball of `radius` meets moving from `from` to
+  // `to`, skipping every collider of `ignore`; the hit's distance is how far
+  // the ball's centre got. A ball that starts touching something hits it at 0.
+  std::optional<RayHit> sphereCast(glm::vec3 from, glm::vec3 to, float radius, BodyId ignore = {}) const;
+  // Whether a ball of `radius` at `centre` overlaps a solid collider (not one of `ignore`).
+  bool sphereOverlapsSolid(glm::vec3 centre, float radius, BodyId ignore = {}) const;
 
   // --- bodies -------------------------------------------------------------------
   // Throws std::invalid_argument when the definition is unusable.
