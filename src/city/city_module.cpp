@@ -9,6 +9,7 @@
 #include "city/final_position_script.h"
 #include "city/gameplay_script.h"
 #include "city/level_end_dialogs.h"
+#include "city/level_summary.h"
 #include "city/objective_dialogs.h"
 #include "city/parking_position_script.h"
 #include "city/passenger_end_positions.h"
@@ -42,6 +43,7 @@ void registerCityClasses() {
   registry.add<DrivenBusInput>("DrivenBusInput");
   registry.add<RouteWaypoints>("RouteWaypoints");
   registry.add<CameraViewSwitch>("CameraViewSwitch");
+  registry.add<LevelSummary>("LevelSummary");
 }
 
 }  // namespace

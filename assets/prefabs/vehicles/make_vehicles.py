@@ -172,8 +172,9 @@ def bus(index, row):
             part("Windscreen", [0, round(body_y + 0.15, 3), round(length / 2 + 0.005, 3)],
                  [width - 0.3, 0.45 * height, 0.02], "#1e2a36"),
             {"name": "Wheels", "children": wheels},
-            # The driver's eyes, for the driver's-seat view.
-            {"name": "DriverSeat", "position": [-0.6, round(clearance + 1.9, 3), round(length / 2 - 1.1, 3)]},
+            # The driver's view, for the driver's-seat camera: just ahead of the windscreen, so no
+            # part of the body is seen from inside.
+            {"name": "DriverSeat", "position": [-0.3, round(clearance + 1.9, 3), round(length / 2 + 0.2, 3)]},
         ],
     }
 
