@@ -177,14 +177,14 @@ def summary_figure(name, caption, x, value_colour):
     return [
         ui(name + "Caption", (0.5, 0.5), (0.5, 0.5), (220, 40), (x, 60), [text(caption, 26, "#2c3e50")]),
         ui(name + "Text", (0.5, 0.5), (0.5, 0.5), (220, 70), (x, 5),
-           [text("0", 50, value_colour, outlineWidth=2, outlineColor=INK)]),
+           [text("0", 50, value_colour, **({"outlineWidth": 2, "outlineColor": INK} if value_colour == GOLD else {}))]),
     ]
 
 
 def complete_dialog():
     done = "Canvas/GameCompleteDialog:GameCompleteScript"
-    figures = (summary_figure("Reward", "Reward", -230, GOLD) + summary_figure("TimeLeft", "Time left", 0, "#ffffff")
-               + summary_figure("Passengers", "Passengers", 230, "#ffffff"))
+    figures = (summary_figure("Reward", "Reward", -230, GOLD) + summary_figure("TimeLeft", "Time left", 0, INK)
+               + summary_figure("Passengers", "Passengers", 230, INK))
     return ui("GameCompleteDialog", (0, 0), (1, 1), (0, 0), (0, 0), [
         {"type": "GameCompleteScript"},
         {"type": "LevelSummary", "timeLeftText": "./Panel/TimeLeftText:Text",

@@ -23,7 +23,7 @@ def level_systems():
             {"type": "GameplayScript",
              "GameButtons": ["Canvas/LeftButton", "Canvas/RightButton", "Canvas/Steering", "Canvas/Accelerator",
                              "Canvas/Brake", "Canvas/PauseButton", "Canvas/ResetButton", "Canvas/SpeedMeter",
-                             "Canvas/StopCarButton"],
+                             "Canvas/StopCarButton", "Canvas/CameraButton"],
              "TimeText": "Canvas/TimePanel/TimeText", "GameCompleteDialog": "Canvas/GameCompleteDialog",
              "GameFailDialog": "Canvas/GameFailDialog", "RewardText": "Canvas/GameCompleteDialog/Panel/RewardText",
              "completeText": "Canvas/CompleteBanner", "pausedialouge": "Canvas/PauseMenu/PauseDialog",
