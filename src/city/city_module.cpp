@@ -13,6 +13,7 @@
 #include "city/objective_dialogs.h"
 #include "city/parking_position_script.h"
 #include "city/passenger_end_positions.h"
+#include "city/pause_key.h"
 #include "city/pause_menu_script.h"
 #include "city/route_waypoints.h"
 #include "city/speed_meter.h"
@@ -44,6 +45,7 @@ void registerCityClasses() {
   registry.add<RouteWaypoints>("RouteWaypoints");
   registry.add<CameraViewSwitch>("CameraViewSwitch");
   registry.add<LevelSummary>("LevelSummary");
+  registry.add<PauseKey>("PauseKey");
 }
 
 }  // namespace

@@ -154,6 +154,7 @@ def pause_dialog():
         {"type": "PauseMenuScript", "PauseDialog": "./PauseDialog", "buttonsTick": "./PauseDialog/Panel/ButtonsTick",
          "steeringTick": "./PauseDialog/Panel/SteeringTick", "LeftButton": "Canvas/LeftButton",
          "RightButton": "Canvas/RightButton", "Steering": "Canvas/Steering"},
+        {"type": "PauseKey", "pauseButton": "Canvas/PauseButton"},
     ], [ui("PauseDialog", (0, 0), (1, 1), (0, 0), (0, 0), [], [
         dim(),
         panel(700, 560, [
