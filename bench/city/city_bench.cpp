@@ -9,6 +9,9 @@
 //   level1-frame-us-null-render, level1-realtime-multiple-null-render
 //                             the same with the render module's headless (null) backend in the
 //                             frame, as `busline --headless --script` runs it
+//   level1-bytes-written      bytes the game writes to its files over one run with the save on
+//                             disk, from opening the save to closing it (goal <= 200000): what
+//                             a phone's flash takes for one level
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -20,6 +23,7 @@
 #include <sstream>
 
 #include "app/modules.h"
+#include "bench_mode.h"
 #include "scenario/scenario.h"
 #include "city/city_module.h"
 #include "platform/anim/anim_module.h"
@@ -36,8 +40,8 @@ namespace {
 using namespace busline;
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kRuns = 5;
-constexpr int kNullRenderRuns = 2;
+const int kRuns = bench::runs(5);
+const int kNullRenderRuns = bench::runs(2);
 
 // The level's script in two parts: loading the level, and playing it up to the
 // complete dialog (the Next button and the next level's load are left out).
@@ -47,6 +51,8 @@ struct Level1Script {
 };
 
 Level1Script level1Script() {
+  // The script's "drive" and "brake" come from the city module.
+  registerScenarioCommands();
   const std::filesystem::path file = std::filesystem::path(BUSLINE_CITY_SCENARIOS) / "level1_complete.scn";
   std::ifstream in(file);
   std::stringstream text;
@@ -82,7 +88,19 @@ struct BenchStore {
 
 enum class RunKind { Game, MemoryStore, NullRender };
 
+// Bytes this process has handed to write calls so far (the kernel's count).
+std::uint64_t bytesWrittenSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string name;
+  std::uint64_t value = 0;
+  while (io >> name >> value) {
+    if (name == "wchar:") return value;
+  }
+  return 0;
+}
+
 struct RunFigures {
+  std::uint64_t bytesWritten = 0;  // from opening the save to closing it
   double loadSeconds = 0.0;  // loading the level, until its components have started
   double wallSeconds = 0.0;  // playing it
   double gameSeconds = 0.0;
@@ -123,10 +141,8 @@ void mustPass(const ScenarioResult& result) {
   std::exit(1);
 }
 
-RunFigures runLevel1Once(const Level1Script& script, RunKind kind) {
-  registerEveryClass();
-  BenchStore save(kind != RunKind::MemoryStore);
-  Engine engine({BUSLINE_ASSET_DIR, save.store.get(), true});
+RunFigures playLevel1(const Level1Script& script, RunKind kind, Store& store) {
+  Engine engine({BUSLINE_ASSET_DIR, &store, true});
   installForRun(engine, kind == RunKind::NullRender);
   engine.scenes().loadBuildList(std::filesystem::path(BUSLINE_ASSET_DIR) / "scenes" / "build.json");
   const auto loadStarted = std::chrono::steady_clock::now();
@@ -144,6 +160,18 @@ RunFigures runLevel1Once(const Level1Script& script, RunKind kind) {
   return figures;
 }
 
+RunFigures runLevel1Once(const Level1Script& script, RunKind kind) {
+  registerEveryClass();
+  const std::uint64_t writtenBefore = bytesWrittenSoFar();
+  RunFigures figures;
+  {
+    BenchStore save(kind != RunKind::MemoryStore);
+    figures = playLevel1(script, kind, *save.store);
+  }
+  figures.bytesWritten = bytesWrittenSoFar() - writtenBefore;
+  return figures;
+}
+
 RunFigures gameTotals;
 RunFigures memoryStoreTotals;
 RunFigures nullRenderTotals;
@@ -156,6 +184,7 @@ void runLevel1(benchmark::State& state, RunKind kind, RunFigures& totals) {
     totals.wallSeconds += run.wallSeconds;
     totals.gameSeconds += run.gameSeconds;
     totals.frames += run.frames;
+    totals.bytesWritten += run.bytesWritten;
     state.SetIterationTime(run.wallSeconds);
   }
   state.counters["frames"] = static_cast<double>(totals.frames) / static_cast<double>(state.iterations());
@@ -179,12 +208,14 @@ void printFigures(const char* suffix, const RunFigures& totals, int runs) {
   std::printf("level1-frame-us%s %.1f\n", suffix, totals.wallSeconds * 1e6 / static_cast<double>(totals.frames));
   std::printf("level1-realtime-multiple%s %.1f\n", suffix, totals.gameSeconds / totals.wallSeconds);
   if (*suffix == '\0') std::printf("level1-load-ms %.1f\n", totals.loadSeconds * 1e3 / runs);
+  if (*suffix == '\0') std::printf("level1-bytes-written %llu\n", static_cast<unsigned long long>(totals.bytesWritten / runs));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   setupLog({spdlog::level::warn, std::nullopt});
+  registerScenarioCommands();
   benchmark::Initialize(&argc, argv);
   // No colours: the headline lines after the table must start clean.
   benchmark::ConsoleReporter plain(benchmark::ConsoleReporter::OO_Tabular);

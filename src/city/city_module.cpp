@@ -2,6 +2,7 @@
 
 #include "city/camera_view_switch.h"
 #include "city/car_pointer_script.h"
+#include "city/challan_position_script.h"
 #include "city/check_point_script.h"
 #include "city/count_down.h"
 #include "city/drive_commands.h"
@@ -18,6 +19,12 @@
 #include "city/route_waypoints.h"
 #include "city/speed_meter.h"
 #include "city/steering_wheel.h"
+#include "city/traffic_cars.h"
+#include "city/traffic_colliders.h"
+#include "city/traffic_driver.h"
+#include "city/traffic_lanes.h"
+#include "city/traffic_stop.h"
+#include "city/wheel_rotation.h"
 #include "platform/registry.h"
 
 namespace busline {
@@ -46,6 +53,16 @@ void registerCityClasses() {
   registry.add<CameraViewSwitch>("CameraViewSwitch");
   registry.add<LevelSummary>("LevelSummary");
   registry.add<PauseKey>("PauseKey");
+  registry.add<TrafficLanes>("TrafficLanes");
+  registry.add<TrafficDriver>("TrafficDriver");
+  registry.add<TrafficCars>("TrafficCars");
+  registry.add<WheelRotation>("wheelrotation");
+  registry.add<TrafficStop>("TrafficStop");
+  registry.add<CarsStop>("carsstop");
+  registry.add<EnableTrafficColliders>("EnableTrafficColliders");
+  registry.add<CollisionDetection>("CollisionDetection");
+  registry.add<ChallanPositionScript>("ChallanPositionScript");
+  registry.add<LensFlayerHandlerScript>("LensFlayerHandlerScript");
 }
 
 }  // namespace

@@ -116,12 +116,19 @@ def panel(name, size, title, children=(), position=(0, 0), color="#f4f6fa", titl
     return element(name, rect(size=size), [image(color, picture("panel"))], kids, position=position)
 
 
-def dialog(name, title, message, buttons, size=(720, 400), active=False, components=(), extra=()):
+def back_action(button=None):
+    """What the back key does while this element is on top: press `button` (a path to a Button), or,
+    with none, nothing at all (a loading overlay swallows the key)."""
+    return {"type": "BackAction", "button": button}
+
+
+def dialog(name, title, message, buttons, size=(720, 400), active=False, components=(), extra=(), back=None):
     body = [label("Message", message, 30, "#2c3e50", "MiddleCenter",
                   rect_component=rect((0, 0.5), (1, 0.5), (0.5, 0.5), (-80, 150)), position=(0, 30))]
     body.extend(buttons)
     body.extend(extra)
-    obj = element(name, fill_rect(), list(components), [blocker(), panel("Panel", size, title, body)], active=active)
+    components = list(components) + ([back_action("./Panel/" + back + ":Button")] if back else [])
+    obj = element(name, fill_rect(), components, [blocker(), panel("Panel", size, title, body)], active=active)
     return obj
 
 
@@ -159,7 +166,7 @@ def loading_overlay(name="Loading", components=()):
               rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (1000, 40)), position=(0, 110)),
     ]
     return {"name": name + "Canvas", "components": [{"type": "Canvas", "sortingOrder": 50}],
-            "children": [element(name, fill_rect(), list(components), children, active=False)]}
+            "children": [element(name, fill_rect(), list(components) + [back_action()], children, active=False)]}
 
 
 def camera(color="#0b1530", position=(0, 0, -10), euler=None, fov=60):
@@ -174,5 +181,24 @@ def click_sound():
     return {"name": "buttonclick", "components": [{"type": "AudioSource", "clip": "button_click", "volume": 0.8}]}
 
 
-def canvas(children, name="Canvas", order=0):
-    return {"name": name, "components": [{"type": "Canvas", "sortingOrder": order}], "children": list(children)}
+def canvas(children, name="Canvas", order=0, back=None):
+    """A screen canvas; `back` names the child button the back key presses when nothing is over the screen."""
+    components = [{"type": "Canvas", "sortingOrder": order}]
+    if back:
+        components.append(back_action("./" + back + ":Button"))
+    return {"name": name, "components": components, "children": list(children)}
+
+
+def visual_copy(obj):
+    """A template object's look without its physics: names, placement and mesh renderers only."""
+    out = {"name": obj["name"]}
+    for key in ("position", "euler", "scale"):
+        if key in obj:
+            out[key] = obj[key]
+    comps = [c for c in obj.get("components", []) if c["type"] == "MeshRenderer"]
+    if comps:
+        out["components"] = comps
+    kids = [visual_copy(k) for k in obj.get("children", [])]
+    if kids:
+        out["children"] = kids
+    return out

@@ -12,6 +12,7 @@ class City:
         self.random = random.Random(seed)
         self.bays = bays          # (x, z) centres of lay-bys: no furniture there
         self.objects = []
+        self.kerb_spots = []      # (x, z) of the cars parked at a kerb, which the traffic lanes pass
 
     def clear_of_bays(self, x, z, margin=12.0):
         return all(abs(x - bx) > margin or abs(z - bz) > margin for bx, bz in self.bays)
@@ -107,6 +108,7 @@ class City:
     def kerbside_cars(self, spots):
         cars = []
         for i, (x, z, yaw, colour) in enumerate(spots):
+            self.kerb_spots.append((x, z))
             cars.append({"template": "city/parked_car", "name": "KerbCar%d" % i, "position": vec(x, 0, z),
                          "euler": [0, yaw, 0], "set": {"Body:MeshRenderer.color": colour}})
         self.objects.append(obj("KerbsideCars", children=cars))

@@ -84,6 +84,14 @@ def button(name, amin, pos, size, target, method, caption, colour=GOLD, font=34,
               [control_mark(caption, icon, font, size)], pivot=pivot, active=active)
 
 
+def held_button(name, amin, pos, size, target, down, up, caption, colour, font, active=None, pivot=None):
+    """A button held down: one method when the finger comes down on it, another when it lifts."""
+    events = {"type": "PointerEvents", "onPointerDown": [{"target": target, "method": down}],
+              "onPointerUp": [{"target": target, "method": up}]}
+    return ui(name, amin, amin, size, pos, [control_face(colour), events], [control_mark(caption, None, font, size)],
+              pivot=pivot, active=active)
+
+
 def steering_wheel():
     spokes = [
         ui("SpokeH", (0.5, 0.5), (0.5, 0.5), (200, 22), (0, 0), [image("#2b2b2b", raycastTarget=False)]),
@@ -257,8 +265,8 @@ def hud():
         ui("Joystick", (0, 0), (0, 0), (220, 220), (60, 40), [image("#ffffff50", "circle"), {"type": "Joystick", "handle": "./Knob"}],
            [ui("Knob", (0.5, 0.5), (0.5, 0.5), (90, 90), (0, 0), [image("#ffffffc0", "circle", raycastTarget=False)])],
            pivot=(0, 0), active=False),
-        button("NitroButton", (1, 0), (-40, 300), (130, 110), "GameManager:GameplayScript", "NitroButtonClickedDown",
-               "NITRO", "#6ec6ff", 26, active=False, pivot=(1, 0)),
+        held_button("NitroButton", (1, 0), (-40, 300), (130, 110), "GameManager:GameplayScript",
+                    "NitroButtonClickedDown", "NitroButtonClickedUp", "NITRO", "#6ec6ff", 26, active=False, pivot=(1, 0)),
         ui("TimePanel", (0, 1), (0, 1), (260, 80), (140, -30), [image("#17324dcc")], [
             ui("TimeCaption", (0, 0), (0, 1), (90, 0), (10, 0), [text("TIME", 22, "#cfe3f7")], pivot=(0, 0.5)),
             ui("TimeText", (1, 0), (1, 1), (160, 0), (-10, 0), [text("", 44, "#ffffff", outlineWidth=1)], pivot=(1, 0.5)),

@@ -8,8 +8,10 @@ from city_common import *  # noqa: F401,F403
 from city_layout import City
 from hud_template import GOLD, button
 from routes import Route
+from traffic_cars import traffic
+from traffic_lanes import traffic_lanes
 
-def level_scene(number, city, route, level_time, reward, objective, start, heading, door_buttons):
+def level_scene(number, city, route, level_time, reward, objective, start, heading, door_buttons, traffic_object=None):
     objects = [{"template": "city/level_systems", "name": "LevelSystems",
                 "set": {"GameManager:GameplayScript.LevelTime": level_time,
                         "GameManager:GameplayScript.LevelReward": reward}}]
@@ -26,6 +28,8 @@ def level_scene(number, city, route, level_time, reward, objective, start, headi
          "children": door_buttons},
     ]
     objects += city.objects
+    objects += traffic_lanes(GRID, BLOCK_CENTRES[0] - STRAIGHT / 2, BLOCK_CENTRES[-1] + STRAIGHT / 2, city.kerb_spots)
+    objects.append(traffic_object or traffic())
     objects.append(obj("BusBays", children=route.scenery))
     objects.append(obj("Objectives", children=route.objectives))
     objects.append(obj("GuidePaths", children=route.guides))
@@ -102,7 +106,7 @@ def level2():
     city.streets()
     city.blocks()
     city.furniture()
-    city.kerbside_cars([(10.0, KERB_PARKING, 90, "#d9a21b"), (BLOCK - KERB_PARKING, 46.0, 0, "#333333"),
+    city.kerbside_cars([(20.0, KERB_PARKING, 90, "#d9a21b"), (BLOCK - KERB_PARKING, 46.0, 0, "#333333"),
                         (-20.0, BLOCK - KERB_PARKING, 90, "#7a7f88")])
     level_scene(2, city, route, 105, 650,
                 "Two stops today: let a passenger off at each bus stop, then drive on to the final stop. "

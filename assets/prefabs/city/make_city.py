@@ -12,7 +12,8 @@ scenario autopilot follows.
 The generator is cut by concern: city_common (dimensions and JSON helpers),
 street_props, route_objectives, level_systems, hud_template (templates),
 city_layout (the shared streets and blocks), routes (a level's route) and
-levels (the level scenes).
+levels (the level scenes); traffic_lanes writes the lanes and signals
+the traffic drives by.
 
 Run it from anywhere after changing a table:
     python3 assets/prefabs/city/make_city.py
@@ -28,6 +29,8 @@ from hud_template import hud  # noqa: E402
 from level_systems import bus_group, bus_marker, level_systems, main_camera  # noqa: E402
 from levels import level1, level2  # noqa: E402
 from route_objectives import bus_bay, bus_stop, checkpoint, final_stop, guide_chevron  # noqa: E402
+from traffic_cars import police_car, traffic_car  # noqa: E402
+from traffic_lanes import signal_head  # noqa: E402
 from street_props import (BUILDING_HEIGHTS, building, parked_car, road_crossing, road_end,  # noqa: E402
                           road_straight, street_light, tree)
 
@@ -51,6 +54,9 @@ def write_templates():
     template("main_camera", main_camera(), "The driving camera that follows the bus.")
     template("bus_marker", bus_marker(), "The bus marker and the minimap camera above it.")
     template("bus_group", bus_group(), "\"Cars\": the ten buses, hidden and held until play starts.")
+    template("signal_head", signal_head(), "A traffic signal post; the traffic shows one of its lamps Red, Amber, Green.")
+    template("traffic_car", traffic_car(), "A traffic car that drives the lanes; the traffic sets its colour.")
+    template("police_car", police_car(), "A police car with flashing lights that drives the lanes.")
     template("hud", hud(), "The level's screen canvas: driving controls, time, gauge, countdown, objective and dialogs.")
 
 
