@@ -1,5 +1,6 @@
 #include "city/city_module.h"
 
+#include "city/bus_doors.h"
 #include "city/camera_view_switch.h"
 #include "city/car_pointer_script.h"
 #include "city/challan_position_script.h"
@@ -53,6 +54,7 @@ void registerCityClasses() {
   registry.add<CameraViewSwitch>("CameraViewSwitch");
   registry.add<LevelSummary>("LevelSummary");
   registry.add<PauseKey>("PauseKey");
+  registry.add<BusDoors>("BusDoors");
   registry.add<TrafficLanes>("TrafficLanes");
   registry.add<TrafficDriver>("TrafficDriver");
   registry.add<TrafficCars>("TrafficCars");

@@ -30,7 +30,7 @@ def level_systems():
              "nitrobutton": "Canvas/NitroButton", "resetbutton": "Canvas/ResetButton", "check": False},
             {"type": "VehicleManager"},
         ]),
-        obj("InputController", [{"type": "DrivenBusInput"}]),
+        obj("InputController", [{"type": "DrivenBusInput"}, {"type": "BusDoors"}]),
         obj("Sun", [{"type": "Light", "intensity": 0.9, "shadowDistance": 110}], euler=[52, -35, 0]),
         sounds(),
     ])

@@ -52,8 +52,12 @@ def clock(seconds):
 
 def door_button(name, stop_path):
     # Above the speed gauge, clear of it.
-    return button(name, (0.5, 0), (0, 300), (320, 100), stop_path + ":ParkingPositionScript", "DoorOpenButtonClicked",
-                  "Open doors", GOLD, 36, active=False)
+    b = button(name, (0.5, 0), (0, 300), (320, 100), stop_path + ":ParkingPositionScript", "DoorOpenButtonClicked",
+               "Open doors", GOLD, 36, active=False)
+    # The bus's own doors open with it.
+    next(c for c in b["components"] if c["type"] == "Button")["onClick"].append(
+        {"target": "InputController:BusDoors", "method": "OpenDoors"})
+    return b
 
 
 NORTH, EAST, SOUTH, WEST = (0, 1), (1, 0), (0, -1), (-1, 0)
