@@ -8,6 +8,7 @@
 #include "city/count_down.h"
 #include "city/drive_commands.h"
 #include "city/driven_bus_input.h"
+#include "city/engine_sound.h"
 #include "city/final_position_script.h"
 #include "city/gameplay_script.h"
 #include "city/level_end_dialogs.h"
@@ -55,6 +56,7 @@ void registerCityClasses() {
   registry.add<LevelSummary>("LevelSummary");
   registry.add<PauseKey>("PauseKey");
   registry.add<BusDoors>("BusDoors");
+  registry.add<EngineSound>("EngineSound");
   registry.add<TrafficLanes>("TrafficLanes");
   registry.add<TrafficDriver>("TrafficDriver");
   registry.add<TrafficCars>("TrafficCars");

@@ -13,6 +13,8 @@ def sounds():
         source("LevelCompleteSound", "level_complete"),
         source("LevelFailsound", "level_fail"),
         source("buttonclick", "button_click"),
+        obj("EngineSound", [{"type": "AudioSource", "clip": "engine_loop", "loop": True},
+                            {"type": "EngineSound"}]),
     ])
 
 
