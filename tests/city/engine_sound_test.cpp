@@ -6,6 +6,7 @@
 #include "city_fixture.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/vehicle_input.h"
+#include "platform/ui/pointer_events.h"
 #include "state/progress_keys.h"
 
 namespace busline::test {
@@ -60,6 +61,22 @@ TEST_F(EngineInLevel1, SilentUntilTheDriveStartsThenRisesWithTheSpeed) {
   input->SetRaceInput(0.0f);
   runFrames(3);
   EXPECT_LT(sound.volume, underThrottle - 0.2f) << "quieter off the throttle at the same speed";
+}
+
+TEST_F(EngineInLevel1, TheHornSoundsForAsLongAsItsButtonIsHeld) {
+  load("Level1");
+  tap("Canvas/ObjectiveDialog/Panel/OkButton");
+  runSeconds(6.5f, kCoarseFrame);
+  ASSERT_TRUE(shown("Canvas/HornButton"));
+  auto& horn = component<AudioSource>("LevelSystems/Sounds/HornSound");
+  auto& button = component<PointerEvents>("Canvas/HornButton");
+  EXPECT_FALSE(horn.isPlaying());
+  button.handlePointerDown(PointerData{});
+  runSeconds(1.5f);
+  EXPECT_TRUE(horn.isPlaying()) << "still sounding after its loop's length";
+  button.handlePointerUp(PointerData{});
+  runFrames(1);
+  EXPECT_FALSE(horn.isPlaying());
 }
 
 }  // namespace

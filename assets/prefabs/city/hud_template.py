@@ -92,6 +92,16 @@ def held_button(name, amin, pos, size, target, down, up, caption, colour, font, 
               pivot=pivot, active=active)
 
 
+def horn_button():
+    """Sounds the horn for as long as it is held."""
+    horn = "LevelSystems/Sounds/HornSound:AudioSource"
+    return ui("HornButton", (1, 0), (1, 0), (110, 110), (-220, 220), [
+        control_face(GOLD, ROUND_FACE),
+        {"type": "PointerEvents", "onPointerDown": [{"target": horn, "method": "Play"}],
+         "onPointerUp": [{"target": horn, "method": "Stop"}]},
+    ], [control_mark(None, "horn", 0, (110, 110))], pivot=(1, 0))
+
+
 def steering_wheel():
     spokes = [
         ui("SpokeH", (0.5, 0.5), (0.5, 0.5), (200, 22), (0, 0), [image("#2b2b2b", raycastTarget=False)]),
@@ -255,6 +265,7 @@ def hud():
         button("CameraButton", (0, 1), (30, -250), (90, 90), "MainCamera:CameraViewSwitch", "NextView",
                "", BLUE, pivot=(0, 1), icon="camera", face=ROUND_FACE),
         speed_meter(),
+        horn_button(),
         button("StopCarButton", (1, 0), (-380, 30), (150, 110), None, None, "STOP",
                "#ff5a4f", 30, active=False, pivot=(1, 0)),
         # Controls of the on-foot episodes, shown by them: leave and board the bus, walk.

@@ -13,6 +13,7 @@ def sounds():
         source("LevelCompleteSound", "level_complete"),
         source("LevelFailsound", "level_fail"),
         source("buttonclick", "button_click"),
+        source("HornSound", "horn_loop", loop=True, volume=0.8),
         obj("EngineSound", [{"type": "AudioSource", "clip": "engine_loop", "loop": True},
                             {"type": "EngineSound"}]),
     ])
@@ -25,7 +26,7 @@ def level_systems():
             {"type": "GameplayScript",
              "GameButtons": ["Canvas/LeftButton", "Canvas/RightButton", "Canvas/Steering", "Canvas/Accelerator",
                              "Canvas/Brake", "Canvas/PauseButton", "Canvas/ResetButton", "Canvas/SpeedMeter",
-                             "Canvas/StopCarButton", "Canvas/CameraButton"],
+                             "Canvas/StopCarButton", "Canvas/CameraButton", "Canvas/HornButton"],
              "TimeText": "Canvas/TimePanel/TimeText", "GameCompleteDialog": "Canvas/GameCompleteDialog",
              "GameFailDialog": "Canvas/GameFailDialog", "RewardText": "Canvas/GameCompleteDialog/Panel/RewardText",
              "completeText": "Canvas/CompleteBanner", "pausedialouge": "Canvas/PauseMenu/PauseDialog",
