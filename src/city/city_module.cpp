@@ -13,6 +13,7 @@
 #include "city/gameplay_script.h"
 #include "city/level_end_dialogs.h"
 #include "city/level_summary.h"
+#include "city/next_stop_indicator.h"
 #include "city/objective_dialogs.h"
 #include "city/parking_position_script.h"
 #include "city/passenger_end_positions.h"
@@ -57,6 +58,7 @@ void registerCityClasses() {
   registry.add<PauseKey>("PauseKey");
   registry.add<BusDoors>("BusDoors");
   registry.add<EngineSound>("EngineSound");
+  registry.add<NextStopIndicator>("NextStopIndicator");
   registry.add<TrafficLanes>("TrafficLanes");
   registry.add<TrafficDriver>("TrafficDriver");
   registry.add<TrafficCars>("TrafficCars");

@@ -282,6 +282,16 @@ def hud():
             ui("TimeCaption", (0, 0), (0, 1), (90, 0), (10, 0), [text("TIME", 22, "#cfe3f7")], pivot=(0, 0.5)),
             ui("TimeText", (1, 0), (1, 1), (160, 0), (-10, 0), [text("", 44, "#ffffff", outlineWidth=1)], pivot=(1, 0.5)),
         ], pivot=(0, 1)),
+        ui("NextStopPanel", (0, 1), (0, 1), (360, 50), (140, -120), [
+            image("#17324dcc"),
+            {"type": "NextStopIndicator", "stopText": "./StopText:Text", "missedHint": "Canvas/MissedStopHint"},
+        ], [
+            ui("StopText", (0, 0), (1, 1), (-20, 0), (0, 0), [text("", 26, "#ffffff", "MiddleLeft")]),
+        ], pivot=(0, 1)),
+        ui("MissedStopHint", (0.5, 1), (0.5, 1), (760, 70), (0, -80), [image(RED + "e0", FACE)], [
+            label("You drove past the stop: back up into its bay", 28, "#ffffff", (-20, -8), outlineWidth=2,
+                  outlineColor=INK),
+        ], pivot=(0.5, 1), active=False),
         minimap_frame(),
         ui("GamePlayAd", (0.5, 1), (0.5, 1), (0, 0), (0, 0), [], [
             ui("Promo", (0.5, 1), (0.5, 1), (420, 46), (0, -14), [image("#8b2f8fd0")],
