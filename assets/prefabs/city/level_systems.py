@@ -49,7 +49,13 @@ def main_camera():
 def bus_marker():
     """The minimap: the bus marker turns with the bus; the map camera looks down from above it."""
     unroll = obj("Unroll", children=[
-        obj("Arrow", [mesh("wedge", (5.0, 0.6, 7.0), "#ff3b30", unlit=True, castShadows=False)], euler=[0, 0, 0]),
+        # An arrowhead seen from above: a white-edged chevron that points the way the bus faces.
+        obj("Arrow", [mesh("box", (3.0, 0.6, 5.0), "#ff3b30", unlit=True, castShadows=False)], children=[
+            obj("HeadL", [mesh("box", (1.6, 0.62, 6.0), "#ffffff", unlit=True, castShadows=False)],
+                position=vec(-1.7, 0, 2.2), euler=[0, 35, 0]),
+            obj("HeadR", [mesh("box", (1.6, 0.62, 6.0), "#ffffff", unlit=True, castShadows=False)],
+                position=vec(1.7, 0, 2.2), euler=[0, -35, 0]),
+        ], euler=[0, 0, 0]),
         obj("MinimapCamera", [{"type": "Camera", "fieldOfView": 60, "depth": 1, "clearFlags": "SolidColor",
                                "clearColor": [0.16, 0.2, 0.18, 1], "farClip": 200,
                                "viewportPosition": [0.775, 0.64], "viewportSize": [0.205, 0.33]}],
