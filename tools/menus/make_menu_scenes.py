@@ -339,24 +339,12 @@ def level_selection_scene():
 # --- the bus garage ---------------------------------------------------------------------------------
 
 def showcase_template(n, vehicle):
-    """The driven bus's visual parts (body, windows, stripe, wheels), without physics."""
+    """The driven bus's visual parts (body, glass, doors, lights, sign, wheels), without physics."""
     root = visual_copy(vehicle)
     root["name"] = "Showcase%02d" % n
     root.pop("components", None)
     length = max(c["size"][2] for k in vehicle["children"] for c in k.get("components", [])
                  if c.get("mesh") == "box" and k["name"] == "Body")
-    lights = []
-    for side in (-0.8, 0.8):
-        lights.append({"name": "Headlight", "position": [side, 0.9, length / 2 + 0.02],
-                       "components": [{"type": "MeshRenderer", "mesh": "box", "size": [0.5, 0.25, 0.05],
-                                       "color": "#fff6d8", "unlit": True}]})
-        lights.append({"name": "Taillight", "position": [side, 0.9, -length / 2 - 0.02],
-                       "components": [{"type": "MeshRenderer", "mesh": "box", "size": [0.4, 0.3, 0.05],
-                                       "color": "#d41f1f", "unlit": True}]})
-    lights.append({"name": "Sign", "position": [0, 3.0 if length < 12.6 else 3.1, length / 2 + 0.03],
-                   "components": [{"type": "MeshRenderer", "mesh": "box", "size": [1.8, 0.35, 0.05],
-                                   "color": "#ffa21a", "unlit": True}]})
-    root.setdefault("children", []).extend(lights)
     return root, length
 
 
