@@ -10,6 +10,7 @@ packages=(
   libbullet-dev libsqlite3-dev nlohmann-json3-dev libspdlog-dev libcli11-dev libstb-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang sqlite3
 )
 
 sudo_cmd=()
