@@ -23,6 +23,7 @@
 #include <sstream>
 
 #include "app/modules.h"
+#include "bench_mode.h"
 #include "scenario/scenario.h"
 #include "city/city_module.h"
 #include "platform/anim/anim_module.h"
@@ -39,8 +40,8 @@ namespace {
 using namespace busline;
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kRuns = 5;
-constexpr int kNullRenderRuns = 2;
+const int kRuns = bench::runs(5);
+const int kNullRenderRuns = bench::runs(2);
 
 // The level's script in two parts: loading the level, and playing it up to the
 // complete dialog (the Next button and the next level's load are left out).
@@ -50,6 +51,8 @@ struct Level1Script {
 };
 
 Level1Script level1Script() {
+  // The script's "drive" and "brake" come from the city module.
+  registerScenarioCommands();
   const std::filesystem::path file = std::filesystem::path(BUSLINE_CITY_SCENARIOS) / "level1_complete.scn";
   std::ifstream in(file);
   std::stringstream text;

@@ -63,6 +63,7 @@ void Engine::destroy(Component* component) {
 
 void Engine::runFrame(float realSeconds) {
   const int steps = time_.beginFrame(realSeconds);
+  clock_.runRealSeconds(time_.unscaledDeltaTime());
   scene_->runPendingStarts();
   runFixedSteps(steps);
 

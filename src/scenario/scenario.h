@@ -4,6 +4,7 @@
 // check what is shown and stored. The language is in docs/scenarios.md.
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -17,6 +18,7 @@ namespace busline {
 class Engine;
 class GameObject;
 class Component;
+class Scene;
 
 struct ScenarioCommand {
   int line = 0;
@@ -48,11 +50,14 @@ struct CommandOutcome {
 // The runner's services for commands, including those modules add.
 class ScenarioContext {
  public:
-  ScenarioContext(Engine& engine, float frameSeconds) : engine_(engine), frameSeconds_(frameSeconds) {}
+  ScenarioContext(Engine& engine, float frameSeconds);
   Engine& engine() { return engine_; }
   float frameSeconds() const { return frameSeconds_; }
   // Runs one frame of the fixed frame time.
   void frame();
+  // True once the running scene's components have started: a frame has run
+  // since it was swapped in.
+  bool sceneStarted() const;
   // An element of the scene by the language's rules, or why it is not there.
   struct Element {
     GameObject* object = nullptr;
@@ -63,6 +68,8 @@ class ScenarioContext {
  private:
   Engine& engine_;
   float frameSeconds_;
+  const Scene* scene_ = nullptr;   // the scene seen after the last frame
+  std::uint64_t sceneSeenAt_ = 0;  // the frame count when it was first seen
 };
 
 // A command added by a module ("drive to EL timeout SECONDS", "brake").
@@ -73,6 +80,12 @@ struct ScenarioExtension {
 };
 void addScenarioCommand(const std::string& verb, ScenarioExtension extension);
 const std::map<std::string, ScenarioExtension>& scenarioExtensions();
+
+// The value a key's readers assume while it is not stored ("totalLevels" reads
+// as 1), so that `expect store` compares an unstored key with what the game
+// would read. The game's table of progress keys sets it; nullopt: the type's zero.
+using StoreDefaultLookup = std::function<std::optional<Value>(const std::string& key, const std::string& type)>;
+void setStoreDefaults(StoreDefaultLookup lookup);
 
 struct ScenarioResult {
   int exitCode = 0;      // 0 passed, 1 an expectation failed

@@ -100,10 +100,11 @@ std::string checkTypedValue(const std::string& type, const std::string& value) {
   return "";
 }
 
-// store KEY TYPE [OP] VALUE, starting at words[at] ("KEY").
+// store KEY TYPE [OP] VALUE, or store KEY absent, starting at words[at] ("KEY").
 std::string checkStoreCondition(const Words& w, size_t at, size_t end) {
   const size_t n = end - at;
-  if (n != 3 && n != 4) return "expected KEY int|float|string [OP] VALUE";
+  if (n == 2 && w[at + 1] == "absent") return "";
+  if (n != 3 && n != 4) return "expected KEY int|float|string [OP] VALUE, or KEY absent";
   if (n == 4 && !parseOp(w[at + 2])) return "unknown comparison " + w[at + 2] + " (== != < <= > >=)";
   return checkTypedValue(w[at + 1], w[end - 1]);
 }

@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"scene Level1\n# comment only\n\nwait 2\nwait real 0.4\n", 0},
         ScriptCase{"store set UserCash int 400\nstore set BusSpeed float -1.5\nstore set LastRewarded string \"0\"\n", 0},
         ScriptCase{"expect store totalLevels int >= 2\nexpect store BusSpeed float < 0\n", 0},
+        ScriptCase{"expect store Day absent\nwait until store Day absent timeout 1\n", 0},
         ScriptCase{"wait until active Canvas/GameCompleteDialog timeout 120\nwait until scene MainMenu timeout 5\n"
                    "wait until store BusSpeed float > 5 timeout 20\n", 0},
         ScriptCase{"tap Canvas/PauseDialog/Resume\npress Canvas/Accelerator\nrelease Canvas/Accelerator\n", 0},
@@ -48,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"store set UserCash int lots\n", 1},
         ScriptCase{"store set UserCash number 4\n", 1},
         ScriptCase{"expect store UserCash int ~ 4\n", 1},
+        ScriptCase{"expect store UserCash absent now\n", 1},
         ScriptCase{"wait until active X\n", 1},
         ScriptCase{"wait until dark timeout 3\n", 1},
         ScriptCase{"key press space\n", 1},
