@@ -14,7 +14,9 @@
 //                             copies far from the route): a frame must not grow with the city
 //                             (goal >= 250)
 //   level-load-ms             loading Level1 until its components have started (goal <= 30)
-// BUSLINE_BENCH_SHORT=1 runs each once: CTest does, so the figures cannot rot.
+//   level1-bytes-written      bytes the game writes to its files over one run with the save on
+//                             disk, from opening the save to closing it (goal <= 200000): what
+//                             a phone's flash takes for one level
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -27,6 +29,7 @@
 #include <sstream>
 
 #include "app/modules.h"
+#include "bench_mode.h"
 #include "city_copies.h"
 #include "scenario/scenario.h"
 #include "city/city_module.h"
@@ -45,10 +48,8 @@ using namespace busline;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kCities = 8;
-
-bool shortMode() { return std::getenv("BUSLINE_BENCH_SHORT") != nullptr; }
-const int kRuns = shortMode() ? 1 : 5;
-const int kNullRenderRuns = shortMode() ? 1 : 2;
+const int kRuns = bench::runs(5);
+const int kNullRenderRuns = bench::runs(2);
 
 // The level's script in two parts: loading the level, and playing it up to the
 // complete dialog (the Next button and the next level's load are left out).
@@ -58,6 +59,8 @@ struct Level1Script {
 };
 
 Level1Script level1Script() {
+  // The script's "drive" and "brake" come from the city module.
+  registerScenarioCommands();
   const std::filesystem::path file = std::filesystem::path(BUSLINE_CITY_SCENARIOS) / "level1_complete.scn";
   std::ifstream in(file);
   std::stringstream text;
@@ -93,7 +96,19 @@ struct BenchStore {
 
 enum class RunKind { Game, MemoryStore, NullRender, CityX8 };
 
+// Bytes this process has handed to write calls so far (the kernel's count).
+std::uint64_t bytesWrittenSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string name;
+  std::uint64_t value = 0;
+  while (io >> name >> value) {
+    if (name == "wchar:") return value;
+  }
+  return 0;
+}
+
 struct RunFigures {
+  std::uint64_t bytesWritten = 0;  // from opening the save to closing it
   double loadSeconds = 0.0;  // loading the level, until its components have started
   double wallSeconds = 0.0;  // playing it
   double gameSeconds = 0.0;
@@ -134,10 +149,8 @@ void mustPass(const ScenarioResult& result) {
   std::exit(1);
 }
 
-RunFigures runLevel1Once(const Level1Script& script, RunKind kind) {
-  registerEveryClass();
-  BenchStore save(kind != RunKind::MemoryStore);
-  Engine engine({BUSLINE_ASSET_DIR, save.store.get(), true});
+RunFigures playLevel1(const Level1Script& script, RunKind kind, Store& store) {
+  Engine engine({BUSLINE_ASSET_DIR, &store, true});
   installForRun(engine, kind == RunKind::NullRender);
   engine.scenes().loadBuildList(std::filesystem::path(BUSLINE_ASSET_DIR) / "scenes" / "build.json");
   const auto loadStarted = std::chrono::steady_clock::now();
@@ -157,6 +170,18 @@ RunFigures runLevel1Once(const Level1Script& script, RunKind kind) {
   return figures;
 }
 
+RunFigures runLevel1Once(const Level1Script& script, RunKind kind) {
+  registerEveryClass();
+  const std::uint64_t writtenBefore = bytesWrittenSoFar();
+  RunFigures figures;
+  {
+    BenchStore save(kind != RunKind::MemoryStore);
+    figures = playLevel1(script, kind, *save.store);
+  }
+  figures.bytesWritten = bytesWrittenSoFar() - writtenBefore;
+  return figures;
+}
+
 RunFigures gameTotals;
 RunFigures memoryStoreTotals;
 RunFigures nullRenderTotals;
@@ -171,6 +196,7 @@ void runLevel1(benchmark::State& state, RunKind kind, RunFigures& totals) {
     totals.wallSeconds += run.wallSeconds;
     totals.gameSeconds += run.gameSeconds;
     totals.frames += run.frames;
+    totals.bytesWritten += run.bytesWritten;
     state.SetIterationTime(run.wallSeconds);
   }
   state.counters["frames"] = static_cast<double>(totals.frames) / static_cast<double>(state.iterations());
@@ -199,6 +225,7 @@ void printFigures(const char* suffix, const RunFigures& totals, int runs) {
   if (*suffix == '\0') {
     std::printf("level1-load-ms %.1f\n", totals.loadSeconds * 1e3 / runs);
     std::printf("level-load-ms %.1f\n", totals.loadSeconds * 1e3 / runs);
+    std::printf("level1-bytes-written %llu\n", static_cast<unsigned long long>(totals.bytesWritten / runs));
   }
 }
 
@@ -206,6 +233,7 @@ void printFigures(const char* suffix, const RunFigures& totals, int runs) {
 
 int main(int argc, char** argv) {
   setupLog({spdlog::level::warn, std::nullopt});
+  registerScenarioCommands();
   benchmark::Initialize(&argc, argv);
   // No colours: the headline lines after the table must start clean.
   benchmark::ConsoleReporter plain(benchmark::ConsoleReporter::OO_Tabular);

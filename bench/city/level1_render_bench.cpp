@@ -6,7 +6,7 @@
 //                             with what is shown, the copies far from the camera add little
 //   level1-frame-ms-720p      median wall time of a whole Level1 frame at 1280x720 offscreen
 //                             (Mesa llvmpipe here), at the quality a fresh install picks
-// BUSLINE_BENCH_SHORT=1 takes a few frames of each: CTest does, so the figures cannot rot.
+// In the quick mode (bench_mode.h) a few frames of each.
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/modules.h"
+#include "bench_mode.h"
 #include "city_copies.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -30,7 +31,6 @@ using namespace busline;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-bool shortMode() { return std::getenv("BUSLINE_BENCH_SHORT") != nullptr; }
 
 double median(std::vector<double> values) {
   if (values.empty()) return 0.0;
@@ -63,7 +63,7 @@ double renderWalkMicroseconds(int cities) {
   engine.runFrame(kFrame);  // meshes resolved and the copies placed, as after any frame
   RenderSystem* render = renderSystem(engine);
   std::vector<double> samples;
-  const int count = shortMode() ? 5 : 400;
+  const int count = bench::quickMode() ? 5 : 400;
   for (int i = 0; i < count; ++i) {
     const auto start = std::chrono::steady_clock::now();
     render->render(engine);
@@ -80,7 +80,7 @@ double offscreenFrameMilliseconds() {
   if (!render->renderer().drawsPixels()) return 0.0;
   loadLevel1(engine);
   std::vector<double> samples;
-  const int count = shortMode() ? 3 : 60;
+  const int count = bench::quickMode() ? 3 : 60;
   for (int i = 0; i < count; ++i) {
     const auto start = std::chrono::steady_clock::now();
     engine.runFrame(kFrame);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_mode.h"
 #include "vehicle_trials.h"
 
 #include "platform/log.h"
@@ -40,12 +41,14 @@ int main() {
   std::vector<VehicleFigures> buses;
   std::vector<VehicleFigures> stunts;
   char name[32];
-  for (int i = 1; i <= 10; ++i) {
+  // The quick mode drives the shortest and the longest bus and one stunt vehicle.
+  const bool quick = busline::bench::quickMode();
+  for (int i = 1; i <= 10; i += quick ? 9 : 1) {
     std::snprintf(name, sizeof name, "vehicles/bus%02d", i);
     buses.push_back(busline::trials::runTrials(BUSLINE_ASSET_DIR, name, options));
     print(buses.back());
   }
-  for (int i = 1; i <= 14; ++i) {
+  for (int i = 1; i <= (quick ? 1 : 14); ++i) {
     std::snprintf(name, sizeof name, "vehicles/stunt%02d", i);
     stunts.push_back(busline::trials::runTrials(BUSLINE_ASSET_DIR, name, options));
     print(stunts.back());

@@ -4,6 +4,9 @@
 #if HAVE_BUSLINE_CITY
 #include "city/drive_commands.h"
 #endif
+#if HAVE_BUSLINE_STATE
+#include "state/clock_commands.h"
+#endif
 #if HAVE_BUSLINE_AUDIO
 #include "platform/audio/audio_module.h"
 #endif
@@ -72,6 +75,9 @@ void installModules(Engine& engine, const ModuleOptions& options) {
 void registerScenarioCommands() {
 #if HAVE_BUSLINE_CITY
   addDriveCommands();
+#endif
+#if HAVE_BUSLINE_STATE
+  addClockCommands();
 #endif
 }
 

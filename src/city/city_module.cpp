@@ -1,6 +1,7 @@
 #include "city/city_module.h"
 
 #include "city/car_pointer_script.h"
+#include "city/challan_position_script.h"
 #include "city/check_point_script.h"
 #include "city/count_down.h"
 #include "city/drive_commands.h"
@@ -15,6 +16,12 @@
 #include "city/route_waypoints.h"
 #include "city/speed_meter.h"
 #include "city/steering_wheel.h"
+#include "city/traffic_cars.h"
+#include "city/traffic_colliders.h"
+#include "city/traffic_driver.h"
+#include "city/traffic_lanes.h"
+#include "city/traffic_stop.h"
+#include "city/wheel_rotation.h"
 #include "platform/registry.h"
 
 namespace busline {
@@ -40,6 +47,16 @@ void registerCityClasses() {
   registry.add<ObjectiveFreeMode>("ObjectiveFreeMode");
   registry.add<DrivenBusInput>("DrivenBusInput");
   registry.add<RouteWaypoints>("RouteWaypoints");
+  registry.add<TrafficLanes>("TrafficLanes");
+  registry.add<TrafficDriver>("TrafficDriver");
+  registry.add<TrafficCars>("TrafficCars");
+  registry.add<WheelRotation>("wheelrotation");
+  registry.add<TrafficStop>("TrafficStop");
+  registry.add<CarsStop>("carsstop");
+  registry.add<EnableTrafficColliders>("EnableTrafficColliders");
+  registry.add<CollisionDetection>("CollisionDetection");
+  registry.add<ChallanPositionScript>("ChallanPositionScript");
+  registry.add<LensFlayerHandlerScript>("LensFlayerHandlerScript");
 }
 
 }  // namespace

@@ -45,14 +45,13 @@ std::string describePlace(const DrivenBus& bus) {
   return text.str();
 }
 
+// A timeout above 0 and within the language's bound (NaN, infinities and
+// numbers out of range are refused at parse time).
 bool parseSeconds(const std::string& word, float& seconds) {
-  try {
-    size_t used = 0;
-    seconds = std::stof(word, &used);
-    return used == word.size() && seconds > 0.0f;
-  } catch (...) {
-    return false;
-  }
+  const auto parsed = parseScenarioSeconds(word);
+  if (!parsed || *parsed <= 0.0) return false;
+  seconds = static_cast<float>(*parsed);
+  return true;
 }
 
 std::vector<Vec3> levelRoute(Scene& scene) {
@@ -161,7 +160,7 @@ void addDriveCommands() {
   addScenarioCommand("drive", {[](const std::vector<std::string>& w) -> std::string {
                                  float seconds = 0.0f;
                                  if (w.size() != 5 || w[1] != "to" || w[3] != "timeout" || !parseSeconds(w[4], seconds)) {
-                                   return "expected drive to ELEMENT timeout SECONDS";
+                                   return "expected drive to ELEMENT timeout SECONDS (above 0, at most 3600)";
                                  }
                                  return "";
                                },
@@ -170,7 +169,7 @@ void addDriveCommands() {
                                  float seconds = 0.0f;
                                  if (w.size() == 1) return "";
                                  if (w.size() == 3 && w[1] == "timeout" && parseSeconds(w[2], seconds)) return "";
-                                 return "expected brake [timeout SECONDS]";
+                                 return "expected brake [timeout SECONDS] (above 0, at most 3600)";
                                },
                                brake});
 }

@@ -11,6 +11,7 @@
 #include "platform/time.h"
 #include "platform/scene.h"
 #include "platform/ui/text.h"
+#include "state/achievements.h"
 #include "state/analytics.h"
 #include "state/progress_keys.h"
 
@@ -93,7 +94,17 @@ void GameplayScript::applyStoredScheme() {
   steering_.apply(GameButtons, steeringSchemeFromStore(keys::Controls.read(store())));
 }
 
+// A run ends once: the first of complete and fail wins, and later calls of
+// either (a passenger reaching the final stop behind the fail dialog, a
+// finale run twice) neither pay nor open another dialog.
+bool GameplayScript::endRun() {
+  if (runEnded_) return false;
+  runEnded_ = true;
+  return true;
+}
+
 void GameplayScript::ShowGameComplete() {
+  if (!endRun()) return;
   setShown(completeText, false);
   Store& progress = store();
   const int highest = keys::totalLevels.read(progress);
@@ -109,6 +120,7 @@ void GameplayScript::ShowGameComplete() {
   stopSoundOn(scene(), "GPSound");
   playSoundOn(scene(), "LevelCompleteSound");
   Analytics::logEvent("LevelComplete", keys::totalLevels.read(progress, 0));
+  Achievements::levelCompleted(progress, LevelReward);
 }
 
 void GameplayScript::ShowAdGameComplete() { invoke("ShowGameComplete", 2.0f); }
@@ -116,6 +128,7 @@ void GameplayScript::ShowAdGameComplete() { invoke("ShowGameComplete", 2.0f); }
 void GameplayScript::ShowAdGamefail() { ShowGameOver(); }
 
 void GameplayScript::ShowGameOver() {
+  if (!endRun()) return;
   isGameComplete = true;
   HideGameButtons();
   setShown(GameFailDialog, true);

@@ -78,7 +78,9 @@ class GameplayScript : public Component, public GameplayScriptStatics<GameplaySc
   void showGamePlayAd();
   void applyStoredScheme();
   void hideMusicThatPlays();
+  bool endRun();
 
+  bool runEnded_ = false;
   float currentTime_ = 0.0f;
   SteeringLayout steering_;
   Ref<GameObject> gamePlayAd_;

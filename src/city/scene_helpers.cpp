@@ -21,4 +21,9 @@ Value readField(const Component& component, std::string_view field) {
   return info ? info->get(component) : Value();
 }
 
+bool writeField(Component& component, std::string_view field, const Value& value) {
+  const FieldInfo* info = component.classInfo() ? component.classInfo()->findField(field) : nullptr;
+  return info && info->set(component, value);
+}
+
 }  // namespace busline

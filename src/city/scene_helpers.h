@@ -23,5 +23,7 @@ Component* findComponentByClass(Scene& scene, std::string_view className);
 Component* componentByClass(const GameObject& object, std::string_view className);
 // A bound field's value; none when the component lacks it.
 Value readField(const Component& component, std::string_view field);
+// Sets a bound field; false when the component lacks it or the value does not fit.
+bool writeField(Component& component, std::string_view field, const Value& value);
 
 }  // namespace busline

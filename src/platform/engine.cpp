@@ -36,7 +36,7 @@ Engine::~Engine() {
   }
   scheduler_.clear();
   subsystems_.clear();
-  store_->commit();
+  store_->flush();
   currentEngine = nullptr;
 }
 
@@ -63,6 +63,7 @@ void Engine::destroy(Component* component) {
 
 void Engine::runFrame(float realSeconds) {
   const int steps = time_.beginFrame(realSeconds);
+  clock_.runRealSeconds(time_.unscaledDeltaTime());
   scene_->runPendingStarts();
   runFixedSteps(steps);
 
@@ -122,6 +123,8 @@ void Engine::replaceScene(std::unique_ptr<Scene> next) {
   destroyComponents_.clear();
   // Delayed calls and routines belong to the old scene's components; they are gone with it.
   scheduler_.clear();
+  // A scene change saves everything, and tries a failed save again.
+  store_->flush();
   scene_ = std::move(next);
   scene_->goLive();
   for (auto& s : subsystems_) s->sceneLoaded(*this, *scene_);

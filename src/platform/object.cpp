@@ -28,8 +28,15 @@ void GameObject::noteMoved() {
 }
 
 std::string GameObject::path() const {
-  if (!parent_) return name_;
-  return parent_->path() + "/" + name_;
+  // A loop, not a recursion: the depth of a tree is the scene file's to choose.
+  std::vector<const GameObject*> chain;
+  for (const GameObject* o = this; o; o = o->parent_) chain.push_back(o);
+  std::string out;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (!out.empty() || it != chain.rbegin()) out += '/';
+    out += (*it)->name_;
+  }
+  return out;
 }
 
 bool GameObject::activeInHierarchy() const {

@@ -78,6 +78,17 @@ inline constexpr IntKey FirstDay{"FirstDay", 0};
 inline constexpr StringKey LastRewarded{"LastRewarded"};
 inline constexpr IntKey Day{"Day", 0};
 inline constexpr IntKey Score_Coins{"Score_Coins", 0};
+// The calendar panel's own state: days claimed in the current run (0 to its
+// day count) and the tick count of its last claim ("" before the first).
+inline constexpr IntKey CalendarDay{"CalendarDay", 0};
+inline constexpr StringKey CalendarLastClaim{"CalendarLastClaim"};
+
+// --- achievements and leaderboard ---------------------------------------------------
+// Cash earned by completed city levels over all time: the leaderboard score.
+// Spending does not lower it.
+inline constexpr IntKey CareerCashEarned{"CareerCashEarned", 0};
+// Stunt courses finished, every finish counted.
+inline constexpr IntKey StuntCoursesCompleted{"StuntCoursesCompleted", 0};
 
 // --- stunt mode ----------------------------------------------------------------------
 inline constexpr IntKey MyMode{"MyMode", 0};  // 0 sunny, 1 rainy, 2 snow
@@ -114,5 +125,10 @@ std::string stuntVehicleKey(int vehicle);
 
 // Bus 1 is always owned whatever its key holds.
 bool isCityBusOwned(const Store& store, int bus);
+
+// The key of that name in the table above, or nullptr (tests and scenario
+// checks read its default).
+const IntKey* findIntKey(std::string_view name);
+const FloatKey* findFloatKey(std::string_view name);
 
 }  // namespace busline

@@ -4,6 +4,7 @@
 #include "city_fixture.h"
 #include "platform/ads/analytics_table.h"
 #include "platform/audio/audio.h"
+#include "platform/input.h"
 #include "platform/ui/text.h"
 #include "state/progress_keys.h"
 
@@ -133,12 +134,34 @@ INSTANTIATE_TEST_SUITE_P(HighestOrOlder, CompletingLevel1,
 
 TEST_F(Level1Controller, LevelOneRewardIsFiveHundred) { EXPECT_EQ(level().LevelReward, 500); }
 
-TEST_F(Level1Controller, ACompletionAfterAFailStillPays) {
-  startPlay();
-  level().ShowGameOver();
-  level().ShowGameComplete();
-  EXPECT_EQ(keys::UserCash.read(store()), 500);
-  EXPECT_TRUE(shown("Canvas/GameCompleteDialog"));
+// A run ends once: the first of complete and fail wins; later calls of
+// either pay nothing and open nothing.
+TEST_F(Level1Controller, ARunEndsOnceWhicheverComesFirst) {
+  struct Case {
+    std::vector<bool> completions;  // true: ShowGameComplete, false: ShowGameOver, in order
+    int cash;
+    bool completeShown, failShown;
+  };
+  const Case cases[] = {
+      {{false, true}, 0, false, true},    // the passenger reaches the final stop after the time ran out
+      {{true, true}, 500, true, false},   // a finale run twice pays once
+      {{true, false}, 500, true, false},
+      {{false, false}, 0, false, true},
+  };
+  for (const Case& c : cases) {
+    keys::UserCash.write(store(), 0);
+    load("Level1");
+    startPlay();
+    for (bool complete : c.completions) {
+      if (complete)
+        level().ShowGameComplete();
+      else
+        level().ShowGameOver();
+    }
+    EXPECT_EQ(keys::UserCash.read(store()), c.cash);
+    EXPECT_EQ(shown("Canvas/GameCompleteDialog"), c.completeShown);
+    EXPECT_EQ(shown("Canvas/GameFailDialog"), c.failShown);
+  }
 }
 
 TEST_F(Level1Controller, NoTimeOutAfterCompletion) {
@@ -166,6 +189,27 @@ TEST_F(Level1InMode, FreeDriveShowsTheNitroButtonAndCareerHidesIt) {
   keys::SelectedMode.write(store(), 2);
   load("Level1");
   EXPECT_FALSE(shown("Canvas/NitroButton"));
+}
+
+// The nitro button is held: its press starts the boost and its release ends it
+// (the button's sound plays exactly while a finger is on it).
+TEST_F(Level1Controller, TheNitroButtonSendsItsReleaseAsWellAsItsPress) {
+  startPlay();
+  GameObject& speaker = *scene().createObject("NitroSpeaker");
+  auto& sound = *speaker.addComponent<AudioSource>();
+  sound.clip = "button_click";
+  sound.loop = true;
+  level().nitrobuttonsound = &sound;
+  at("Canvas/NitroButton").setActive(true);
+  runFrames(1);
+  const auto centre = engine_.hooks().screenCentreOf(at("Canvas/NitroButton"));
+  ASSERT_TRUE(centre.has_value());
+  engine_.input().addFingerEvent({1, FingerPhase::Down, *centre});
+  runFrames(2);
+  EXPECT_TRUE(sound.isPlaying());
+  engine_.input().addFingerEvent({1, FingerPhase::Up, *centre});
+  runFrames(2);
+  EXPECT_FALSE(sound.isPlaying());
 }
 
 }  // namespace

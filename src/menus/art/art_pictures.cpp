@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "menus/art/art_scenery.h"
+#include "menus/art/art_stunt_pictures.h"
 
 namespace busline::art {
 
@@ -340,10 +341,31 @@ void drawSpinner(Canvas& c, const Fonts& /*f*/) {
   }
 }
 
+// The buses the reward calendar gives, in their garage colours (body, trim),
+// side on over a soft ground shadow, on a clear background.
+struct RewardBus {
+  const char* picture;
+  int body;
+  int trim;
+};
+constexpr RewardBus kRewardBuses[] = {
+    {"reward_bus2", 0xe8e4d8, 0x2f6db5}, {"reward_bus3", 0xd8412f, 0xf3efe6}, {"reward_bus4", 0x2f8f5b, 0xf3efe6},
+    {"reward_bus5", 0x2b5fa8, 0xe6e9ee}, {"reward_bus6", 0xf08a24, 0x33302c},
+};
+
+void drawRewardBus(Canvas& c, const RewardBus& bus) {
+  c.ellipse({160.0f, 150.0f}, {140.0f, 12.0f}, rgb(0x000000, 0.25f));
+  drawBus(c, {35.0f, 152.0f}, 250.0f, BusLook{rgb(bus.body), rgb(bus.trim), rgb(0x2b2f36), false, false, true});
+}
+
 }  // namespace
 
 std::vector<Picture> menuPictures() {
-  return {
+  std::vector<Picture> rewardBuses;
+  for (const RewardBus& bus : kRewardBuses) {
+    rewardBuses.push_back({bus.picture, 320, 180, [bus](Canvas& c, const Fonts&) { drawRewardBus(c, bus); }});
+  }
+  std::vector<Picture> pictures{
       {"logo", 1280, 720, drawLogo},
       {"title", 1280, 720, drawTitle},
       {"splash", 1280, 720, drawSplash},
@@ -363,6 +385,9 @@ std::vector<Picture> menuPictures() {
       {"panel", 1024, 640, drawPanelFace},
       {"spinner", 256, 256, drawSpinner},
   };
+  pictures.insert(pictures.end(), rewardBuses.begin(), rewardBuses.end());
+  for (Picture& stunt : stuntPictures()) pictures.push_back(std::move(stunt));
+  return pictures;
 }
 
 }  // namespace busline::art

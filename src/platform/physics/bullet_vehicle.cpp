@@ -9,12 +9,10 @@
 #include "platform/physics/bullet_world.h"
 #include "platform/physics/drive_model.h"
 #include "platform/physics/exact_ray.h"
+#include "platform/physics/value_checks.h"
 
 namespace busline::physics {
 namespace {
-
-bool nonNegative(float v) { return v >= 0.0f && std::isfinite(v); }
-bool positive(float v) { return v > 0.0f && std::isfinite(v); }
 
 // The wheels hang down (-y) from their connections and turn about -x, which
 // makes a positive steering angle turn forward (+z) towards +x (right) and a

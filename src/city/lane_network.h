@@ -1,0 +1,89 @@
+#pragma once
+// The streets' lanes as the traffic drives them: directed polylines of road
+// points with the lanes a car may take at each end, their speeds and the
+// signal groups that hold cars at their ends. Read from the city's
+// "TrafficLanes" data (the format is in docs/traffic-lanes.md); a network
+// that fails its checks is refused with a message naming the lane or signal.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace busline {
+
+class LaneNetworkError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Lane {
+  std::string id;
+  std::vector<Vec3> points;
+  std::vector<int> next;            // indices of the lanes a car may take at the end
+  float speed = 11.0f;              // m/s on a clear road
+  std::string signal;               // the group that governs the end; "" for none
+  std::vector<float> distances;     // distance along the lane of each point
+  float length() const { return distances.empty() ? 0.0f : distances.back(); }
+};
+
+enum class SignalAspect { Green, Amber, Red };
+
+struct SignalPhase {
+  std::vector<std::string> green;
+  float seconds = 0.0f;
+};
+
+struct SignalHead {
+  std::string path;   // scene object with children "Red", "Amber", "Green"
+  std::string group;
+};
+
+struct Signal {
+  std::string id;
+  std::vector<SignalPhase> phases;
+  float amber = 0.0f;
+  std::vector<SignalHead> heads;
+  float cycleSeconds() const;
+  // The group's aspect `seconds` after the cycle began (the cycle repeats).
+  SignalAspect aspect(std::string_view group, float seconds) const;
+};
+
+// Where a point lies relative to the nearest lane.
+struct LanePlace {
+  int lane = -1;
+  float distance = 0.0f;   // along the lane
+  float offset = 0.0f;     // metres from the lane's line, on the ground
+};
+
+inline constexpr float kLaneJoinTolerance = 0.5f;  // m between a lane's end and a next lane's start
+inline constexpr float kDefaultLaneSpeed = 11.0f;
+
+class LaneNetwork {
+ public:
+  LaneNetwork() = default;
+  // Parses and checks the JSON text; throws LaneNetworkError.
+  static LaneNetwork parse(std::string_view json);
+
+  const std::vector<Lane>& lanes() const { return lanes_; }
+  const std::vector<Signal>& signals() const { return signals_; }
+  int laneIndex(std::string_view id) const;
+  float totalLength() const;
+
+  Vec3 pointAt(int lane, float distance) const;
+  // Unit ground direction of travel at that distance.
+  Vec3 directionAt(int lane, float distance) const;
+  // The aspect of a group `seconds` after the signals started; Green for "".
+  SignalAspect aspect(std::string_view group, float seconds) const;
+  // The nearest lane to a point (on the ground plane); lane -1 when there are none.
+  LanePlace nearest(Vec3 point) const;
+
+ private:
+  void check() const;
+  std::vector<Lane> lanes_;
+  std::vector<Signal> signals_;
+};
+
+}  // namespace busline

@@ -1,0 +1,144 @@
+#include "city/traffic_cars.h"
+
+#include <spdlog/spdlog.h>
+
+#include "city/scene_helpers.h"
+#include "city/traffic_colliders.h"
+#include "city/traffic_lanes.h"
+#include "platform/engine.h"
+#include "platform/object.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/registry.h"
+#include "platform/scene.h"
+#include "platform/scene_loader.h"
+#include "platform/time.h"
+
+namespace busline {
+
+namespace {
+
+constexpr int kPlacingTries = 60;
+constexpr float kPlayersEvery = 0.5f;  // s between looks for the tagged "Player" objects
+
+// The footprint of a tagged object: its solid box collider, or a person's size.
+RoadObstacle footprintOf(const GameObject& object) {
+  RoadObstacle o{&object, nullptr, object.position(), object.forward(), 0.4f, 0.4f};
+  if (const auto* box = object.getComponent<BoxCollider>(); box && !box->isTrigger()) {
+    const Vec3 size = box->size() * object.localScale();
+    o.halfLength = size.z / 2.0f;
+    o.halfWidth = size.x / 2.0f;
+    o.centre = object.position() + object.rotation() * box->center() * Vec3(1.0f, 0.0f, 1.0f);
+  }
+  return o;
+}
+
+}  // namespace
+
+void TrafficCars::describe(ClassBuilder<TrafficCars>& c) {
+  c.field("carTemplate", &TrafficCars::carTemplate)
+      .field("stoppable", &TrafficCars::stoppable)
+      .field("seed", &TrafficCars::seed)
+      .field("colours", &TrafficCars::colours);
+}
+
+void TrafficCars::start() {
+  random_.seed(static_cast<unsigned>(seed));
+  lanes_ = scene().findObjectOfType<TrafficLanes>();
+  if (!lanes_ || !lanes_->valid()) return;
+  gatherPlayers();
+  for (TrafficDriver* driver : scene().findObjectsOfType<TrafficDriver>()) {
+    drivers_.push_back(driver);
+    if (!driver->startLane.empty() &&
+        !driver->place(lanes_->lanes(), lanes_->lanes().laneIndex(driver->startLane), driver->startDistance))
+      spdlog::warn("city: {}: TrafficDriver.startLane \"{}\" is no lane", driver->gameObject().path(), driver->startLane);
+  }
+  spawn(lanes_->carCount());
+}
+
+void TrafficCars::spawn(int count) {
+  auto* colliders = scene().findObjectOfType<EnableTrafficColliders>();
+  for (int i = 0; i < count; ++i) {
+    GameObject* car = nullptr;
+    try {
+      car = instantiateTemplate(scene(), carTemplate, &gameObject());
+    } catch (const std::exception& error) {
+      spdlog::error("city: TrafficCars.carTemplate: {}", error.what());
+      return;
+    }
+    car->setName("TrafficCar" + std::to_string(i + 1));
+    auto* driver = car->getComponent<TrafficDriver>();
+    if (!driver) {
+      spdlog::error("city: TrafficCars.carTemplate \"{}\" has no TrafficDriver", carTemplate);
+      engine().destroy(car);
+      return;
+    }
+    driver->seed(static_cast<unsigned>(seed * 1000 + i));
+    if (!colours.empty()) {
+      if (GameObject* body = car->findChild("Body"))
+        if (Component* mesh = componentByClass(*body, "MeshRenderer"))
+          writeField(*mesh, "color", Value(colours[static_cast<size_t>(i) % colours.size()]));
+    }
+    if (!stoppable) {
+      if (Component* stop = componentByClass(*car, "TrafficStop")) stop->setEnabled(false);
+    }
+    if (colliders && !colliders->fired()) {
+      if (GameObject* body = car->findChild("Body"))
+        if (auto* box = body->getComponent<BoxCollider>()) colliders->trafficCars.push_back(box);
+    }
+    if (!placeFreely(*driver, kClearOfBusAtStart)) {
+      engine().destroy(car);
+      return;  // the lanes are full
+    }
+    drivers_.push_back(driver);
+  }
+}
+
+bool TrafficCars::placeFreely(TrafficDriver& driver, float clearOfBus) {
+  const LaneNetwork& network = lanes_->lanes();
+  const float total = network.totalLength();
+  std::uniform_real_distribution<float> along(0.0f, total);
+  for (int attempt = 0; attempt < kPlacingTries; ++attempt) {
+    float at = along(random_);
+    int lane = 0;
+    while (lane + 1 < static_cast<int>(network.lanes().size()) && at > network.lanes()[static_cast<size_t>(lane)].length()) {
+      at -= network.lanes()[static_cast<size_t>(lane)].length();
+      ++lane;
+    }
+    const Vec3 p = network.pointAt(lane, at);
+    bool clear = true;
+    for (const Ref<GameObject>& player : players_)
+      if (player && player->activeInHierarchy() && glm::length(player->position() - p) < clearOfBus) clear = false;
+    for (const Ref<TrafficDriver>& other : drivers_)
+      if (other && other.get() != &driver && glm::length(other->gameObject().position() - p) < kClearOfCars) clear = false;
+    if (clear) return driver.place(network, lane, at);
+  }
+  return false;
+}
+
+void TrafficCars::gatherPlayers() {
+  players_.clear();
+  for (GameObject* object : scene().findAllWithTag("Player")) players_.push_back(object);
+  sincePlayersGathered_ = 0.0f;
+}
+
+void TrafficCars::gatherObstacles() {
+  obstacles_.clear();
+  for (const Ref<TrafficDriver>& driver : drivers_)
+    if (driver && driver->gameObject().activeInHierarchy() && driver->placed()) obstacles_.push_back(driver->footprint());
+  for (const Ref<GameObject>& player : players_)
+    if (player && player->activeInHierarchy()) obstacles_.push_back(footprintOf(*player));
+}
+
+void TrafficCars::fixedUpdate() {
+  if (!lanes_ || !lanes_->valid()) return;
+  sincePlayersGathered_ += time().deltaTime();
+  if (sincePlayersGathered_ > kPlayersEvery) gatherPlayers();
+  gatherObstacles();
+  for (const Ref<TrafficDriver>& driver : drivers_) {
+    if (!driver || !driver->gameObject().activeInHierarchy()) continue;
+    if (!driver->step(lanes_->lanes(), lanes_->signalSeconds(), obstacles_, time().deltaTime()))
+      placeFreely(*driver, kClearOfBusLater);
+  }
+}
+
+}  // namespace busline

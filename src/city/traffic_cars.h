@@ -1,0 +1,62 @@
+#pragma once
+// TrafficCars: the level's traffic. At start it adds as many cars of
+// `carTemplate` as the city's TrafficLanes density asks for, spread over the
+// lanes clear of the bus and of each other; every fixed step it drives them
+// and the cars placed in the scene (their TrafficDriver) along the lanes,
+// each watching the others and the vehicles and people tagged "Player".
+// A car that comes to a dead end drives on from a free place on the lanes
+// well away from the bus.
+//
+// Scene fields: carTemplate, stoppable (false: the added cars take no part
+// in traffic stops, their TrafficStop is off), seed, colours.
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "city/traffic_driver.h"
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+
+namespace busline {
+
+template <class T>
+class ClassBuilder;
+class TrafficLanes;
+
+class TrafficCars : public Component {
+ public:
+  static void describe(ClassBuilder<TrafficCars>& c);
+  static constexpr float kClearOfBusAtStart = 15.0f;  // m
+  static constexpr float kClearOfBusLater = 60.0f;    // m: out of the player's sight round the blocks
+  static constexpr float kClearOfCars = 14.0f;        // m between cars where one is placed
+
+  std::string carTemplate = "city/traffic_car";
+  bool stoppable = true;
+  int seed = 1;
+  std::vector<Color> colours;
+
+  void start() override;
+  void fixedUpdate() override;
+
+  const std::vector<Ref<TrafficDriver>>& drivers() const { return drivers_; }
+  TrafficLanes* lanes() const { return lanes_.get(); }
+  // Everything on the road this step: the cars and what is tagged "Player".
+  const std::vector<RoadObstacle>& obstacles() const { return obstacles_; }
+
+ private:
+  void spawn(int count);
+  bool placeFreely(TrafficDriver& driver, float clearOfBus);
+  void gatherObstacles();
+  void gatherPlayers();
+
+  Ref<TrafficLanes> lanes_;
+  std::vector<Ref<TrafficDriver>> drivers_;
+  std::vector<Ref<GameObject>> players_;
+  std::vector<RoadObstacle> obstacles_;
+  float sincePlayersGathered_ = 1e9f;
+  std::mt19937 random_;
+};
+
+}  // namespace busline

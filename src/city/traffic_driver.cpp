@@ -1,0 +1,204 @@
+#include "city/traffic_driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "city/wheel_rotation.h"
+#include "platform/object.h"
+#include "platform/registry.h"
+
+namespace busline {
+
+namespace {
+
+constexpr float kSampleStep = 1.0f;      // m between the points of the road ahead it checks
+constexpr float kSideMargin = 0.3f;      // m of air it wants beside what it passes
+constexpr float kPullOverSpeed = 3.0f;   // m/s while pulling over to park
+constexpr float kHeadingLook = 1.5f;     // m ahead of its centre that it points at
+
+// Ground distance from a point to an obstacle's centre line.
+float groundDistanceToObstacle(Vec3 p, const RoadObstacle& o) {
+  Vec3 along = o.forward;
+  along.y = 0.0f;
+  const float length = glm::length(along);
+  along = length > 1e-4f ? along / length : kForward;
+  Vec3 d = p - o.centre;
+  d.y = 0.0f;
+  const float t = std::clamp(glm::dot(d, along), -o.halfLength, o.halfLength);
+  return glm::length(d - along * t);
+}
+
+float yawOf(Vec3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
+
+}  // namespace
+
+float speedForGap(float gap, float decel) { return gap <= 0.0f ? 0.0f : std::sqrt(2.0f * decel * gap); }
+
+void TrafficDriver::describe(ClassBuilder<TrafficDriver>& c) {
+  c.field("startLane", &TrafficDriver::startLane)
+      .field("startDistance", &TrafficDriver::startDistance)
+      .field("route", &TrafficDriver::route)
+      .field("parks", &TrafficDriver::parks)
+      .field("parkAt", &TrafficDriver::parkAt)
+      .field("halfLength", &TrafficDriver::halfLength)
+      .field("halfWidth", &TrafficDriver::halfWidth);
+}
+
+void TrafficDriver::awake() { wheels_ = gameObject().getComponent<WheelRotation>(); }
+
+bool TrafficDriver::wheelsTurning() const { return !wheels_ || wheels_->enabled(); }
+
+bool TrafficDriver::place(const LaneNetwork& lanes, int lane, float distance) {
+  if (lane < 0 || lane >= static_cast<int>(lanes.lanes().size())) return false;
+  lane_ = lane;
+  distance_ = std::clamp(distance, 0.0f, lanes.lanes()[static_cast<size_t>(lane)].length());
+  speed_ = 0.0f;
+  routeStep_ = 0;
+  plannedNext_ = -1;
+  passingAmber_ = false;
+  parked_ = pullingOver_ = false;
+  pose(lanes);
+  return true;
+}
+
+RoadObstacle TrafficDriver::footprint() const {
+  return {this, this, gameObject().position(), gameObject().forward(), halfLength, halfWidth};
+}
+
+int TrafficDriver::nextLaneOnRoute(const LaneNetwork& lanes, int from) const {
+  if (route.empty() || from != lane_) return -2;  // not following a route here
+  const size_t step = static_cast<size_t>(routeStep_) + 1;
+  if (step >= route.size()) return -1;
+  return lanes.laneIndex(route[step]);
+}
+
+int TrafficDriver::chooseNext(const LaneNetwork& lanes) {
+  if (plannedNext_ >= 0) return plannedNext_;
+  const int onRoute = nextLaneOnRoute(lanes, lane_);
+  if (onRoute >= 0) return plannedNext_ = onRoute;
+  if (onRoute == -1 && parks) return -1;  // the route ends here: it pulls over
+  const std::vector<int>& next = lanes.lanes()[static_cast<size_t>(lane_)].next;
+  if (next.empty()) return -1;
+  std::uniform_int_distribution<size_t> pick(0, next.size() - 1);
+  return plannedNext_ = next[pick(random_)];
+}
+
+float TrafficDriver::signalGap(const LaneNetwork& lanes, float signalSeconds) {
+  const Lane& lane = lanes.lanes()[static_cast<size_t>(lane_)];
+  if (lane.signal.empty() || passingAmber_) return kLookAhead;
+  const SignalAspect aspect = lanes.aspect(lane.signal, signalSeconds);
+  if (aspect == SignalAspect::Green) return kLookAhead;
+  const float gap = lane.length() - kStopLine - halfLength - distance_;
+  if (gap < -halfLength) return kLookAhead;  // already over the line
+  if (aspect == SignalAspect::Amber && speed_ * speed_ / (2.0f * kBraking) > gap + 0.5f) {
+    passingAmber_ = true;  // too close to stop: it clears the crossing
+    return kLookAhead;
+  }
+  return gap;
+}
+
+TrafficDriver::Ahead TrafficDriver::freeRoad(const LaneNetwork& lanes, float signalSeconds,
+                                             const std::vector<RoadObstacle>& obstacles) {
+  Ahead ahead{signalGap(lanes, signalSeconds), nullptr};
+  // The road ahead: the rest of this lane, then the lane it will take, then that lane's first next.
+  int lane = lane_;
+  float at = distance_;
+  int following = chooseNext(lanes);
+  for (float s = kSampleStep; s < kLookAhead && s - halfLength - kStandOff < ahead.gap; s += kSampleStep) {
+    at += kSampleStep;
+    while (at > lanes.lanes()[static_cast<size_t>(lane)].length()) {
+      if (following < 0) return ahead;
+      at -= lanes.lanes()[static_cast<size_t>(lane)].length();
+      lane = following;
+      const std::vector<int>& next = lanes.lanes()[static_cast<size_t>(lane)].next;
+      following = next.empty() ? -1 : next.front();
+    }
+    const Vec3 p = lanes.pointAt(lane, at);
+    for (const RoadObstacle& obstacle : obstacles) {
+      if (obstacle.owner == this) continue;
+      if (groundDistanceToObstacle(p, obstacle) > obstacle.halfWidth + halfWidth + kSideMargin) continue;
+      // Two cars that hold each other: the one that comes first in memory goes on.
+      if (obstacle.driver && obstacle.driver->heldBy() == this && this < obstacle.driver) continue;
+      const float gap = s - halfLength - kStandOff;
+      if (gap < ahead.gap) ahead = {gap, obstacle.owner};
+      return ahead;
+    }
+  }
+  return ahead;
+}
+
+bool TrafficDriver::step(const LaneNetwork& lanes, float signalSeconds, const std::vector<RoadObstacle>& obstacles,
+                         float dt) {
+  if (parked_ || lane_ < 0) return true;
+  if (!wheelsTurning()) {
+    speed_ = 0.0f;
+    return true;
+  }
+  if (pullingOver_) return pullOver(dt);
+  const Lane& here = lanes.lanes()[static_cast<size_t>(lane_)];
+  const Ahead ahead = freeRoad(lanes, signalSeconds, obstacles);
+  heldBy_ = ahead.gap < kLookAhead ? ahead.by : nullptr;
+  float target = std::min(here.speed, speedForGap(ahead.gap, kBraking));
+  const int next = chooseNext(lanes);
+  if (next >= 0) {
+    // Slow down in time for a slower lane ahead (a turn).
+    const float nextSpeed = lanes.lanes()[static_cast<size_t>(next)].speed;
+    const float toEnd = std::max(here.length() - distance_, 0.0f);
+    target = std::min(target, std::sqrt(nextSpeed * nextSpeed + 2.0f * kBraking * toEnd));
+  }
+  speed_ = speed_ < target ? std::min(target, speed_ + kAcceleration * dt) : target;
+  distance_ += speed_ * dt;
+  while (distance_ > lanes.lanes()[static_cast<size_t>(lane_)].length()) {
+    const int taken = chooseNext(lanes);
+    if (taken < 0) {
+      distance_ = lanes.lanes()[static_cast<size_t>(lane_)].length();
+      if (parks && !route.empty()) {
+        pullingOver_ = true;
+        pose(lanes);
+        return true;
+      }
+      return false;  // a dead end
+    }
+    distance_ -= lanes.lanes()[static_cast<size_t>(lane_)].length();
+    lane_ = taken;
+    plannedNext_ = -1;
+    passingAmber_ = false;
+    ++routeStep_;
+  }
+  pose(lanes);
+  return true;
+}
+
+bool TrafficDriver::pullOver(float dt) {
+  Vec3 to = parkAt - gameObject().position();
+  to.y = 0.0f;
+  const float left = glm::length(to);
+  if (left < 0.05f) {
+    parked_ = true;
+    speed_ = 0.0f;
+    return true;
+  }
+  speed_ = std::min(kPullOverSpeed, left / dt);
+  const float travel = std::min(left, speed_ * dt);
+  const Vec3 direction = to / left;
+  gameObject().setPosition(gameObject().position() + direction * travel);
+  if (left > 1.0f) gameObject().setRotation(quatFromEuler({0.0f, yawOf(direction), 0.0f}));
+  return true;
+}
+
+void TrafficDriver::pose(const LaneNetwork& lanes) {
+  const Lane& lane = lanes.lanes()[static_cast<size_t>(lane_)];
+  const Vec3 position = lanes.pointAt(lane_, distance_);
+  Vec3 look;
+  const float lookAt = distance_ + kHeadingLook;
+  if (lookAt <= lane.length() || plannedNext_ < 0) {
+    look = lanes.pointAt(lane_, lookAt) - lanes.pointAt(lane_, lookAt - 2.0f * kHeadingLook);
+  } else {
+    look = lanes.pointAt(plannedNext_, lookAt - lane.length()) - lanes.pointAt(lane_, distance_ - kHeadingLook);
+  }
+  look.y = 0.0f;
+  gameObject().setPosition(position);
+  if (glm::length(look) > 1e-3f) gameObject().setRotation(quatFromEuler({0.0f, yawOf(look), 0.0f}));
+}
+
+}  // namespace busline

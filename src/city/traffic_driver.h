@@ -1,0 +1,106 @@
+#pragma once
+// TrafficDriver: one traffic car's drive along the city's lanes. It keeps its
+// lane, takes one of the lane's next lanes at its end (or the lanes of its
+// `route`, in order), holds at a signal that is red (or amber when it can
+// still stop), and slows behind whatever stands on its way ahead, stopping
+// short of it. It moves only while its `wheelrotation` is enabled. The
+// level's TrafficCars steps every driver once a fixed step.
+//
+// Scene fields: startLane and startDistance (where it begins; else
+// TrafficCars places it), route (lane ids to take in order, optional),
+// parkAt and parks (after the route's last lane it pulls over there and
+// stands), halfLength and halfWidth (m, its footprint).
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "city/lane_network.h"
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+
+namespace busline {
+
+template <class T>
+class ClassBuilder;
+class TrafficDriver;
+class WheelRotation;
+
+// Something on the road a car must not drive into.
+struct RoadObstacle {
+  const void* owner = nullptr;  // the driver or object it belongs to
+  const TrafficDriver* driver = nullptr;  // when it is a traffic car
+  Vec3 centre{0.0f};
+  Vec3 forward{0.0f, 0.0f, 1.0f};
+  float halfLength = 2.0f;
+  float halfWidth = 1.0f;
+};
+
+// The fastest a car may drive with `gap` metres of free road ahead and
+// braking at `decel`, so that it stands at the end of the gap.
+float speedForGap(float gap, float decel);
+
+class TrafficDriver : public Component {
+ public:
+  static void describe(ClassBuilder<TrafficDriver>& c);
+  static constexpr float kAcceleration = 2.5f;   // m/s²
+  static constexpr float kBraking = 6.0f;        // m/s², a comfortable stop
+  static constexpr float kLookAhead = 30.0f;     // m of road it watches
+  static constexpr float kStandOff = 2.0f;       // m it stays behind what stands ahead
+  static constexpr float kStopLine = 1.0f;       // m short of a lane's end at a red light
+
+  std::string startLane;
+  float startDistance = 0.0f;
+  std::vector<std::string> route;
+  bool parks = false;
+  Vec3 parkAt{0.0f};
+  float halfLength = 2.15f;
+  float halfWidth = 0.9f;
+
+  // Puts the car on a lane; false when the lane does not exist.
+  bool place(const LaneNetwork& lanes, int lane, float distance);
+  bool placed() const { return lane_ >= 0 || parked_; }
+  // One fixed step: `obstacles` are everything on the road (itself included,
+  // skipped); `signalSeconds` the signals' clock. Returns false when the car
+  // came to a dead end and wants placing elsewhere.
+  bool step(const LaneNetwork& lanes, float signalSeconds, const std::vector<RoadObstacle>& obstacles, float dt);
+
+  int lane() const { return lane_; }
+  float distance() const { return distance_; }
+  float speed() const { return speed_; }
+  bool parked() const { return parked_; }
+  bool wheelsTurning() const;
+  RoadObstacle footprint() const;
+  // The driver or object that held it on the last step, or nullptr.
+  const void* heldBy() const { return heldBy_; }
+  void seed(unsigned value) { random_.seed(value); }
+
+  void awake() override;
+
+ private:
+  struct Ahead {
+    float gap;
+    const void* by;
+  };
+  Ahead freeRoad(const LaneNetwork& lanes, float signalSeconds, const std::vector<RoadObstacle>& obstacles);
+  float signalGap(const LaneNetwork& lanes, float signalSeconds);
+  int chooseNext(const LaneNetwork& lanes);
+  int nextLaneOnRoute(const LaneNetwork& lanes, int from) const;
+  void pose(const LaneNetwork& lanes);
+  bool pullOver(float dt);
+
+  Ref<WheelRotation> wheels_;
+  int lane_ = -1;
+  float distance_ = 0.0f;
+  float speed_ = 0.0f;
+  int routeStep_ = 0;      // lanes of `route` already left behind
+  int plannedNext_ = -1;   // the lane it will take at this lane's end
+  bool passingAmber_ = false;
+  bool parked_ = false;
+  bool pullingOver_ = false;
+  const void* heldBy_ = nullptr;
+  std::mt19937 random_{7};
+};
+
+}  // namespace busline

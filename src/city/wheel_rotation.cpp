@@ -1,0 +1,23 @@
+#include "city/wheel_rotation.h"
+
+#include "platform/object.h"
+#include "platform/registry.h"
+#include "platform/time.h"
+
+namespace busline {
+
+void WheelRotation::describe(ClassBuilder<WheelRotation>& c) {
+  c.field("wheelFR", &WheelRotation::wheelFR)
+      .field("wheelFL", &WheelRotation::wheelFL)
+      .field("wheelRR", &WheelRotation::wheelRR)
+      .field("wheelRL", &WheelRotation::wheelRL);
+}
+
+void WheelRotation::update() {
+  const Quat turn = angleAxis(time().deltaTime() * kDegreesPerSecond, kRight);
+  for (const Ref<GameObject>& wheel : {wheelFR, wheelFL, wheelRR, wheelRL}) {
+    if (wheel) wheel->setLocalRotation(wheel->localRotation() * turn);
+  }
+}
+
+}  // namespace busline
