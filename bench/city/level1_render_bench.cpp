@@ -6,6 +6,8 @@
 //                             with what is shown, the copies far from the camera add little
 //   level1-frame-ms-720p      median wall time of a whole Level1 frame at 1280x720 offscreen
 //                             (Mesa llvmpipe here), at the quality a fresh install picks
+//   level1-draw-calls-720p, level1-mesh-instances-720p, level1-shadow-draw-calls-720p
+//                             what the last of those frames drew
 // In the quick mode (bench_mode.h) a few frames of each.
 
 #include <algorithm>
@@ -72,6 +74,8 @@ double renderWalkMicroseconds(int cities) {
   return median(samples);
 }
 
+render::FrameStats gOffscreenStats;
+
 // Milliseconds of a whole offscreen frame, GPU work finished; 0 when no context opens.
 double offscreenFrameMilliseconds() {
   Engine engine({BUSLINE_ASSET_DIR, nullptr, true});
@@ -87,6 +91,7 @@ double offscreenFrameMilliseconds() {
     render->renderer().finishGpu();
     samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+  gOffscreenStats = render->lastFrameStats();
   return median(samples);
 }
 
@@ -97,5 +102,8 @@ int main() {
   std::printf("render-walk-us %.1f\n", renderWalkMicroseconds(1));
   std::printf("render-walk-us-city-x8 %.1f\n", renderWalkMicroseconds(8));
   std::printf("level1-frame-ms-720p %.2f\n", offscreenFrameMilliseconds());
+  std::printf("level1-draw-calls-720p %d\n", gOffscreenStats.drawCalls);
+  std::printf("level1-mesh-instances-720p %d\n", gOffscreenStats.meshInstances);
+  std::printf("level1-shadow-draw-calls-720p %d\n", gOffscreenStats.shadowDrawCalls);
   return 0;
 }
