@@ -45,15 +45,7 @@ std::string describePlace(const DrivenBus& bus) {
   return text.str();
 }
 
-bool parseSeconds(const std::string& word, float& seconds) {
-  try {
-    size_t used = 0;
-    seconds = std::stof(word, &used);
-    return used == word.size() && seconds > 0.0f;
-  } catch (...) {
-    return false;
-  }
-}
+bool parseSeconds(const std::string& word, float& seconds) { return parseScenarioSeconds(word, seconds); }
 
 std::vector<Vec3> levelRoute(Scene& scene) {
   auto* route = scene.findObjectOfType<RouteWaypoints>(true);
@@ -146,6 +138,16 @@ CommandOutcome brake(ScenarioContext& context, const std::vector<std::string>& w
 }
 
 }  // namespace
+
+bool parseScenarioSeconds(const std::string& word, float& seconds) {
+  try {
+    size_t used = 0;
+    seconds = std::stof(word, &used);
+    return used == word.size() && seconds > 0.0f;
+  } catch (...) {
+    return false;
+  }
+}
 
 bool insideTriggerBox(const GameObject& zone, Vec3 point, float margin) {
   const auto* box = zone.getComponent<BoxCollider>();
