@@ -89,6 +89,17 @@ void ExitCarScript::ExitCarClicked() {
     player->setPosition(playerPos[static_cast<size_t>(bus)]->position());
 }
 
+void ExitCarScript::update() {
+  if (!runStarted_ && GameplayScript::isGameStarted) {
+    runStarted_ = true;
+    setShown(exitCarButton, true);
+  }
+  if (!runEnded_ && GameplayScript::isGameComplete) {
+    runEnded_ = true;
+    setShown(exitCarButton, false);
+  }
+}
+
 void ExitCarScript::CarKinematicFalse() { setBusesKinematic(false); }
 
 void ExitCarScript::OkButtonclicked() {

@@ -63,8 +63,14 @@ class ExitCarScript : public Component {
   void StartDance();
   void Gamecomplete();
 
+  // The exit button comes with the driving controls when the run starts and
+  // goes when it ends.
+  void update() override;
+
  private:
   void setBusesKinematic(bool kinematic);
+  bool runStarted_ = false;
+  bool runEnded_ = false;
 };
 
 class PlayerSitInCar : public Component {

@@ -154,7 +154,6 @@ def level3():
         "traffic": cars,
         "canvas": [fine_dialog(ON_FOOT), dance_dialog(ON_FOOT)],
         "canvas_set": on_foot_button_bindings(ON_FOOT, WALKER + ":PlayerSitInCar", "Traffic/Offender:TrafficStop"),
-        "game_buttons": ["Canvas/ExitBusButton"],
         "objects": [
             walker(),
             on_foot_controller({"PlayerAnimator": "FinedDriver", "FakePoliceMan": "DancingOfficer",
