@@ -43,6 +43,7 @@ TEST_F(StuntFinish, TheSequenceRunsPointOneThenThreeThenTwoSeconds) {
   runSeconds(0.07f);
   EXPECT_TRUE(StuntFinalPosition::isOver);
   EXPECT_TRUE(shown("FinalCompleteCutscene"));
+  EXPECT_LT(distanceBetween(at("FinalCompleteCutscene"), at("FinishZone")), 25.0f);
   EXPECT_FALSE(shown("Canvas/Accelerator"));
   EXPECT_EQ(component<FollowCamera>("MainCamera").target.get(), nullptr);
   EXPECT_FALSE(at("stuntfailshow").getComponent<BoxCollider>()->enabled());
