@@ -41,7 +41,9 @@ std::string describePlace(const DrivenBus& bus) {
   const Vec3 p = bus.input->gameObject().position();
   text.setf(std::ios::fixed);
   text.precision(1);
-  text << "bus at (" << p.x << ", " << p.y << ", " << p.z << ") moving " << bus.vehicle->forwardSpeed() << " m/s";
+  const Vec3 f = bus.input->gameObject().forward();
+  text << "bus at (" << p.x << ", " << p.y << ", " << p.z << ") heading " << glm::degrees(std::atan2(f.x, f.z))
+       << " degrees, moving " << bus.vehicle->forwardSpeed() << " m/s";
   return text.str();
 }
 

@@ -177,9 +177,8 @@ def main_menu_scene():
     pictures = [element("img%d" % n, fill_rect(), [image(WHITE, picture("menu%d" % n))], active=(n == 1))
                 for n in range(1, 5)]
     buttons = element("MainMenuButtons", fill_rect(), [], [
-        # Play and Stunts share the middle, between the reward buttons and the service buttons.
-        button("PlayButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (300, 120)), "PLAY", GREEN,
-               [menu_call("PlayButtonClicked")], position=(-135, 250), size=60),
+        button("PlayButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (380, 120)), "PLAY", GREEN,
+               [menu_call("PlayButtonClicked")], position=(0, 250), size=60),
         main_menu_stunts_button(),
         button("MoreGamesButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (250, 80)), "MORE GAMES", BLUE,
                [menu_call("MoreAppsButtonClicked")], position=(-270, 140), size=26),
@@ -340,24 +339,12 @@ def level_selection_scene():
 # --- the bus garage ---------------------------------------------------------------------------------
 
 def showcase_template(n, vehicle):
-    """The driven bus's visual parts (body, windows, stripe, wheels), without physics."""
+    """The driven bus's visual parts (body, glass, doors, lights, sign, wheels), without physics."""
     root = visual_copy(vehicle)
     root["name"] = "Showcase%02d" % n
     root.pop("components", None)
     length = max(c["size"][2] for k in vehicle["children"] for c in k.get("components", [])
                  if c.get("mesh") == "box" and k["name"] == "Body")
-    lights = []
-    for side in (-0.8, 0.8):
-        lights.append({"name": "Headlight", "position": [side, 0.9, length / 2 + 0.02],
-                       "components": [{"type": "MeshRenderer", "mesh": "box", "size": [0.5, 0.25, 0.05],
-                                       "color": "#fff6d8", "unlit": True}]})
-        lights.append({"name": "Taillight", "position": [side, 0.9, -length / 2 - 0.02],
-                       "components": [{"type": "MeshRenderer", "mesh": "box", "size": [0.4, 0.3, 0.05],
-                                       "color": "#d41f1f", "unlit": True}]})
-    lights.append({"name": "Sign", "position": [0, 3.0 if length < 12.6 else 3.1, length / 2 + 0.03],
-                   "components": [{"type": "MeshRenderer", "mesh": "box", "size": [1.8, 0.35, 0.05],
-                                   "color": "#ffa21a", "unlit": True}]})
-    root.setdefault("children", []).extend(lights)
     return root, length
 
 
@@ -377,14 +364,6 @@ def bus_facts():
 def info_card(n, name, top, seats, length, price):
     bar_max_speed = 100.0
     bar_max_seats = 60.0
-
-    def stat(label_text, value_text, share, y, color):
-        return element("Stat" + label_text.replace(" ", ""), rect((0, 1), (1, 1), (0.5, 1), (-40, 56)), [], [
-            label("Name", label_text, 22, "#d7e3f4", "MiddleLeft", rect_component=rect((0, 1), (1, 1), (0.5, 1), (0, 28))),
-            label("Value", value_text, 22, WHITE, "MiddleRight", rect_component=rect((0, 1), (1, 1), (0.5, 1), (0, 28))),
-            element("Track", rect((0, 0), (1, 0), (0.5, 0), (0, 14)), [image("#22324d", raycast=False)], position=(0, 6)),
-            element("Bar", rect((0, 0), (share, 0), (0.5, 0), (0, 14)), [image(color, raycast=False)], position=(0, 6)),
-        ], position=(0, y))
     price_line = "Always yours" if price == 0 else "Price: %d coins" % price
     return element("busInfo%d" % (n + 4), rect((0, 1), (0, 1), (0, 1), (360, 300)),
                    [image([0.04, 0.08, 0.18, 0.85], picture("panel"), raycast=False)], [
@@ -392,8 +371,8 @@ def info_card(n, name, top, seats, length, price):
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 30)), position=(0, -16)),
                        label("Name", name.upper(), 38, WHITE, "MiddleLeft", outline=2,
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 50)), position=(0, -44)),
-                       stat("Top speed", "%d km/h" % top, top / bar_max_speed, -106, GREEN),
-                       stat("Seats", str(seats), seats / bar_max_seats, -170, ORANGE),
+                       stat_row("Top speed", "%d km/h" % top, top / bar_max_speed, -106, GREEN),
+                       stat_row("Seats", str(seats), seats / bar_max_seats, -170, ORANGE),
                        label("Length", "Length %.1f m" % length, 22, "#d7e3f4", "MiddleLeft",
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 30)), position=(0, -234)),
                        label("Price", price_line, 22, GOLD, "MiddleLeft",

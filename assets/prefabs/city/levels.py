@@ -6,7 +6,7 @@ import os
 
 from city_common import *  # noqa: F401,F403
 from city_layout import City
-from hud_template import image, label, rect
+from hud_template import GOLD, button
 from routes import Route
 from traffic_cars import traffic
 from traffic_lanes import traffic_lanes
@@ -51,10 +51,13 @@ def clock(seconds):
 
 
 def door_button(name, stop_path):
-    return {"name": name, "active": False, "position": [0, 230, 0], "components": [
-        rect((0.5, 0), (0.5, 0), (300, 100)), image("#f2c230"),
-        {"type": "Button", "onClick": [{"target": stop_path + ":ParkingPositionScript", "method": "DoorOpenButtonClicked"}]}],
-        "children": [label("Open doors", 36, "#1a1a1a")]}
+    # Above the speed gauge, clear of it.
+    b = button(name, (0.5, 0), (0, 300), (320, 100), stop_path + ":ParkingPositionScript", "DoorOpenButtonClicked",
+               "Open doors", GOLD, 36, active=False)
+    # The bus's own doors open with it.
+    next(c for c in b["components"] if c["type"] == "Button")["onClick"].append(
+        {"target": "InputController:BusDoors", "method": "OpenDoors"})
+    return b
 
 
 NORTH, EAST, SOUTH, WEST = (0, 1), (1, 0), (0, -1), (-1, 0)

@@ -141,6 +141,10 @@ def play_scene():
         "environment": {"sky": [0.36, 0.62, 0.95], "horizon": [0.86, 0.92, 0.97]},
         "objects": [
             {"template": "city/level_systems", "set": {
+                # The stunt screen has no camera or horn button of the city's.
+                "GameManager:GameplayScript.GameButtons": [
+                    "Canvas/LeftButton", "Canvas/RightButton", "Canvas/Steering", "Canvas/Accelerator", "Canvas/Brake",
+                    "Canvas/PauseButton", "Canvas/ResetButton", "Canvas/SpeedMeter", "Canvas/StopCarButton"],
                 "GameManager:VehicleManager.choiceKey": "",
                 "Sounds/GPSound:AudioSource.playOnAwake": False}},
             {"template": "city/main_camera", "set": {":FollowCamera.distance": 9, ":FollowCamera.height": 3.6,
