@@ -1,6 +1,7 @@
 #include "city/city_module.h"
 
 #include "city/bus_doors.h"
+#include "city/bus_lamps.h"
 #include "city/camera_view_switch.h"
 #include "city/car_pointer_script.h"
 #include "city/challan_position_script.h"
@@ -57,6 +58,7 @@ void registerCityClasses() {
   registry.add<LevelSummary>("LevelSummary");
   registry.add<PauseKey>("PauseKey");
   registry.add<BusDoors>("BusDoors");
+  registry.add<BusLamps>("BusLamps");
   registry.add<EngineSound>("EngineSound");
   registry.add<NextStopIndicator>("NextStopIndicator");
   registry.add<TrafficLanes>("TrafficLanes");

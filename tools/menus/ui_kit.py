@@ -192,7 +192,7 @@ def canvas(children, name="Canvas", order=0, back=None):
 def visual_copy(obj):
     """A template object's look without its physics: names, placement and mesh renderers only."""
     out = {"name": obj["name"]}
-    for key in ("position", "euler", "scale"):
+    for key in ("position", "euler", "scale", "active"):
         if key in obj:
             out[key] = obj[key]
     comps = [c for c in obj.get("components", []) if c["type"] == "MeshRenderer"]
