@@ -75,10 +75,16 @@ def hold_control(name, amin, pos, size, method, value, icon, colour, pivot, face
     ], [mark], pivot=pivot)
 
 
+# The menus' click, for controls whose handler plays none of its own.
+CLICK = {"target": "LevelSystems/Sounds/buttonclick:AudioSource", "method": "Play"}
+
+
 def button(name, amin, pos, size, target, method, caption, colour=GOLD, font=34, active=None, pivot=None,
-           icon=None, face=FACE):
+           icon=None, face=FACE, click=False):
     # A control whose episode binds it later has no target yet.
     listeners = [{"target": target, "method": method}] if target else []
+    if click:
+        listeners.append(CLICK)
     return ui(name, amin, amin, size, pos, [control_face(colour, face),
                                             {"type": "Button", "onClick": listeners, "pressedColor": CONTROL_PRESSED}],
               [control_mark(caption, icon, font, size)], pivot=pivot, active=active)
@@ -261,9 +267,9 @@ def hud():
         button("PauseButton", (0, 1), (30, -30), (90, 90), "Canvas/PauseMenu:PauseMenuScript", "PauseButtonClicked",
                "", BLUE, pivot=(0, 1), icon="pause", face=ROUND_FACE),
         button("ResetButton", (0, 1), (30, -140), (90, 90), "InputController:DrivenBusInput", "ResetCar",
-               "", BLUE, pivot=(0, 1), icon="reset", face=ROUND_FACE),
+               "", BLUE, pivot=(0, 1), icon="reset", face=ROUND_FACE, click=True),
         button("CameraButton", (0, 1), (30, -250), (90, 90), "MainCamera:CameraViewSwitch", "NextView",
-               "", BLUE, pivot=(0, 1), icon="camera", face=ROUND_FACE),
+               "", BLUE, pivot=(0, 1), icon="camera", face=ROUND_FACE, click=True),
         speed_meter(),
         horn_button(),
         button("StopCarButton", (1, 0), (-380, 30), (150, 110), None, None, "STOP",
