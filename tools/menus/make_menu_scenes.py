@@ -284,6 +284,15 @@ def level_cell_position(i):
     return (-(LEVEL_COLUMNS - 1) * LEVEL_CELL / 2 + col * LEVEL_CELL, 110 - row * (LEVEL_CELL + 14))
 
 
+def level_lock(i, pos):
+    """Over a locked level: a shade that still shows the number and takes its touches, and a small
+    padlock badge on its corner."""
+    return element("Lock%d" % (i + 1), rect(size=(100, 100)), [image([0.06, 0.08, 0.14, 0.55], picture("round"))],
+                   [element("Icon", rect(size=(44, 44)), [image(WHITE, picture("lock"), raycast=False)],
+                            position=(34, 34))],
+                   position=pos)
+
+
 def level_selection_scene():
     levels = "LevelSelection:LevelSelectionScript"
     tiles = []
@@ -292,9 +301,7 @@ def level_selection_scene():
         pos = level_cell_position(i)
         tiles.append(button("Level%d" % (i + 1), rect(size=(96, 96)), str(i + 1), BLUE,
                             [click(levels, "LevelButtonClicked", i)], position=pos, size=40, face="round"))
-        locks.append(element("Lock%d" % (i + 1), rect(size=(100, 100)), [image([0.06, 0.08, 0.14, 0.96], picture("round"))],
-                             [element("Icon", rect(size=(56, 56)), [image(WHITE, picture("lock"), raycast=False)])],
-                             position=pos))
+        locks.append(level_lock(i, pos))
     ready_body = [
         element("Number", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (600, 90)),
                 [text("LEVEL 1", 64, ORANGE, outline=3, outline_color="#5a2d00"),
