@@ -465,12 +465,14 @@ def garage_scene():
                              [image(WHITE, picture("coin"), raycast=False)], position=(108, 4)),
                      element("Price", rect((0, 0), (1, 1), (0, 0.5), (-170, 0)), [text("", 28, WHITE, "MiddleLeft", 2)],
                              position=(162, 4))])
+    # Dimmed while the bus shown is locked; a press then starts the buy flow.
     select = button("SelectButton", rect((1, 0), (1, 0), (1, 0), (300, 100)), "SELECT", GREEN,
-                    [click(g, "SelectButtonClicked")], position=(-24, 28), size=42)
+                    [click(g, "SelectButtonClicked")], position=(-24, 28), size=42,
+                    extra_components=[{"type": "DimWhileShown", "whileShown": "Canvas/Locked"}])
     locked = element("Locked", rect(size=(220, 220)), [], [
         element("Icon", rect(size=(150, 150)), [image(WHITE, picture("lock"), raycast=False)], position=(0, 30)),
         label("Text", "LOCKED", 40, WHITE, outline=3, rect_component=rect(size=(300, 60)), position=(0, -80)),
-    ], position=(60, 20), active=False)
+    ], position=(420, 150), active=False)  # beside the bus, not over it
 
     buy_dialog = dialog("BuyDialog", "Buy this bus?", "It is yours for good once you pay.\nUnlock it with your coins?",
                         [dialog_button("NoButton", "NO", GREY, [click(g, "NoButtonClickedBuyDialog")], -150),
