@@ -472,7 +472,7 @@ def garage_scene():
     locked = element("Locked", rect(size=(220, 220)), [], [
         element("Icon", rect(size=(150, 150)), [image(WHITE, picture("lock"), raycast=False)], position=(0, 30)),
         label("Text", "LOCKED", 40, WHITE, outline=3, rect_component=rect(size=(300, 60)), position=(0, -80)),
-    ], position=(420, 150), active=False)  # beside the bus, not over it
+    ], position=(440, 190), active=False)  # beside the bus, not over it
 
     buy_dialog = dialog("BuyDialog", "Buy this bus?", "It is yours for good once you pay.\nUnlock it with your coins?",
                         [dialog_button("NoButton", "NO", GREY, [click(g, "NoButtonClickedBuyDialog")], -150),
