@@ -34,6 +34,10 @@
 #if HAVE_BUSLINE_CITY
 #include "city/city_module.h"
 #endif
+#if HAVE_BUSLINE_STUNT
+#include "stunt/stunt_drive_commands.h"
+#include "stunt/stunt_module.h"
+#endif
 
 // Each module adds its include and its install call here, guarded by the
 // HAVE_ flag that src/app/CMakeLists.txt sets when the module's library exists.
@@ -70,6 +74,9 @@ void installModules(Engine& engine, const ModuleOptions& options) {
 #if HAVE_BUSLINE_CITY
   installCity(engine, options);
 #endif
+#if HAVE_BUSLINE_STUNT
+  installStunt(engine, options);
+#endif
 }
 
 void registerScenarioCommands() {
@@ -78,6 +85,9 @@ void registerScenarioCommands() {
 #endif
 #if HAVE_BUSLINE_STATE
   addClockCommands();
+#endif
+#if HAVE_BUSLINE_STUNT
+  addStuntDriveCommands();  // wraps the city's drive
 #endif
 }
 

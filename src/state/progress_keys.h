@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/render/graphics_quality.h"
+
 namespace busline {
 
 class Store;
@@ -64,6 +66,13 @@ inline constexpr IntKey GDPRConsentAd{"GDPRConsentAd", 0};
 inline constexpr IntKey FPCheck{"FPCheck", 0};
 inline constexpr IntKey ShowRateDialog{"ShowRateDialog", 1};
 inline constexpr IntKey AlreadyRated{"AlreadyRated", 0};
+
+// --- settings ------------------------------------------------------------------------
+// Graphics quality: 0 low, 1 medium, 2 high (multisampling, shadow detail, draw
+// distance); the renderer follows it at once. -1 (unset) until the settings panel
+// or the first measured frame rate writes it; meanwhile the renderer picks low on a
+// software renderer and medium elsewhere (platform/render/graphics_quality.h).
+inline constexpr IntKey GraphicsQuality{render::kGraphicsQualityKey, -1};
 
 // --- daily reward ------------------------------------------------------------------
 inline constexpr IntKey FirstDay{"FirstDay", 0};

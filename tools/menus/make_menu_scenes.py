@@ -177,9 +177,8 @@ def main_menu_scene():
     pictures = [element("img%d" % n, fill_rect(), [image(WHITE, picture("menu%d" % n))], active=(n == 1))
                 for n in range(1, 5)]
     buttons = element("MainMenuButtons", fill_rect(), [], [
-        # Play and Stunts share the middle, between the reward buttons and the service buttons.
-        button("PlayButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (300, 120)), "PLAY", GREEN,
-               [menu_call("PlayButtonClicked")], position=(-135, 250), size=60),
+        button("PlayButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (380, 120)), "PLAY", GREEN,
+               [menu_call("PlayButtonClicked")], position=(0, 250), size=60),
         main_menu_stunts_button(),
         button("MoreGamesButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (250, 80)), "MORE GAMES", BLUE,
                [menu_call("MoreAppsButtonClicked")], position=(-270, 140), size=26),
@@ -372,14 +371,6 @@ def bus_facts():
 def info_card(n, name, top, seats, length, price):
     bar_max_speed = 100.0
     bar_max_seats = 60.0
-
-    def stat(label_text, value_text, share, y, color):
-        return element("Stat" + label_text.replace(" ", ""), rect((0, 1), (1, 1), (0.5, 1), (-40, 56)), [], [
-            label("Name", label_text, 22, "#d7e3f4", "MiddleLeft", rect_component=rect((0, 1), (1, 1), (0.5, 1), (0, 28))),
-            label("Value", value_text, 22, WHITE, "MiddleRight", rect_component=rect((0, 1), (1, 1), (0.5, 1), (0, 28))),
-            element("Track", rect((0, 0), (1, 0), (0.5, 0), (0, 14)), [image("#22324d", raycast=False)], position=(0, 6)),
-            element("Bar", rect((0, 0), (share, 0), (0.5, 0), (0, 14)), [image(color, raycast=False)], position=(0, 6)),
-        ], position=(0, y))
     price_line = "Always yours" if price == 0 else "Price: %d coins" % price
     return element("busInfo%d" % (n + 4), rect((0, 1), (0, 1), (0, 1), (360, 300)),
                    [image([0.04, 0.08, 0.18, 0.85], picture("panel"), raycast=False)], [
@@ -387,8 +378,8 @@ def info_card(n, name, top, seats, length, price):
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 30)), position=(0, -16)),
                        label("Name", name.upper(), 38, WHITE, "MiddleLeft", outline=2,
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 50)), position=(0, -44)),
-                       stat("Top speed", "%d km/h" % top, top / bar_max_speed, -106, GREEN),
-                       stat("Seats", str(seats), seats / bar_max_seats, -170, ORANGE),
+                       stat_row("Top speed", "%d km/h" % top, top / bar_max_speed, -106, GREEN),
+                       stat_row("Seats", str(seats), seats / bar_max_seats, -170, ORANGE),
                        label("Length", "Length %.1f m" % length, 22, "#d7e3f4", "MiddleLeft",
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 30)), position=(0, -234)),
                        label("Price", price_line, 22, GOLD, "MiddleLeft",

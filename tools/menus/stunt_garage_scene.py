@@ -12,9 +12,8 @@ import os
 import sys
 
 from ui_kit import (BLUE, CLICK_SOUND, GOLD, GREEN, GREY, INK, ORANGE, RED, WHITE, back_action, back_button, blocker,
-                    button,
-                    camera, canvas, click, click_sound, dialog, dialog_button, element, fill_rect, image, label,
-                    panel, picture, rect, spinner, text, visual_copy)
+                    button, camera, canvas, click, click_sound, dialog, dialog_button, element, fill_rect, image,
+                    label, loading_overlay, panel, picture, rect, stat_row, text, visual_copy)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 VEHICLES = os.path.join(ROOT, "assets", "prefabs", "vehicles")
@@ -26,9 +25,9 @@ STUNT_PRICES = [0, 1000, 2000, 3000, 4500, 6000, 7500, 9000, 11000, 13000, 15000
 # "Locksunny" at which vehicles 2 to 11 come for free (the garage's own table, for the cards).
 FREE_AT = {2: 3, 3: 6, 4: 8, 5: 11, 6: 14, 7: 17, 8: 20, 9: 23, 10: 26, 11: 29}
 
-ENVIRONMENTS = [("Sunny", "SUNNY", "menu1", "#f2a516", "Bright ramps over the bay"),
-                ("Rainy", "RAINY", "menu3", "#3b6ea8", "Slick tracks under a dark sky"),
-                ("Snow", "SNOW", "menu2", "#8fb8d8", "Icy jumps in the mountains")]
+ENVIRONMENTS = [("Sunny", "SUNNY", "stunt_sunny", "#f2a516", "Bright ramps over the bay"),
+                ("Rainy", "RAINY", "stunt_rainy", "#3b6ea8", "Slick tracks under a dark sky"),
+                ("Snow", "SNOW", "stunt_snow", "#5f8fb8", "Icy jumps in the mountains")]
 COURSES = 30
 
 # Course lists: the lists' own canvas is laid out for 1664 x 936 units, so that a
@@ -68,15 +67,6 @@ def spec_card(index, row):
     grip_word = "All-wheel drive" if drive == "all" else "Rear-wheel drive"
     quickest = 3.3
 
-    def stat(caption, value, share, y, colour):
-        return element("Stat" + caption.replace(" ", ""), rect((0, 1), (1, 1), (0.5, 1), (-40, 56)), [], [
-            label("Name", caption, 22, "#d7e3f4", "MiddleLeft", rect_component=rect((0, 1), (1, 1), (0.5, 1), (0, 28))),
-            label("Value", value, 22, WHITE, "MiddleRight", rect_component=rect((0, 1), (1, 1), (0.5, 1), (0, 28))),
-            element("Track", rect((0, 0), (1, 0), (0.5, 0), (0, 14)), [image("#22324d", raycast=False)], position=(0, 6)),
-            element("Bar", rect((0, 0), (min(share, 1.0), 0), (0.5, 0), (0, 14)), [image(colour, raycast=False)],
-                    position=(0, 6)),
-        ], position=(0, y))
-
     number = index + 1
     price = STUNT_PRICES[index]
     if index == 0:
@@ -91,9 +81,9 @@ def spec_card(index, row):
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 30)), position=(0, -16)),
                        label("Name", name.upper(), 38, WHITE, "MiddleLeft", outline=2,
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 50)), position=(0, -44)),
-                       stat("Top speed", "%d km/h" % top, top / 220.0, -104, GREEN),
-                       stat("Acceleration", "0-50 in %.1f s" % t50, quickest / t50, -164, ORANGE),
-                       stat("Grip", grip_word, grip, -224, BLUE),
+                       stat_row("Top speed", "%d km/h" % top, top / 220.0, -104, GREEN),
+                       stat_row("Acceleration", "0-50 in %.1f s" % t50, quickest / t50, -164, ORANGE),
+                       stat_row("Grip", grip_word, grip, -224, BLUE),
                        label("Mass", "%d kg" % mass, 20, "#d7e3f4", "MiddleLeft",
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 28)), position=(0, -266)),
                        label("How", how, 20, GOLD, "MiddleLeft",
@@ -145,21 +135,23 @@ def shop():
 
 
 def car_list_panel():
-    """The vehicle detail panel: every car, what it can do and how it is had."""
+    """The vehicle detail panel: every car, its top speed and how it is had."""
     rows = []
     for i, row in enumerate(STUNTS):
         number = i + 1
-        how = "always yours" if i == 0 else ("$%d or %d sunny courses" % (STUNT_PRICES[i], FREE_AT[number])
-                                             if number in FREE_AT else "$%d" % STUNT_PRICES[i])
+        price = "always yours" if i == 0 else "$%d" % STUNT_PRICES[i]
+        free = "free after %d sunny courses" % FREE_AT[number] if number in FREE_AT else ""
         col, line = i % 2, i // 2
-        rows.append(label("Car%02d" % number, "%d. %s  %d km/h  -  %s" % (number, row[0], row[5], how), 21, "#2c3e50",
-                          "MiddleLeft", rect_component=rect((0, 1), (0, 1), (0, 1), (470, 32)),
-                          position=(40 + 480 * col, -96 - 38 * line)))
+        rows.append(element("Car%02d" % number, rect((0, 1), (0, 1), (0, 1), (470, 44)), [], [
+            label("Name", "%d. %s  %d km/h" % (number, row[0], row[5]), 21, "#2c3e50", "MiddleLeft",
+                  rect_component=rect((0, 1), (1, 1), (0.5, 1), (0, 26))),
+            label("Price", price, 21, INK, "MiddleRight", rect_component=rect((0, 1), (1, 1), (0.5, 1), (0, 26))),
+            label("Free", free, 16, GREY, "MiddleRight", rect_component=rect((0, 0), (1, 0), (0.5, 0), (0, 18))),
+        ], position=(40 + 490 * col, -92 - 46 * line)))
     rows.append(button("CloseButton", rect((1, 1), (1, 1), (0.5, 0.5), (80, 80)), "X", RED,
                        [CLICK_SOUND, gcall("nobuy")], position=(-16, -16), size=36, face="round"))
     return element("GunPenal", fill_rect(), [back_action("./Panel/CloseButton:Button")],
-                   [blocker(), panel("Panel", (1020, 420), "All cars", rows)],
-                   active=False)
+                   [blocker(), panel("Panel", (1040, 440), "All cars", rows)], active=False)
 
 
 def rank_panel():
@@ -204,8 +196,8 @@ def pop_animator(states):
 
 def player_panel():
     cards = [spec_card(i, row) for i, row in enumerate(STUNTS)]
-    heading = label("Heading", "CHOOSE YOUR CAR", 48, WHITE, outline=3,
-                    rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (600, 80)), position=(0, -24))
+    heading = label("Heading", "CHOOSE YOUR CAR", 44, WHITE, outline=3,
+                    rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (560, 80)), position=(-40, -24))
     back = back_button([gcall("playeselctback"), gcall("Back")])
     cash = notice("insuficientCash", "Not enough money.\nFinish stunt courses to earn more.", 200)
     return element("playerpanel", fill_rect(), [pop_animator(["playerselecton", "backplayer"]),
@@ -249,9 +241,10 @@ def exit_panel():
 def environment_card(index, env):
     name, title, art, colour, line = env
     lock = element("Envlock%d" % index, fill_rect(), [image([0.02, 0.03, 0.08, 0.72], picture("panel"), raycast=False)], [
-        element("Icon", rect(size=(130, 130)), [image(WHITE, picture("lock"), raycast=False)], position=(0, 40)),
-        label("Text", "Finish %d sunny courses" % (5 * index), 26, WHITE, outline=2,
-              rect_component=rect((0, 0.5), (1, 0.5), (0.5, 0.5), (-30, 40)), position=(0, -60)),
+        element("Icon", rect(size=(130, 130)), [image(WHITE, picture("lock"), raycast=False)], position=(0, 85)),
+        element("Strip", rect((0, 0), (1, 0), (0.5, 0), (0, 74)), [image([0.02, 0.03, 0.08, 0.92], raycast=False)],
+                [label("Text", "Opens after %d\nsunny courses" % (5 * index), 22, GOLD, outline=2)],
+                position=(0, 12)),
     ], active=index != 0)
     children = [
         element("Art", rect((0.5, 1), (0.5, 1), (0.5, 1), (340, 220)), [image(WHITE, picture(art), raycast=False)],
@@ -273,8 +266,8 @@ def mode_panel():
     lock_notice = notice("EnvLockNotice", "", 24, size=(900, 84))
     return element("ModePanel", fill_rect(), [pop_animator(["closeanim"]), back_action("./BackButton:Button")], [
         element("Shade", fill_rect(), [image([0.02, 0.04, 0.1, 0.72])]),
-        label("Heading", "CHOOSE THE WEATHER", 52, WHITE, outline=3,
-              rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (900, 80)), position=(0, -24)),
+        label("Heading", "PICK THE WEATHER", 44, WHITE, outline=3,
+              rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (600, 80)), position=(-40, -24)),
         back_button([CLICK_SOUND, gcall("Mode_Back")]),
     ] + cards + [lock_notice], active=False)
 
@@ -283,9 +276,12 @@ def mode_panel():
 
 def course_button(env, index, colour):
     x = COURSE_FIRST_X + index * COURSE_STEP
-    highlight = element("Highlight", rect((0, 0), (1, 0), (0.5, 0), (0, 56)), [image(GOLD, picture("button"),
-                                                                                    raycast=False)],
-                        [label("Text", "SELECTED", 24, INK)], position=(0, 10), active=False)
+    # The course in focus: a gold frame round the slot.
+    edges = [element("Top", rect((0, 1), (1, 1), (0.5, 1), (0, 12)), [image(GOLD, raycast=False)]),
+             element("Bottom", rect((0, 0), (1, 0), (0.5, 0), (0, 12)), [image(GOLD, raycast=False)]),
+             element("Left", rect((0, 0), (0, 1), (0, 0.5), (12, 0)), [image(GOLD, raycast=False)]),
+             element("Right", rect((1, 0), (1, 1), (1, 0.5), (12, 0)), [image(GOLD, raycast=False)])]
+    highlight = element("Highlight", fill_rect(), [], edges, active=False)
     lock = element("Lock", fill_rect(), [image([0.03, 0.04, 0.09, 0.9], picture("panel"))], [
         element("Icon", rect(size=(120, 120)), [image(WHITE, picture("lock"), raycast=False)], position=(0, 20)),
         label("Text", "LOCKED", 26, "#aab4c4", rect_component=rect((0, 0), (1, 0), (0.5, 0), (0, 40)),
@@ -339,26 +335,11 @@ def list_canvas():
 
 def loading_panel():
     """The loading overlay with its cosmetic bar (0 to 1) and percentage."""
-    bar = element("Slider", rect((0.5, 0), (0.5, 0), (0.5, 0), (720, 30)),
-                  [image("#1b2433"), {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0,
-                                      "interactable": False, "fillRect": "./Fill"}],
-                  [element("Fill", fill_rect(), [image(GOLD, raycast=False)])], position=(0, 170))
-    children = [
-        element("Picture", fill_rect(), [image(WHITE, picture("menu2"))]),
-        element("Tint", fill_rect(), [image([0.02, 0.04, 0.1, 0.5])]),
-        spinner(position=(0, 330), anchor=(0.5, 0)),
-        label("Title", "LOADING", 54, WHITE, outline=3,
-              rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (600, 80)), position=(0, 220)),
-        element("SliderFrame", rect((0.5, 0), (0.5, 0), (0.5, 0), (736, 46)), [image("#0b1020")], position=(0, 162)),
-        bar,
-        label("Percent", "0%", 30, WHITE, outline=2,
-              rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (200, 40)), position=(0, 120)),
-        label("Tip", "Tip: hold nitro before a jump, let go once you are in the air.", 24, "#dfe6f0",
-              rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (1000, 40)), position=(0, 70)),
-    ]
-    return {"name": "LoadingCanvas", "components": [{"type": "Canvas", "sortingOrder": 50}],
-            "children": [element("LoadingPanel", fill_rect(), [{"type": "Vexa_LoadingAd"}, back_action()], children,
-                                 active=False)]}
+    percent = label("Percent", "0%", 30, WHITE, outline=2,
+                    rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (200, 40)), position=(0, 165))
+    return loading_overlay("LoadingPanel", [{"type": "Vexa_LoadingAd"}], canvas_name="LoadingCanvas", art="stunt_sunny",
+                           tip="Tip: hold nitro before a jump, let go once you are in the air.", bar_max=1,
+                           extra=[percent])
 
 
 def stage():
@@ -448,7 +429,7 @@ def stunt_garage_scene(write_json, prefabs):
         "environment": {"sky": "#1c2028", "ambient": [0.5, 0.5, 0.56],
                         "sun": {"direction": [-0.3, -1.0, 0.5], "intensity": 0.9, "shadows": True}},
         "objects": [
-            camera("#1c2028", position=(-2.0, 3.0, -6.5), euler=(13, 0, 0), fov=42),
+            camera("#1c2028", position=(-1.4, 3.0, -7.0), euler=(13, 0, 0), fov=42),
             click_sound(),
             {"name": "BackSound", "components": [{"type": "AudioSource", "clip": "button_click", "pitch": 0.7}]},
             {"name": "PickSound", "components": [{"type": "AudioSource", "clip": "button_click", "pitch": 1.3}]},
@@ -473,18 +454,18 @@ def enter_stunts():
 
 
 def main_menu_stunts_button():
-    """Beside Play on the main menu: the stunt garage."""
+    """Just above Play on the main menu (the service buttons stand on both sides): the stunt garage."""
     badge = element("Badge", rect((1, 1), (1, 1), (0.5, 0.5), (110, 44)), [image(RED, picture("button"),
                                                                                 raycast=False)],
                     [label("Text", "NEW", 22, WHITE, outline=2)], position=(-14, -6), euler=(0, 0, -12))
-    return button("StuntsButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (230, 100)), "STUNTS", ORANGE,
-                  [enter_stunts()], position=(150, 260), size=40, extra_children=[badge],
+    return button("StuntsButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (300, 86)), "STUNTS", ORANGE,
+                  [enter_stunts()], position=(0, 392), size=38, extra_children=[badge],
                   extra_components=[{"type": "StuntModeEntrance"}])
 
 
 def mode_selection_stunts_card(mode_card, x):
     """The mode selection's third card."""
-    card = mode_card("StuntsButton", "STUNTS", "Ramps in sun, rain and snow", "menu2", "#d9480f", [enter_stunts()], x,
+    card = mode_card("StuntsButton", "STUNTS", "Ramps in sun, rain and snow", "stunt_sunny", "#d9480f", [enter_stunts()], x,
                      badge="NEW")
     card["components"].append({"type": "StuntModeEntrance"})
     for child in card["children"]:

@@ -147,25 +147,29 @@ def spinner(name="Spinner", size=90, position=(0, 0), anchor=(0.5, 0.5)):
                    position=position)
 
 
-def loading_overlay(name="Loading", components=()):
-    """The loading screen: picture, title, turning wheel and the slider that follows the load."""
+LOADING_TIP = "Tip: stop inside the marked bay so your passengers can get off."
+
+
+def loading_overlay(name="Loading", components=(), canvas_name=None, art="splash", tip=LOADING_TIP, bar_max=100,
+                    extra=()):
+    """The loading screen: picture, title, turning wheel and the slider (0 to `bar_max`) that follows the load."""
     slider = element("Slider", rect((0.5, 0), (0.5, 0), (0.5, 0), (720, 30)),
-                     [image("#1b2433"), {"type": "Slider", "minValue": 0, "maxValue": 100, "value": 0,
+                     [image("#1b2433"), {"type": "Slider", "minValue": 0, "maxValue": bar_max, "value": 0,
                                          "interactable": False, "fillRect": "./Fill"}],
                      [element("Fill", fill_rect(), [image(GOLD, raycast=False)])],
                      position=(0, 170))
     children = [
-        element("Picture", fill_rect(), [image(WHITE, picture("splash"))]),
+        element("Picture", fill_rect(), [image(WHITE, picture(art))]),
         element("Tint", fill_rect(), [image([0.02, 0.04, 0.1, 0.45])]),
         spinner(position=(0, 330), anchor=(0.5, 0)),
         label("Title", "LOADING", 54, WHITE, outline=3,
               rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (600, 80)), position=(0, 220)),
         element("SliderFrame", rect((0.5, 0), (0.5, 0), (0.5, 0), (736, 46)), [image("#0b1020")], position=(0, 162)),
         slider,
-        label("Tip", "Tip: stop inside the marked bay so your passengers can get off.", 24, "#dfe6f0",
-              rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (1000, 40)), position=(0, 110)),
-    ]
-    return {"name": name + "Canvas", "components": [{"type": "Canvas", "sortingOrder": 50}],
+        label("Tip", tip, 24, "#dfe6f0", rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (1000, 40)),
+              position=(0, 110)),
+    ] + list(extra)
+    return {"name": canvas_name or name + "Canvas", "components": [{"type": "Canvas", "sortingOrder": 50}],
             "children": [element(name, fill_rect(), list(components) + [back_action()], children, active=False)]}
 
 
@@ -187,6 +191,17 @@ def canvas(children, name="Canvas", order=0, back=None):
     if back:
         components.append(back_action("./" + back + ":Button"))
     return {"name": name, "components": components, "children": list(children)}
+
+
+def stat_row(caption, value, share, y, color):
+    """A line of an info card: the figure's name and value over a bar filled to `share` (0 to 1)."""
+    return element("Stat" + caption.replace(" ", ""), rect((0, 1), (1, 1), (0.5, 1), (-40, 56)), [], [
+        label("Name", caption, 22, "#d7e3f4", "MiddleLeft", rect_component=rect((0, 1), (1, 1), (0.5, 1), (0, 28))),
+        label("Value", value, 22, WHITE, "MiddleRight", rect_component=rect((0, 1), (1, 1), (0.5, 1), (0, 28))),
+        element("Track", rect((0, 0), (1, 0), (0.5, 0), (0, 14)), [image("#22324d", raycast=False)], position=(0, 6)),
+        element("Bar", rect((0, 0), (min(share, 1.0), 0), (0.5, 0), (0, 14)), [image(color, raycast=False)],
+                position=(0, 6)),
+    ], position=(0, y))
 
 
 def visual_copy(obj):

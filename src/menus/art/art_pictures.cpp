@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "menus/art/art_scenery.h"
+#include "menus/art/art_stunt_pictures.h"
 
 namespace busline::art {
 
@@ -465,6 +466,7 @@ std::vector<Picture> menuPictures() {
       {"horn", 256, 256, drawHorn},
   };
   pictures.insert(pictures.end(), rewardBuses.begin(), rewardBuses.end());
+  for (Picture& stunt : stuntPictures()) pictures.push_back(std::move(stunt));
   return pictures;
 }
 

@@ -92,6 +92,8 @@ class VehicleController : public Component {
   void setWheelsEnabled(bool enabled);
   bool wheelsEnabled() const;
   int wheelCount() const;
+  // The wheels in order: `wheels`, or when empty every VehicleWheel under the object.
+  std::vector<VehicleWheel*> wheelComponents() const;
   physics::WheelState wheelState(int wheel) const;
   bool isDriven() const { return isActiveAndEnabled(); }
   bool isBuilt() const;
@@ -111,7 +113,6 @@ class VehicleController : public Component {
  private:
   void build();
   physics::VehicleDef scalarTuning() const;  // all but the wheels
-  std::vector<VehicleWheel*> wheelComponents() const;
   void ignoreSpeed(float) {}  // "speed" is read only
 
   PhysicsSystem* system_ = nullptr;
