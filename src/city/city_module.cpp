@@ -23,6 +23,7 @@
 #include "city/route_waypoints.h"
 #include "city/speed_meter.h"
 #include "city/steering_wheel.h"
+#include "city/store_choice.h"
 #include "city/traffic_cars.h"
 #include "city/traffic_colliders.h"
 #include "city/traffic_driver.h"
@@ -61,6 +62,7 @@ void registerCityClasses() {
   registry.add<BusLamps>("BusLamps");
   registry.add<EngineSound>("EngineSound");
   registry.add<NextStopIndicator>("NextStopIndicator");
+  registry.add<StoreChoice>("StoreChoice");
   registry.add<TrafficLanes>("TrafficLanes");
   registry.add<TrafficDriver>("TrafficDriver");
   registry.add<TrafficCars>("TrafficCars");
