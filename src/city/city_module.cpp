@@ -1,6 +1,7 @@
 #include "city/city_module.h"
 
 #include "city/bus_doors.h"
+#include "city/bus_lamps.h"
 #include "city/camera_view_switch.h"
 #include "city/car_pointer_script.h"
 #include "city/challan_position_script.h"
@@ -23,6 +24,7 @@
 #include "city/route_waypoints.h"
 #include "city/speed_meter.h"
 #include "city/steering_wheel.h"
+#include "city/store_choice.h"
 #include "city/traffic_cars.h"
 #include "city/traffic_colliders.h"
 #include "city/traffic_driver.h"
@@ -60,8 +62,10 @@ void registerCityClasses() {
   registry.add<LevelSummary>("LevelSummary");
   registry.add<PauseKey>("PauseKey");
   registry.add<BusDoors>("BusDoors");
+  registry.add<BusLamps>("BusLamps");
   registry.add<EngineSound>("EngineSound");
   registry.add<NextStopIndicator>("NextStopIndicator");
+  registry.add<StoreChoice>("StoreChoice");
   registry.add<TrafficLanes>("TrafficLanes");
   registry.add<TrafficDriver>("TrafficDriver");
   registry.add<TrafficCars>("TrafficCars");

@@ -34,7 +34,7 @@ def level_systems():
              "nitrobutton": "Canvas/NitroButton", "resetbutton": "Canvas/ResetButton", "check": False},
             {"type": "VehicleManager"},
         ]),
-        obj("InputController", [{"type": "DrivenBusInput"}, {"type": "BusDoors"}]),
+        obj("InputController", [{"type": "DrivenBusInput"}, {"type": "BusDoors"}, {"type": "BusLamps"}]),
         obj("Sun", [{"type": "Light", "intensity": 0.9, "shadowDistance": 110}], euler=[52, -35, 0]),
         sounds(),
     ])

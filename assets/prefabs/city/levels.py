@@ -60,7 +60,7 @@ def clock(seconds):
 def door_button(name, stop_path):
     # Above the speed gauge, clear of it.
     b = button(name, (0.5, 0), (0, 300), (320, 100), stop_path + ":ParkingPositionScript", "DoorOpenButtonClicked",
-               "Open doors", GOLD, 36, active=False)
+               "Open doors", GOLD, 36, active=False, click=True)
     # The bus's own doors open with it.
     next(c for c in b["components"] if c["type"] == "Button")["onClick"].append(
         {"target": "InputController:BusDoors", "method": "OpenDoors"})
