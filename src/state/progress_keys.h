@@ -60,6 +60,8 @@ inline constexpr IntKey SelectedMode{"SelectedMode", 0};
 // driving controls are shown again.
 inline constexpr IntKey Controls{"Controls", 0};
 inline constexpr int kControlsWhenReshown = 2;
+// Driving camera: 0 = follow, 1 = driver's seat, 2 = high view.
+inline constexpr IntKey CameraView{"CameraView", 0};
 inline constexpr IntKey GDPRConsentAd{"GDPRConsentAd", 0};
 inline constexpr IntKey FPCheck{"FPCheck", 0};
 inline constexpr IntKey ShowRateDialog{"ShowRateDialog", 1};

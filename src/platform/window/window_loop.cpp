@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/engine.h"
+#include "platform/window/address_opener.h"
 #include "platform/window/input_feed.h"
 #include "platform/window/window.h"
 
@@ -53,7 +54,7 @@ int runWindowLoop(Engine& engine, std::optional<long> frames) {
     return 1;
   }
   engine.device().setUrlOpener([](const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) spdlog::warn("cannot open {}: {}", url, SDL_GetError());
+    if (!window::openAddress(url)) spdlog::warn("cannot open {}: no process could be started", url);
   });
   window::InputFeed feed;
   auto last = std::chrono::steady_clock::now();
