@@ -170,7 +170,7 @@ def rate_dialog():
                   "\n\n\nA few stars on the store page help us build more routes.",
                   [dialog_button("LaterButton", "LATER", GREY, [menu_call("LaterButtonClicked")], -150),
                    dialog_button("LikeButton", "RATE NOW", ORANGE, [menu_call("LikeButtonClicked")], 150)],
-                  size=(760, 440), extra=stars)
+                  size=(760, 440), extra=stars, back="LaterButton")
 
 
 def main_menu_scene():
