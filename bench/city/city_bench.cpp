@@ -9,6 +9,13 @@
 //   level1-frame-us-null-render, level1-realtime-multiple-null-render
 //                             the same with the render module's headless (null) backend in the
 //                             frame, as `busline --headless --script` runs it
+//   level3-realtime-multiple  the scripted Level3 fine (tests/scenarios/city/level3_fine_no_dance.scn):
+//                             driving with the traffic, on foot, the dialogs; game time over wall time
+//                             (goal >= 200)
+//   level1-traffic-frame-us   one Level1 frame while its traffic drives round the city for a minute
+//                             of game time, the bus standing; the mean, microseconds
+//
+// `city_bench --short` runs each once (CTest runs it so, that the figures cannot rot).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -46,8 +53,8 @@ struct Level1Script {
   Scenario play;
 };
 
-Level1Script level1Script() {
-  const std::filesystem::path file = std::filesystem::path(BUSLINE_CITY_SCENARIOS) / "level1_complete.scn";
+Level1Script scriptedRun(const char* name) {
+  const std::filesystem::path file = std::filesystem::path(BUSLINE_CITY_SCENARIOS) / name;
   std::ifstream in(file);
   std::stringstream text;
   text << in.rdbuf();
@@ -67,6 +74,8 @@ Level1Script level1Script() {
   }
   return script;
 }
+
+Level1Script level1Script() { return scriptedRun("level1_complete.scn"); }
 
 // A save file of its own in the temporary folder, removed afterwards; or a store in memory.
 struct BenchStore {
@@ -119,11 +128,11 @@ double seconds(std::chrono::steady_clock::time_point from, std::chrono::steady_c
 
 void mustPass(const ScenarioResult& result) {
   if (result.exitCode == 0) return;
-  std::fprintf(stderr, "the scripted Level1 run failed: %s\n", result.message.c_str());
+  std::fprintf(stderr, "the scripted run failed: %s\n", result.message.c_str());
   std::exit(1);
 }
 
-RunFigures runLevel1Once(const Level1Script& script, RunKind kind) {
+RunFigures runScriptOnce(const Level1Script& script, RunKind kind) {
   registerEveryClass();
   BenchStore save(kind != RunKind::MemoryStore);
   Engine engine({BUSLINE_ASSET_DIR, save.store.get(), true});
@@ -151,7 +160,7 @@ RunFigures nullRenderTotals;
 void runLevel1(benchmark::State& state, RunKind kind, RunFigures& totals) {
   static const Level1Script script = level1Script();
   for (auto _ : state) {
-    const RunFigures run = runLevel1Once(script, kind);
+    const RunFigures run = runScriptOnce(script, kind);
     totals.loadSeconds += run.loadSeconds;
     totals.wallSeconds += run.wallSeconds;
     totals.gameSeconds += run.gameSeconds;
@@ -162,17 +171,50 @@ void runLevel1(benchmark::State& state, RunKind kind, RunFigures& totals) {
 }
 
 void BM_Level1ScriptedRun(benchmark::State& state) { runLevel1(state, RunKind::Game, gameTotals); }
-BENCHMARK(BM_Level1ScriptedRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 void BM_Level1ScriptedRunMemoryStore(benchmark::State& state) {
   runLevel1(state, RunKind::MemoryStore, memoryStoreTotals);
 }
-BENCHMARK(BM_Level1ScriptedRunMemoryStore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 void BM_Level1ScriptedRunNullRender(benchmark::State& state) {
   runLevel1(state, RunKind::NullRender, nullRenderTotals);
 }
-BENCHMARK(BM_Level1ScriptedRunNullRender)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kNullRenderRuns);
+
+RunFigures level3Totals;
+
+void BM_Level3ScriptedRun(benchmark::State& state) {
+  static const Level1Script script = scriptedRun("level3_fine_no_dance.scn");
+  for (auto _ : state) {
+    const RunFigures run = runScriptOnce(script, RunKind::Game);
+    level3Totals.wallSeconds += run.wallSeconds;
+    level3Totals.gameSeconds += run.gameSeconds;
+    level3Totals.frames += run.frames;
+    state.SetIterationTime(run.wallSeconds);
+  }
+}
+
+// Level1 with the objective dialog's OK pressed and the bus left standing:
+// a minute of game time of the traffic alone.
+RunFigures trafficTotals;
+
+void BM_Level1Traffic(benchmark::State& state) {
+  registerEveryClass();
+  for (auto _ : state) {
+    Store store;
+    Engine engine({BUSLINE_ASSET_DIR, &store, true});
+    installForRun(engine, false);
+    engine.scenes().loadBuildList(std::filesystem::path(BUSLINE_ASSET_DIR) / "scenes" / "build.json");
+    engine.scenes().loadNow("Level1");
+    engine.runFrame(kFrame);
+    constexpr int kFrames = 3600;
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFrames; ++i) engine.runFrame(kFrame);
+    const double wall = seconds(started, std::chrono::steady_clock::now());
+    trafficTotals.wallSeconds += wall;
+    trafficTotals.frames += kFrames;
+    state.SetIterationTime(wall);
+  }
+}
 
 void printFigures(const char* suffix, const RunFigures& totals, int runs) {
   if (totals.frames == 0) return;
@@ -185,13 +227,40 @@ void printFigures(const char* suffix, const RunFigures& totals, int runs) {
 
 int main(int argc, char** argv) {
   setupLog({spdlog::level::warn, std::nullopt});
+  registerEveryClass();  // before the scripts are read: their commands come with the modules
+  // --short: every benchmark once, for CTest.
+  bool quick = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--short") {
+      quick = true;
+      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+      --argc;
+      break;
+    }
+  }
+  const int runs = quick ? 1 : kRuns;
+  const int nullRenderRuns = quick ? 1 : kNullRenderRuns;
+  benchmark::RegisterBenchmark("BM_Level1ScriptedRun", BM_Level1ScriptedRun)
+      ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(runs);
+  benchmark::RegisterBenchmark("BM_Level1ScriptedRunMemoryStore", BM_Level1ScriptedRunMemoryStore)
+      ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(runs);
+  benchmark::RegisterBenchmark("BM_Level1ScriptedRunNullRender", BM_Level1ScriptedRunNullRender)
+      ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(nullRenderRuns);
+  benchmark::RegisterBenchmark("BM_Level3ScriptedRun", BM_Level3ScriptedRun)
+      ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(runs);
+  benchmark::RegisterBenchmark("BM_Level1Traffic", BM_Level1Traffic)
+      ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(quick ? 1 : 3);
   benchmark::Initialize(&argc, argv);
   // No colours: the headline lines after the table must start clean.
   benchmark::ConsoleReporter plain(benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(&plain);
-  printFigures("", gameTotals, kRuns);
-  printFigures("-memory-store", memoryStoreTotals, kRuns);
-  printFigures("-null-render", nullRenderTotals, kNullRenderRuns);
+  printFigures("", gameTotals, runs);
+  printFigures("-memory-store", memoryStoreTotals, runs);
+  printFigures("-null-render", nullRenderTotals, nullRenderRuns);
+  if (level3Totals.wallSeconds > 0.0)
+    std::printf("level3-realtime-multiple %.1f\n", level3Totals.gameSeconds / level3Totals.wallSeconds);
+  if (trafficTotals.frames > 0)
+    std::printf("level1-traffic-frame-us %.1f\n", trafficTotals.wallSeconds * 1e6 / static_cast<double>(trafficTotals.frames));
   benchmark::Shutdown();
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "city/exit_car_script.h"
 #include "city/final_position_script.h"
 #include "city/gameplay_script.h"
+#include "city/hotel_parking.h"
 #include "city/level_end_dialogs.h"
 #include "city/objective_dialogs.h"
 #include "city/parking_position_script.h"
@@ -64,6 +65,9 @@ void registerCityClasses() {
   registry.add<ExitCarScript>("ExitCarScript");
   registry.add<PlayerSitInCar>("PlayerSitInCar");
   registry.add<BoxDetector>("boxdetector");
+  registry.add<HotelParkingScript>("HotelParkingScript");
+  registry.add<ParkingboyScript>("ParkingboyScript");
+  registry.add<Hotelfinallparking>("Hotelfinallparking");
 }
 
 }  // namespace

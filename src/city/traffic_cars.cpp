@@ -80,7 +80,10 @@ void TrafficCars::spawn(int count) {
           writeField(*mesh, "color", Value(colours[static_cast<size_t>(i) % colours.size()]));
     }
     if (!stoppable) {
+      // Not stopped by the bus: neither its script nor its zone (a trigger that would meet the whole street).
       if (Component* stop = componentByClass(*car, "TrafficStop")) stop->setEnabled(false);
+      for (BoxCollider* zone : car->getComponents<BoxCollider>())
+        if (zone->isTrigger()) zone->setEnabled(false);
     }
     if (colliders && !colliders->fired()) {
       if (GameObject* body = car->findChild("Body"))
