@@ -9,24 +9,33 @@
 //   level1-frame-us-null-render, level1-realtime-multiple-null-render
 //                             the same with the render module's headless (null) backend in the
 //                             frame, as `busline --headless --script` runs it
-//   level3-realtime-multiple  the scripted Level3 fine (tests/scenarios/city/level3_fine_no_dance.scn):
-//                             driving with the traffic, on foot, the dialogs; game time over wall time
+//   city-x8-frame-us, city-x8-realtime-multiple
+//                             the first run with Level1's static city eight times over (seven
+//                             copies far from the route): a frame must not grow with the city
+//                             (goal >= 250)
+//   level-load-ms             loading Level1 until its components have started (goal <= 30)
+//   level3-realtime-multiple  the scripted Level3 traffic fine (tests/scenarios/city/level3_fine_no_dance.scn):
+//                             driving among the traffic, on foot, the dialogs; game time over wall time
 //                             (goal >= 200)
-//   level1-traffic-frame-us   one Level1 frame while its traffic drives round the city for a minute
-//                             of game time, the bus standing; the mean, microseconds
-//
-// `city_bench --short` runs each once (CTest runs it so, that the figures cannot rot).
+//   level1-traffic-frame-us   one Level1 frame while its traffic drives round the city for a minute of
+//                             game time, the bus standing at the start; the mean, microseconds
+//   level1-bytes-written      bytes the game writes to its files over one run with the save on
+//                             disk, from opening the save to closing it (goal <= 200000): what
+//                             a phone's flash takes for one level
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/modules.h"
+#include "bench_mode.h"
+#include "city_copies.h"
 #include "scenario/scenario.h"
 #include "city/city_module.h"
 #include "platform/anim/anim_module.h"
@@ -43,8 +52,9 @@ namespace {
 using namespace busline;
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kRuns = 5;
-constexpr int kNullRenderRuns = 2;
+constexpr int kCities = 8;
+const int kRuns = bench::runs(5);
+const int kNullRenderRuns = bench::runs(2);
 
 // The level's script in two parts: loading the level, and playing it up to the
 // complete dialog (the Next button and the next level's load are left out).
@@ -54,6 +64,8 @@ struct Level1Script {
 };
 
 Level1Script scriptedRun(const char* name) {
+  // The script's "drive", "brake" and "walk" come from the city module.
+  registerScenarioCommands();
   const std::filesystem::path file = std::filesystem::path(BUSLINE_CITY_SCENARIOS) / name;
   std::ifstream in(file);
   std::stringstream text;
@@ -89,9 +101,21 @@ struct BenchStore {
   std::unique_ptr<Store> store;
 };
 
-enum class RunKind { Game, MemoryStore, NullRender };
+enum class RunKind { Game, MemoryStore, NullRender, CityX8 };
+
+// Bytes this process has handed to write calls so far (the kernel's count).
+std::uint64_t bytesWrittenSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string name;
+  std::uint64_t value = 0;
+  while (io >> name >> value) {
+    if (name == "wchar:") return value;
+  }
+  return 0;
+}
 
 struct RunFigures {
+  std::uint64_t bytesWritten = 0;  // from opening the save to closing it
   double loadSeconds = 0.0;  // loading the level, until its components have started
   double wallSeconds = 0.0;  // playing it
   double gameSeconds = 0.0;
@@ -128,73 +152,96 @@ double seconds(std::chrono::steady_clock::time_point from, std::chrono::steady_c
 
 void mustPass(const ScenarioResult& result) {
   if (result.exitCode == 0) return;
-  std::fprintf(stderr, "the scripted run failed: %s\n", result.message.c_str());
+  std::fprintf(stderr, "the scripted Level1 run failed: %s\n", result.message.c_str());
   std::exit(1);
 }
 
-RunFigures runScriptOnce(const Level1Script& script, RunKind kind) {
-  registerEveryClass();
-  BenchStore save(kind != RunKind::MemoryStore);
-  Engine engine({BUSLINE_ASSET_DIR, save.store.get(), true});
+RunFigures playLevel1(const Level1Script& script, RunKind kind, Store& store) {
+  Engine engine({BUSLINE_ASSET_DIR, &store, true});
   installForRun(engine, kind == RunKind::NullRender);
   engine.scenes().loadBuildList(std::filesystem::path(BUSLINE_ASSET_DIR) / "scenes" / "build.json");
   const auto loadStarted = std::chrono::steady_clock::now();
   mustPass(runScenario(engine, script.load, kFrame));
+  const auto loaded = std::chrono::steady_clock::now();
+  if (kind == RunKind::CityX8) copyStaticCity(engine.scene(), kCities);
   const auto started = std::chrono::steady_clock::now();
   const double gameStart = engine.time().time();
   const std::uint64_t frameStart = engine.frameCount();
   mustPass(runScenario(engine, script.play, kFrame));
   const auto ended = std::chrono::steady_clock::now();
   RunFigures figures;
-  figures.loadSeconds = seconds(loadStarted, started);
+  figures.loadSeconds = seconds(loadStarted, loaded);
   figures.wallSeconds = seconds(started, ended);
   figures.gameSeconds = engine.time().time() - gameStart;
   figures.frames = engine.frameCount() - frameStart;
   return figures;
 }
 
+RunFigures runLevel1Once(const Level1Script& script, RunKind kind) {
+  registerEveryClass();
+  const std::uint64_t writtenBefore = bytesWrittenSoFar();
+  RunFigures figures;
+  {
+    BenchStore save(kind != RunKind::MemoryStore);
+    figures = playLevel1(script, kind, *save.store);
+  }
+  figures.bytesWritten = bytesWrittenSoFar() - writtenBefore;
+  return figures;
+}
+
 RunFigures gameTotals;
 RunFigures memoryStoreTotals;
 RunFigures nullRenderTotals;
+RunFigures cityX8Totals;
 
 void runLevel1(benchmark::State& state, RunKind kind, RunFigures& totals) {
+  registerEveryClass();  // the city's scenario commands too, before the script is read
   static const Level1Script script = level1Script();
   for (auto _ : state) {
-    const RunFigures run = runScriptOnce(script, kind);
+    const RunFigures run = runLevel1Once(script, kind);
     totals.loadSeconds += run.loadSeconds;
     totals.wallSeconds += run.wallSeconds;
     totals.gameSeconds += run.gameSeconds;
     totals.frames += run.frames;
+    totals.bytesWritten += run.bytesWritten;
     state.SetIterationTime(run.wallSeconds);
   }
   state.counters["frames"] = static_cast<double>(totals.frames) / static_cast<double>(state.iterations());
 }
 
 void BM_Level1ScriptedRun(benchmark::State& state) { runLevel1(state, RunKind::Game, gameTotals); }
+BENCHMARK(BM_Level1ScriptedRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 void BM_Level1ScriptedRunMemoryStore(benchmark::State& state) {
   runLevel1(state, RunKind::MemoryStore, memoryStoreTotals);
 }
+BENCHMARK(BM_Level1ScriptedRunMemoryStore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 void BM_Level1ScriptedRunNullRender(benchmark::State& state) {
   runLevel1(state, RunKind::NullRender, nullRenderTotals);
 }
+BENCHMARK(BM_Level1ScriptedRunNullRender)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kNullRenderRuns);
+
+void BM_CityX8ScriptedRun(benchmark::State& state) { runLevel1(state, RunKind::CityX8, cityX8Totals); }
+BENCHMARK(BM_CityX8ScriptedRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 RunFigures level3Totals;
 
 void BM_Level3ScriptedRun(benchmark::State& state) {
+  registerEveryClass();
   static const Level1Script script = scriptedRun("level3_fine_no_dance.scn");
   for (auto _ : state) {
-    const RunFigures run = runScriptOnce(script, RunKind::Game);
+    BenchStore save(false);
+    const RunFigures run = playLevel1(script, RunKind::MemoryStore, *save.store);
     level3Totals.wallSeconds += run.wallSeconds;
     level3Totals.gameSeconds += run.gameSeconds;
     level3Totals.frames += run.frames;
     state.SetIterationTime(run.wallSeconds);
   }
 }
+BENCHMARK(BM_Level3ScriptedRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
-// Level1 with the objective dialog's OK pressed and the bus left standing:
-// a minute of game time of the traffic alone.
+// Level1 with the bus left standing at the start: a minute of game time of the traffic alone.
 RunFigures trafficTotals;
 
 void BM_Level1Traffic(benchmark::State& state) {
@@ -206,57 +253,44 @@ void BM_Level1Traffic(benchmark::State& state) {
     engine.scenes().loadBuildList(std::filesystem::path(BUSLINE_ASSET_DIR) / "scenes" / "build.json");
     engine.scenes().loadNow("Level1");
     engine.runFrame(kFrame);
-    constexpr int kFrames = 3600;
+    const int frames = bench::quickMode() ? 600 : 3600;
     const auto started = std::chrono::steady_clock::now();
-    for (int i = 0; i < kFrames; ++i) engine.runFrame(kFrame);
+    for (int i = 0; i < frames; ++i) engine.runFrame(kFrame);
     const double wall = seconds(started, std::chrono::steady_clock::now());
     trafficTotals.wallSeconds += wall;
-    trafficTotals.frames += kFrames;
+    trafficTotals.frames += static_cast<std::uint64_t>(frames);
     state.SetIterationTime(wall);
   }
 }
+BENCHMARK(BM_Level1Traffic)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::runs(3));
 
 void printFigures(const char* suffix, const RunFigures& totals, int runs) {
   if (totals.frames == 0) return;
   std::printf("level1-frame-us%s %.1f\n", suffix, totals.wallSeconds * 1e6 / static_cast<double>(totals.frames));
   std::printf("level1-realtime-multiple%s %.1f\n", suffix, totals.gameSeconds / totals.wallSeconds);
-  if (*suffix == '\0') std::printf("level1-load-ms %.1f\n", totals.loadSeconds * 1e3 / runs);
+  if (*suffix == '\0') {
+    std::printf("level1-load-ms %.1f\n", totals.loadSeconds * 1e3 / runs);
+    std::printf("level-load-ms %.1f\n", totals.loadSeconds * 1e3 / runs);
+    std::printf("level1-bytes-written %llu\n", static_cast<unsigned long long>(totals.bytesWritten / runs));
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   setupLog({spdlog::level::warn, std::nullopt});
-  registerEveryClass();  // before the scripts are read: their commands come with the modules
-  // --short: every benchmark once, for CTest.
-  bool quick = false;
-  for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--short") {
-      quick = true;
-      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-      --argc;
-      break;
-    }
-  }
-  const int runs = quick ? 1 : kRuns;
-  const int nullRenderRuns = quick ? 1 : kNullRenderRuns;
-  benchmark::RegisterBenchmark("BM_Level1ScriptedRun", BM_Level1ScriptedRun)
-      ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(runs);
-  benchmark::RegisterBenchmark("BM_Level1ScriptedRunMemoryStore", BM_Level1ScriptedRunMemoryStore)
-      ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(runs);
-  benchmark::RegisterBenchmark("BM_Level1ScriptedRunNullRender", BM_Level1ScriptedRunNullRender)
-      ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(nullRenderRuns);
-  benchmark::RegisterBenchmark("BM_Level3ScriptedRun", BM_Level3ScriptedRun)
-      ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(runs);
-  benchmark::RegisterBenchmark("BM_Level1Traffic", BM_Level1Traffic)
-      ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(quick ? 1 : 3);
+  registerScenarioCommands();
   benchmark::Initialize(&argc, argv);
   // No colours: the headline lines after the table must start clean.
   benchmark::ConsoleReporter plain(benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(&plain);
-  printFigures("", gameTotals, runs);
-  printFigures("-memory-store", memoryStoreTotals, runs);
-  printFigures("-null-render", nullRenderTotals, nullRenderRuns);
+  printFigures("", gameTotals, kRuns);
+  printFigures("-memory-store", memoryStoreTotals, kRuns);
+  printFigures("-null-render", nullRenderTotals, kNullRenderRuns);
+  if (cityX8Totals.frames > 0) {
+    std::printf("city-x8-frame-us %.1f\n", cityX8Totals.wallSeconds * 1e6 / static_cast<double>(cityX8Totals.frames));
+    std::printf("city-x8-realtime-multiple %.1f\n", cityX8Totals.gameSeconds / cityX8Totals.wallSeconds);
+  }
   if (level3Totals.wallSeconds > 0.0)
     std::printf("level3-realtime-multiple %.1f\n", level3Totals.gameSeconds / level3Totals.wallSeconds);
   if (trafficTotals.frames > 0)

@@ -3,6 +3,8 @@
 //                         engine, over a bare loop making the same virtual calls (goal <= 1.5)
 //   store-write-us        one store write, amortised over a frame of ten writes and its commit
 //   store-frame-commit-us a frame that writes one key (the bus speed) and commits
+//   store-telemetry-frame-us  the same frame with the bus speed kept as telemetry, as the game
+//                         keeps it: on disk at most once a second, so most frames write nothing
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -121,6 +123,24 @@ void BM_StoreBusSpeedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreBusSpeedFrame);
 
+void BM_StoreTelemetryFrame(benchmark::State& state) {
+  const auto file = benchStoreFile();
+  {
+    Store store(file);
+    store.markTelemetry("BusSpeed");
+    float speed = 0.0f;
+    for (auto _ : state) {
+      speed += 0.01f;
+      store.setFloat("BusSpeed", speed);
+      store.commit();
+    }
+  }
+  std::filesystem::remove(file);
+  std::filesystem::remove(file.string() + "-wal");
+  std::filesystem::remove(file.string() + "-shm");
+}
+BENCHMARK(BM_StoreTelemetryFrame);
+
 // Collects each benchmark's time per iteration, in microseconds.
 class Collector : public benchmark::ConsoleReporter {
  public:
@@ -151,6 +171,9 @@ int main(int argc, char** argv) {
     std::printf("store-write-us %.3f\n", t.at("BM_StoreTenWritesAndCommit") / 10.0);
   }
   if (t.count("BM_StoreBusSpeedFrame")) std::printf("store-frame-commit-us %.3f\n", t.at("BM_StoreBusSpeedFrame"));
+  if (t.count("BM_StoreTelemetryFrame")) {
+    std::printf("store-telemetry-frame-us %.3f\n", t.at("BM_StoreTelemetryFrame"));
+  }
   benchmark::Shutdown();
   return 0;
 }

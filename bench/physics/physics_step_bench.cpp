@@ -21,10 +21,14 @@
 #include <memory>
 #include <string>
 
+#include "bench_mode.h"
 #include "city_worlds.h"
 #include "platform/log.h"
 
 namespace {
+
+// Seconds each step benchmark runs for (a moment in the quick mode).
+const double kMinSeconds = busline::bench::quickMode() ? 0.01 : 1.0;
 
 using busline::citybench::City;
 
@@ -38,26 +42,26 @@ void BM_BareBullet(benchmark::State& state) {
   auto city = busline::citybench::makeBareBulletCity();
   runCity(state, *city);
 }
-BENCHMARK(BM_BareBullet)->MinTime(1.0);
+BENCHMARK(BM_BareBullet)->MinTime(kMinSeconds);
 
 void BM_Backend(benchmark::State& state) {
   auto city = busline::citybench::makeBackendCity();
   runCity(state, *city);
 }
-BENCHMARK(BM_Backend)->MinTime(1.0);
+BENCHMARK(BM_Backend)->MinTime(kMinSeconds);
 
 void BM_ComponentStep(benchmark::State& state) {
   auto city = busline::citybench::makeComponentCity();
   runCity(state, *city);
 }
-BENCHMARK(BM_ComponentStep)->MinTime(1.0);
+BENCHMARK(BM_ComponentStep)->MinTime(kMinSeconds);
 
 void BM_EngineFrame(benchmark::State& state) {
   auto city = busline::citybench::makeComponentCity();
   city->setWholeFrames(true);
   runCity(state, *city);
 }
-BENCHMARK(BM_EngineFrame)->MinTime(1.0);
+BENCHMARK(BM_EngineFrame)->MinTime(kMinSeconds);
 
 // Microseconds per step of each world's fastest turn.
 struct Interleaved {
@@ -77,7 +81,7 @@ Interleaved interleaved() {
   for (City* city : {bare.get(), backend.get(), components.get()}) {
     for (int i = 0; i < 200; ++i) city->step();
   }
-  constexpr int kTurns = 24;
+  const int kTurns = busline::bench::runs(24);
   constexpr int kSteps = 250;
   for (int turn = 0; turn < kTurns; ++turn) {
     for (int w = 0; w < 4; ++w) {

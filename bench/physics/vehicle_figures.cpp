@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_mode.h"
 #include "vehicle_trials.h"
 
 #include "platform/log.h"
@@ -28,6 +29,8 @@ void print(const VehicleFigures& f) {
   std::printf("%s-full-lock-40-kmh-radius-m %.1f\n", id.c_str(), static_cast<double>(f.lockRadius));
   std::printf("%s-full-lock-40-kmh-held-kmh %.1f\n", id.c_str(), static_cast<double>(f.lockSpeed));
   std::printf("%s-full-lock-40-kmh-upright %d\n", id.c_str(), f.lockUpright ? 1 : 0);
+  std::printf("%s-full-lock-8-kmh-radius-m %.2f\n", id.c_str(), static_cast<double>(f.crawlRadius));
+  std::printf("%s-quarter-turn-30-kmh-side-m %.2f\n", id.c_str(), static_cast<double>(f.townSideStep));
   std::printf("%s-creep-10-s-mm %.1f\n", id.c_str(), static_cast<double>(f.creep * 1000.0f));
 }
 
@@ -40,12 +43,14 @@ int main() {
   std::vector<VehicleFigures> buses;
   std::vector<VehicleFigures> stunts;
   char name[32];
-  for (int i = 1; i <= 10; ++i) {
+  // The quick mode drives the shortest and the longest bus and one stunt vehicle.
+  const bool quick = busline::bench::quickMode();
+  for (int i = 1; i <= 10; i += quick ? 9 : 1) {
     std::snprintf(name, sizeof name, "vehicles/bus%02d", i);
     buses.push_back(busline::trials::runTrials(BUSLINE_ASSET_DIR, name, options));
     print(buses.back());
   }
-  for (int i = 1; i <= 14; ++i) {
+  for (int i = 1; i <= (quick ? 1 : 14); ++i) {
     std::snprintf(name, sizeof name, "vehicles/stunt%02d", i);
     stunts.push_back(busline::trials::runTrials(BUSLINE_ASSET_DIR, name, options));
     print(stunts.back());

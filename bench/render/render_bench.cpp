@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/modules.h"
+#include "bench_mode.h"
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/render/city_block.h"
@@ -77,7 +78,7 @@ void cityBlockOffscreen720p(benchmark::State& state) {
   state.counters["draw_calls"] = renderer->lastFrameStats().drawCalls;
   renderer.reset();  // before the window's context
 }
-BENCHMARK(cityBlockOffscreen720p)->ArgName("shadows")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(cityBlockOffscreen720p)->ArgName("shadows")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(busline::bench::quickMode() ? 0.01 : 2.0);
 
 double gSystemMicroseconds = 0.0;
 

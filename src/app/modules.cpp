@@ -5,6 +5,9 @@
 #include "city/drive_commands.h"
 #include "city/walk_commands.h"
 #endif
+#if HAVE_BUSLINE_STATE
+#include "state/clock_commands.h"
+#endif
 #if HAVE_BUSLINE_AUDIO
 #include "platform/audio/audio_module.h"
 #endif
@@ -31,6 +34,10 @@
 #endif
 #if HAVE_BUSLINE_CITY
 #include "city/city_module.h"
+#endif
+#if HAVE_BUSLINE_STUNT
+#include "stunt/stunt_drive_commands.h"
+#include "stunt/stunt_module.h"
 #endif
 
 // Each module adds its include and its install call here, guarded by the
@@ -68,12 +75,21 @@ void installModules(Engine& engine, const ModuleOptions& options) {
 #if HAVE_BUSLINE_CITY
   installCity(engine, options);
 #endif
+#if HAVE_BUSLINE_STUNT
+  installStunt(engine, options);
+#endif
 }
 
 void registerScenarioCommands() {
 #if HAVE_BUSLINE_CITY
   addDriveCommands();
   addWalkCommands();
+#endif
+#if HAVE_BUSLINE_STATE
+  addClockCommands();
+#endif
+#if HAVE_BUSLINE_STUNT
+  addStuntDriveCommands();  // wraps the city's drive
 #endif
 }
 

@@ -44,6 +44,12 @@ constexpr const char* kNoDisplayMessage =
     "  busline --headless --scene Level1 --frames 120 --screenshot shot.png   render a picture offscreen\n";
 
 std::optional<Scenario> readScenario(const std::filesystem::path& file, int& exitCode) {
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec)) {
+    std::cerr << "busline: scenario " << file.string() << " is not a script file (a folder or a device)\n";
+    exitCode = 2;
+    return std::nullopt;
+  }
   std::ifstream in(file);
   if (!in) {
     std::cerr << "busline: scenario " << file.string() << " cannot be read\n";

@@ -41,7 +41,9 @@ std::string describePlace(const DrivenBus& bus) {
   const Vec3 p = bus.input->gameObject().position();
   text.setf(std::ios::fixed);
   text.precision(1);
-  text << "bus at (" << p.x << ", " << p.y << ", " << p.z << ") moving " << bus.vehicle->forwardSpeed() << " m/s";
+  const Vec3 f = bus.input->gameObject().forward();
+  text << "bus at (" << p.x << ", " << p.y << ", " << p.z << ") heading " << glm::degrees(std::atan2(f.x, f.z))
+       << " degrees, moving " << bus.vehicle->forwardSpeed() << " m/s";
   return text.str();
 }
 
@@ -139,14 +141,13 @@ CommandOutcome brake(ScenarioContext& context, const std::vector<std::string>& w
 
 }  // namespace
 
+// A timeout above 0 and within the language's bound (NaN, infinities and
+// numbers out of range are refused).
 bool parseScenarioSeconds(const std::string& word, float& seconds) {
-  try {
-    size_t used = 0;
-    seconds = std::stof(word, &used);
-    return used == word.size() && seconds > 0.0f;
-  } catch (...) {
-    return false;
-  }
+  const auto parsed = parseScenarioSeconds(word);
+  if (!parsed || *parsed <= 0.0) return false;
+  seconds = static_cast<float>(*parsed);
+  return true;
 }
 
 bool insideTriggerBox(const GameObject& zone, Vec3 point, float margin) {
@@ -163,7 +164,7 @@ void addDriveCommands() {
   addScenarioCommand("drive", {[](const std::vector<std::string>& w) -> std::string {
                                  float seconds = 0.0f;
                                  if (w.size() != 5 || w[1] != "to" || w[3] != "timeout" || !parseSeconds(w[4], seconds)) {
-                                   return "expected drive to ELEMENT timeout SECONDS";
+                                   return "expected drive to ELEMENT timeout SECONDS (above 0, at most 3600)";
                                  }
                                  return "";
                                },
@@ -172,7 +173,7 @@ void addDriveCommands() {
                                  float seconds = 0.0f;
                                  if (w.size() == 1) return "";
                                  if (w.size() == 3 && w[1] == "timeout" && parseSeconds(w[2], seconds)) return "";
-                                 return "expected brake [timeout SECONDS]";
+                                 return "expected brake [timeout SECONDS] (above 0, at most 3600)";
                                },
                                brake});
 }

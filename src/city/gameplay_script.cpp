@@ -11,6 +11,7 @@
 #include "platform/time.h"
 #include "platform/scene.h"
 #include "platform/ui/text.h"
+#include "state/achievements.h"
 #include "state/analytics.h"
 #include "state/progress_keys.h"
 
@@ -60,6 +61,7 @@ void GameplayScript::start() {
     setShown(scene().find("nitrobar"), false);
   }
   resetForLevelStart();
+  runEnded_ = false;
   currentTime_ = LevelTime;
 }
 
@@ -102,16 +104,22 @@ bool GameplayScript::endRun() {
   return true;
 }
 
+int GameplayScript::payCityLevel(Store& progress) {
+  const int highest = keys::totalLevels.read(progress);
+  const int current = keys::CurrentLevel.read(progress);
+  const int cash = keys::UserCash.read(progress);
+  keys::UserCash.write(progress, cash + LevelReward);
+  if (highest == current) keys::totalLevels.write(progress, highest + 1);
+  Achievements::levelCompleted(progress, LevelReward);
+  return LevelReward;
+}
+
 void GameplayScript::ShowGameComplete() {
   if (!endRun()) return;
   setShown(completeText, false);
   Store& progress = store();
-  const int highest = keys::totalLevels.read(progress);
-  const int current = keys::CurrentLevel.read(progress);
-  const int cash = keys::UserCash.read(progress);
-  if (RewardText) RewardText->text = std::to_string(LevelReward);
-  keys::UserCash.write(progress, cash + LevelReward);
-  if (highest == current) keys::totalLevels.write(progress, highest + 1);
+  const int reward = payForCompletion ? payForCompletion(progress) : payCityLevel(progress);
+  if (RewardText) RewardText->text = std::to_string(reward);
 
   isGameComplete = true;
   HideGameButtons();

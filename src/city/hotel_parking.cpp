@@ -18,11 +18,6 @@ namespace busline {
 
 namespace {
 
-GameplayScript* levelController(Scene& scene) {
-  if (GameplayScript::instance) return GameplayScript::instance.get();
-  return scene.findObjectOfType<GameplayScript>();
-}
-
 // The ring shows while it counts: its object and its image together.
 void showRing(const Ref<Image>& ring, bool shown) {
   if (!ring) return;
@@ -76,7 +71,7 @@ void HotelParkingScript::update() {
 
 void HotelParkingScript::PlayerParkingPostionTransform() {
   if (!parkingimage || parkingimage->fillAmount() != 1.0f) return;
-  if (GameplayScript* level = levelController(scene())) level->HideGameButtons();
+  if (GameplayScript* level = runningLevelController(scene())) level->HideGameButtons();
   showRing(parkingimage, false);
   const int bus = selectedBusIndex(*this, car.size());
   if (bus >= 0 && car[static_cast<size_t>(bus)]) car[static_cast<size_t>(bus)]->setIsKinematic(true);
@@ -193,7 +188,7 @@ void Hotelfinallparking::update() {
       target.setEulerAngles(euler);
     }
   }
-  if (GameplayScript* level = levelController(scene())) level->HideGameButtons();
+  if (GameplayScript* level = runningLevelController(scene())) level->HideGameButtons();
   if (auto* camera = scene().findObjectOfType<FollowCamera>()) camera->followVelocity = false;
   showRing(parkingimage, false);
   setShown(gameObject().findChild("parking path"), false);
@@ -204,7 +199,7 @@ void Hotelfinallparking::update() {
 }
 
 void Hotelfinallparking::ShowgameComplete() {
-  if (GameplayScript* level = levelController(scene())) level->ShowGameComplete();
+  if (GameplayScript* level = runningLevelController(scene())) level->ShowGameComplete();
 }
 
 }  // namespace busline

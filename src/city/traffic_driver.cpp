@@ -131,6 +131,9 @@ TrafficDriver::Ahead TrafficDriver::freeRoad(const LaneNetwork& lanes, float sig
       // Two cars that hold each other: the one that comes first in memory goes on.
       if (obstacle.driver && obstacle.driver->heldBy() == this && this < obstacle.driver) continue;
       const float gap = s - halfLength - kStandOff;
+      // A bus already against its flank, coming across: waiting would hold them both for good, so it
+      // drives on out of the bus's way.
+      if (!obstacle.driver && gap < 0.5f && std::fabs(glm::dot(obstacle.forward, gameObject().forward())) < 0.7f) continue;
       if (gap < ahead.gap) ahead = {gap, obstacle.owner};
       return ahead;
     }

@@ -6,6 +6,7 @@
 #include "platform/store.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "state/achievements.h"
 #include "state/progress_keys.h"
 #include "state/scene_chores.h"
 
@@ -52,6 +53,8 @@ void BusSelectionScriptNew::YesButtonClickedBuyDialog() {
   const int balance = keys::UserCash.read(store()) - priceOf(currentBus_);
   keys::UserCash.write(store(), balance);
   setCashText(std::to_string(balance));
+  showCardPrice(currentBus_);
+  Achievements::busBought(store());
 }
 
 // --- choosing and starting the level --------------------------------------------------
@@ -68,6 +71,9 @@ void BusSelectionScriptNew::SelectButtonClicked() {
 }
 
 void BusSelectionScriptNew::ReadyPanelFalse() {
+  // A second press while the level is on its way would load it twice.
+  if (starting_) return;
+  starting_ = true;
   setShown(loading, true);
   invoke("loadGamaplay", kLevelStartDelaySeconds);
 }

@@ -107,6 +107,17 @@ void BusSelectionScriptNew::showBus(int busNumber) {
   setShown(*infoCards()[index], true);
   currentBus_ = busNumber;
   BusStatus(busNumber);
+  showCardPrice(busNumber);
+}
+
+void BusSelectionScriptNew::showCardPrice(int busNumber) {
+  GameObject* card = infoCards()[static_cast<size_t>(busNumber - 1)]->get();
+  GameObject* line = card ? card->findChild("Price") : nullptr;
+  Text* text = line ? line->getComponent<Text>() : nullptr;
+  if (!text) return;
+  if (busNumber == 1) text->text = "Always yours";
+  else if (isCityBusOwned(store(), busNumber)) text->text = "Owned";
+  else text->text = "Price: " + std::to_string(priceOf(busNumber)) + " coins";
 }
 
 bool BusSelectionScriptNew::busDialogOpen() const {

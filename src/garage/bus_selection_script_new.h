@@ -97,12 +97,15 @@ class BusSelectionScriptNew : public Component, public BusSelectionScriptNewStat
   std::array<const Ref<GameObject>*, kBusCount> models() const;
   std::array<const Ref<GameObject>*, kBusCount> infoCards() const;
   void showBus(int busNumber);
+  // The price line of the bus's info card: its price while it is for sale.
+  void showCardPrice(int busNumber);
   bool busDialogOpen() const;
   void setCashText(const std::string& text);
   void click();
 
   int currentBus_ = 1;
   int currentlevel_ = 0;
+  bool starting_ = false;  // continue pressed: the level is on its way
 };
 
 }  // namespace busline

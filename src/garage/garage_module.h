@@ -1,6 +1,6 @@
 #pragma once
-// Installs the garage: registers BusSelectionScriptNew and BusRotation (once
-// per process) and routes the advertising service's completed rewarded videos
+// Installs the garages: registers BusSelectionScriptNew, BusRotation and the
+// stunt garage's MyCarSelection and Select_level (once per process) and routes the advertising service's completed rewarded videos
 // to the live garage's GiveReward.
 
 namespace busline {

@@ -61,6 +61,9 @@ void LevelSelectionScript::LevelButtonClicked(int level) {
 }
 
 void LevelSelectionScript::ReadyPanelFalse() {
+  // A second press while the garage is on its way would load it twice.
+  if (leaving_) return;
+  leaving_ = true;
   setShown(loading, true);
   invoke("LoadBusSelection", kGarageDelaySeconds);
   gameLog("Currentr Level is {}", keys::CurrentLevel.read(store()));

@@ -44,6 +44,7 @@ class LevelSelectionScript : public Component {
   void showLocksAbove(int unlockedLevels);
 
   std::vector<Ref<GameObject>> locks_;  // lock of level i + 1 at element i
+  bool leaving_ = false;                // continue pressed: the garage is on its way
 };
 
 }  // namespace busline

@@ -1,7 +1,8 @@
 #pragma once
 // Installs the menus: registers the start-up screen, splash, main menu, mode
 // and level selection components, the ad and store-link components of their
-// panels and the small scene helpers (once per process).
+// panels, the way into the stunt mode and the small scene helpers (once per
+// process), and sends a tapped stunt promotion to the stunt garage.
 
 namespace busline {
 

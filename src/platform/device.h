@@ -9,6 +9,11 @@
 
 namespace busline {
 
+// Whether the opener may be given the address: http, https or mailto (any
+// case), nothing but printable characters, at most kMaxAddressLength long.
+bool isOpenableAddress(const std::string& url);
+inline constexpr size_t kMaxAddressLength = 2048;
+
 class Device {
  public:
   // Asks the game to end after this frame.
@@ -19,7 +24,9 @@ class Device {
   bool screenNeverSleeps() const { return screenNeverSleeps_; }
 
   // Hands the address to the desktop's opener (set by the window module);
-  // with none set, as in a headless run, the address is only logged.
+  // with none set, as in a headless run, the address is only logged. Only
+  // http, https and mailto addresses are opened: anything else (a file, a
+  // script, a word the opener would take for an option) is refused and logged.
   void openUrl(const std::string& url);
   void setUrlOpener(std::function<void(const std::string&)> opener) { urlOpener_ = std::move(opener); }
   const std::string& lastOpenedUrl() const { return lastOpenedUrl_; }

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/input.h"
 #include "platform/math.h"
@@ -66,6 +67,8 @@ class Engine {
   Store& store() { return *store_; }
   Input& input() { return input_; }
   Device& device() { return device_; }
+  // Local wall-clock time (daily rewards, dates); scenarios may set it.
+  Clock& clock() { return clock_; }
   SceneManager& scenes() { return scenes_; }
   EngineHooks& hooks() { return hooks_; }
   const std::filesystem::path& assetsDir() const { return options_.assetsDir; }
@@ -110,6 +113,7 @@ class Engine {
   Scheduler scheduler_{time_};
   Input input_;
   Device device_;
+  Clock clock_;
   EngineHooks hooks_;
   float volume_ = 1.0f;
   std::vector<std::unique_ptr<Subsystem>> subsystems_;

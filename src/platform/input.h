@@ -38,6 +38,9 @@ class Input {
   bool keyWentUp(Key key) const { return wentUp_[index(key)]; }
   // Escape: the phone's back key.
   bool backKeyWentDown() const { return keyWentDown(Key::Escape); }
+  // The UI took this frame's back key press (see platform/ui/back_action.h):
+  // later readers this frame see none.
+  void takeBackKey() { wentDown_[index(Key::Escape)] = false; }
   // Finger events of this frame, in order.
   const std::vector<FingerEvent>& fingerEvents() const { return fingerEvents_; }
 

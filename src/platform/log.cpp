@@ -1,10 +1,14 @@
 #include "platform/log.h"
 
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cstdio>
 #include <deque>
 #include <mutex>
 
 #include <spdlog/sinks/base_sink.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 namespace busline {
@@ -41,6 +45,24 @@ std::shared_ptr<CaptureSink>& capture() {
   return sink;
 }
 
+// The log file, appended to across runs and readable by its owner only, like
+// the save beside it. Null (and `problem` set) when it cannot be opened.
+spdlog::sink_ptr openLogFile(const std::filesystem::path& file, std::string& problem) {
+  spdlog::file_event_handlers handlers;
+  handlers.after_open = [](const spdlog::filename_t&, std::FILE* stream) {
+    ::fchmod(::fileno(stream), S_IRUSR | S_IWUSR);
+  };
+  try {
+    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), kLogFileBytes, kOldLogFiles,
+                                                                       /*rotate_on_open=*/false, handlers);
+    sink->set_level(spdlog::level::debug);
+    return sink;
+  } catch (const std::exception& e) {
+    problem = e.what();
+    return nullptr;
+  }
+}
+
 }  // namespace
 
 void setupLog(const LogOptions& options) {
@@ -48,10 +70,9 @@ void setupLog(const LogOptions& options) {
   auto terminal = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
   terminal->set_level(options.terminalLevel);
   sinks.push_back(terminal);
+  std::string fileProblem;
   if (options.file) {
-    auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(options.file->string(), true);
-    file->set_level(spdlog::level::debug);
-    sinks.push_back(file);
+    if (auto file = openLogFile(*options.file, fileProblem)) sinks.push_back(file);
   }
   capture()->set_level(spdlog::level::trace);
   sinks.push_back(capture());
@@ -60,7 +81,19 @@ void setupLog(const LogOptions& options) {
   logger->set_level(spdlog::level::trace);
   logger->flush_on(spdlog::level::warn);
   logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+  // A log file that stops taking lines (a full disk) must not stop the game:
+  // say so once on the terminal and go on.
+  logger->set_error_handler([said = std::make_shared<std::atomic<bool>>(false)](const std::string& message) {
+    if (!said->exchange(true)) std::fprintf(stderr, "busline: the log file cannot be written (%s)\n", message.c_str());
+  });
   spdlog::set_default_logger(logger);
+  if (!fileProblem.empty()) {
+    // The terminal shows this one once, whatever its level.
+    const std::string line = "the log file " + options.file->string() + " cannot be opened (" + fileProblem +
+                             "); the log goes to the terminal only";
+    if (options.terminalLevel > spdlog::level::warn) std::fprintf(stderr, "busline: %s\n", line.c_str());
+    logger->log(spdlog::level::warn, line);
+  }
 }
 
 std::vector<std::string> capturedLogLines() { return capture()->lines(); }

@@ -2,6 +2,11 @@
 // The log: spdlog to the terminal and to a file beside the save data. The
 // game's debug lines go here too. Every line of the run is also kept in
 // memory so scenario scripts can look for them.
+//
+// The file is appended to across runs; past kLogFileBytes it becomes the one
+// old file (busline.1.log) and a new one starts. Like the save it is readable
+// by its owner only. A file that cannot be opened or written never stops the
+// game: the log goes on to the terminal, which is told once why.
 
 #include <filesystem>
 #include <optional>
@@ -12,6 +17,9 @@
 #include <spdlog/spdlog.h>
 
 namespace busline {
+
+inline constexpr size_t kLogFileBytes = 1024 * 1024;
+inline constexpr size_t kOldLogFiles = 1;
 
 struct LogOptions {
   spdlog::level::level_enum terminalLevel = spdlog::level::info;

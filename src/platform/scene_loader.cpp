@@ -1,5 +1,9 @@
 #include "platform/scene_loader.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -9,6 +13,7 @@
 
 #include "platform/component.h"
 #include "platform/engine.h"
+#include "platform/json_nesting.h"
 #include "platform/object.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
@@ -41,14 +46,47 @@ namespace {
 constexpr int kMaxTemplateDepth = 16;
 
 json readJsonFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) throw SceneError(file, "", "", "cannot be read (missing or not readable)");
+  std::ostringstream content;
+  content << in.rdbuf();
+  const std::string text = std::move(content).str();
+  if (const auto line = lineNestedDeeperThan(text)) {
+    throw SceneError(file, "", "", "line " + std::to_string(*line) + ": objects and lists nest deeper than " +
+                                       std::to_string(kMaxJsonNesting) + " levels");
+  }
   try {
-    return json::parse(in, nullptr, true, /*ignore_comments=*/true);
+    return json::parse(text, nullptr, true, /*ignore_comments=*/true);
   } catch (const json::exception& e) {
     // parse_error, and out_of_range for numbers too large for a double.
     throw SceneError(file, "", "", std::string("is not valid JSON: ") + e.what());
   }
+}
+
+// A JSON number as an int, when it is a whole number an int holds (never wrapped).
+std::optional<int> intOf(const json& j) {
+  if (j.is_number_unsigned()) {
+    const auto u = j.get<std::uint64_t>();
+    return u <= static_cast<std::uint64_t>(INT_MAX) ? std::optional<int>(static_cast<int>(u)) : std::nullopt;
+  }
+  if (j.is_number_integer()) {
+    const auto i = j.get<std::int64_t>();
+    return i >= INT_MIN && i <= INT_MAX ? std::optional<int>(static_cast<int>(i)) : std::nullopt;
+  }
+  if (j.is_number_float()) {
+    const double d = j.get<double>();
+    if (!(d >= INT_MIN && d <= INT_MAX) || std::floor(d) != d) return std::nullopt;
+    return static_cast<int>(d);
+  }
+  return std::nullopt;
+}
+
+// A JSON number as a float, when it is finite and within a float's range.
+std::optional<float> floatOf(const json& j) {
+  if (!j.is_number()) return std::nullopt;
+  const double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return std::nullopt;
+  return static_cast<float>(d);
 }
 
 // One field value waiting for every object of the scene to exist.
@@ -95,8 +133,9 @@ class Builder {
  private:
   GameObject* buildObject(const BuildItem& item) {
     const json& node = *item.node;
-    const std::string where = item.parent ? item.parent->path() + "/?" : "?";
-    if (!node.is_object()) throw SceneError(item.file, where, "", "an object must be a JSON object");
+    // Named only when there is a fault to name: a path per object would make loading quadratic in depth.
+    auto where = [&item] { return item.parent ? item.parent->path() + "/?" : std::string("?"); };
+    if (!node.is_object()) throw SceneError(item.file, where(), "", "an object must be a JSON object");
     if (node.contains("template")) return buildTemplateInstance(item);
 
     static const char* const kKeys[] = {"name", "tag", "active", "position", "euler", "scale", "components", "children"};
@@ -107,10 +146,10 @@ class Builder {
       }
     }
     if (node.contains("name") && !node["name"].is_string()) {
-      throw SceneError(item.file, where, "name", "must be a string");
+      throw SceneError(item.file, where(), "name", "must be a string");
     }
     const std::string name = node.value("name", std::string());
-    if (name.empty()) throw SceneError(item.file, where, "name", "every object needs a name");
+    if (name.empty()) throw SceneError(item.file, where(), "name", "every object needs a name");
     GameObject* object = scene_.createObject(name, item.parent);
     ++built_;
     applyObjectProperties(*object, node, item.file);
@@ -144,7 +183,13 @@ class Builder {
 
   static Vec3 vec3(const json& v) {
     if (!v.is_array() || v.size() != 3) throw std::runtime_error("a vector must be a list of 3 numbers");
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    Vec3 out{};
+    for (int i = 0; i < 3; ++i) {
+      const auto f = floatOf(v[static_cast<size_t>(i)]);
+      if (!f) throw std::runtime_error("a vector must be a list of 3 numbers a float can hold, not " + v.dump());
+      out[i] = *f;
+    }
+    return out;
   }
 
   void buildComponents(GameObject& object, const json& list, const std::filesystem::path& file) {
@@ -290,14 +335,15 @@ class Builder {
     switch (type.kind) {
       case TypeDesc::Kind::Bool:
         return j.is_boolean() ? Value(j.get<bool>()) : fail(wants);
-      case TypeDesc::Kind::Int:
-        if (j.is_number_integer()) return Value(j.get<int>());
-        if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<int>(j.get<double>()))) {
-          return Value(static_cast<int>(j.get<double>()));
-        }
-        return fail(wants);
-      case TypeDesc::Kind::Float:
-        return j.is_number() ? Value(j.get<float>()) : fail(wants);
+      case TypeDesc::Kind::Int: {
+        const auto i = intOf(j);
+        return i ? Value(*i) : fail(wants + " (a whole number from " + std::to_string(INT_MIN) + " to " +
+                                    std::to_string(INT_MAX) + ")");
+      }
+      case TypeDesc::Kind::Float: {
+        const auto f = floatOf(j);
+        return f ? Value(*f) : fail(wants + " (a number a float can hold)");
+      }
       case TypeDesc::Kind::String:
         return j.is_string() ? Value(j.get<std::string>()) : fail(wants);
       case TypeDesc::Kind::Enum: return convertEnum(j, type, wants, problem);
@@ -332,7 +378,7 @@ class Builder {
 
  private:
   static Value convertEnum(const json& j, const TypeDesc& type, const std::string& wants, std::string& problem) {
-    if (j.is_number_integer()) return Value(j.get<int>());
+    if (const auto i = j.is_number_integer() ? intOf(j) : std::nullopt) return Value(*i);
     if (j.is_string()) {
       for (const auto& [n, v] : type.enumNames) {
         if (n == j.get<std::string>()) return Value(v);
@@ -350,11 +396,12 @@ class Builder {
     }
     V v{};
     for (int i = 0; i < N; ++i) {
-      if (!j[static_cast<size_t>(i)].is_number()) {
+      const auto f = floatOf(j[static_cast<size_t>(i)]);
+      if (!f) {
         problem = wants;
         return Value();
       }
-      v[i] = j[static_cast<size_t>(i)].get<float>();
+      v[i] = *f;
     }
     return Value(v);
   }

@@ -18,6 +18,8 @@ bool Value::toInt(int& out) const {
   if (auto* i = tryAs<int>()) { out = *i; return true; }
   if (auto* f = tryAs<float>()) {
     if (std::floor(*f) != *f) return false;  // 2.5 is not an int
+    // Nor is 1e30: out of range, the cast would be undefined.
+    if (!(*f >= -2147483648.0f && *f < 2147483648.0f)) return false;
     out = static_cast<int>(*f);
     return true;
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 #include <spdlog/spdlog.h>
 
@@ -31,7 +32,33 @@ void addScenarioCommand(const std::string& verb, ScenarioExtension extension) {
 
 const std::map<std::string, ScenarioExtension>& scenarioExtensions() { return extensions(); }
 
-void ScenarioContext::frame() { engine_.runFrame(frameSeconds_); }
+namespace {
+
+StoreDefaultLookup& storeDefaults() {
+  static StoreDefaultLookup lookup;
+  return lookup;
+}
+
+}  // namespace
+
+void setStoreDefaults(StoreDefaultLookup lookup) { storeDefaults() = std::move(lookup); }
+
+ScenarioContext::ScenarioContext(Engine& engine, float frameSeconds)
+    : engine_(engine), frameSeconds_(frameSeconds), scene_(&engine.scene()), sceneSeenAt_(engine.frameCount()) {}
+
+void ScenarioContext::frame() {
+  engine_.runFrame(frameSeconds_);
+  // Scenes swap at the end of a frame, so the old and the new one are never
+  // at the same address: a new address is a new scene.
+  if (&engine_.scene() != scene_) {
+    scene_ = &engine_.scene();
+    sceneSeenAt_ = engine_.frameCount();
+  }
+}
+
+bool ScenarioContext::sceneStarted() const {
+  return &engine_.scene() == scene_ && engine_.frameCount() > sceneSeenAt_;
+}
 
 // --- elements ---------------------------------------------------------------------
 
@@ -48,7 +75,7 @@ bool splitIndex(const std::string& text, std::string& name, std::optional<size_t
   name = text.substr(0, open);
   const std::string digits = text.substr(open + 1, text.size() - open - 2);
   auto n = parseNumber(digits);
-  if (!n || *n < 0 || std::floor(*n) != *n) return false;
+  if (!n || *n < 0 || *n > 1e9 || std::floor(*n) != *n) return false;
   index = static_cast<size_t>(*n);
   return true;
 }
@@ -129,6 +156,13 @@ class Runner {
  public:
   Runner(Engine& engine, float frameSeconds) : engine_(engine), context_(engine, frameSeconds) {}
 
+  // Logs the command about to run, as the log file's trace of the script.
+  void echo(const ScenarioCommand& command) {
+    const std::string line = "scenario " + std::to_string(command.line) + ": " + command.text;
+    echoes_.insert(line);
+    spdlog::debug("{}", line);
+  }
+
   CommandOutcome run(const Words& w) {
     const std::string& verb = w[0];
     if (verb == "scene") return loadScene(w[1]);
@@ -166,15 +200,23 @@ class Runner {
   }
 
   static Value readStore(Store& store, const std::string& key, const std::string& type) {
+    if (!store.hasKey(key) && storeDefaults()) {
+      if (auto fallback = storeDefaults()(key, type)) return *fallback;
+    }
     if (type == "int") return Value(store.getInt(key));
     if (type == "float") return Value(store.getFloat(key));
     return Value(store.getString(key));
   }
 
-  // KEY TYPE [OP] VALUE from words[at..end).
+  // KEY TYPE [OP] VALUE or KEY absent from words[at..end).
   bool storeCondition(const Words& w, size_t at, size_t end, std::string& actualText, std::string& problem) {
     const std::string& key = w[at];
     const std::string& type = w[at + 1];
+    if (type == "absent") {
+      const bool stored = engine_.store().hasKey(key);
+      actualText = stored ? "stored" : "absent";
+      return !stored;
+    }
     const CompareOp op = end - at == 4 ? *parseOp(w[at + 2]) : CompareOp::Equal;
     const Value expected = *parseTypedValue(type, w[end - 1]);
     const Value actual = readStore(engine_.store(), key, type);
@@ -210,10 +252,19 @@ class Runner {
       return CommandOutcome::fail("actual time scale " + Value(actual).describe());
     }
     if (what == "log") {
-      if (logContains(unquote(w[2]))) return CommandOutcome::pass();
+      if (gameLogContains(unquote(w[2]))) return CommandOutcome::pass();
       return CommandOutcome::fail("no log line contains " + w[2]);
     }
     return expectField(w);
+  }
+
+  // The runner's own lines are left out: each holds the text of its command,
+  // so `expect log` would find its own words.
+  bool gameLogContains(const std::string& substring) const {
+    for (const auto& line : capturedLogLines()) {
+      if (!echoes_.contains(line) && line.find(substring) != std::string::npos) return true;
+    }
+    return false;
   }
 
   CommandOutcome expectText(const std::string& element, const std::string& text) {
@@ -326,8 +377,10 @@ class Runner {
   bool conditionHolds(const Words& w, std::string& actual, std::string& problem) {
     const std::string& kind = w[2];
     if (kind == "scene") {
-      actual = "scene " + engine_.scene().name();
-      return engine_.scene().name() == w[3];
+      // Like the scene command: true once the new scene's components have started.
+      const bool named = engine_.scene().name() == w[3];
+      actual = "scene " + engine_.scene().name() + (named ? " (its components have not started yet)" : "");
+      return named && context_.sceneStarted();
     }
     if (kind == "store") return storeCondition(w, 3, w.size() - 2, actual, problem);
     std::string missing;
@@ -410,6 +463,7 @@ class Runner {
   ScenarioContext context_;
   std::map<std::string, int> fingers_;
   int nextFinger_ = 10;
+  std::set<std::string> echoes_;
 };
 
 }  // namespace
@@ -417,7 +471,7 @@ class Runner {
 ScenarioResult runScenario(Engine& engine, const Scenario& scenario, float frameSeconds) {
   Runner runner(engine, frameSeconds);
   for (const auto& command : scenario.commands) {
-    spdlog::debug("scenario {}: {}", command.line, command.text);
+    runner.echo(command);
     const CommandOutcome outcome = runner.run(command.words);
     if (!outcome.passed) {
       return {1, scenario.file.string() + ":" + std::to_string(command.line) + ": " + command.text + ": " +

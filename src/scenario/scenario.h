@@ -4,6 +4,7 @@
 // check what is shown and stored. The language is in docs/scenarios.md.
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -17,6 +18,7 @@ namespace busline {
 class Engine;
 class GameObject;
 class Component;
+class Scene;
 
 struct ScenarioCommand {
   int line = 0;
@@ -48,11 +50,14 @@ struct CommandOutcome {
 // The runner's services for commands, including those modules add.
 class ScenarioContext {
  public:
-  ScenarioContext(Engine& engine, float frameSeconds) : engine_(engine), frameSeconds_(frameSeconds) {}
+  ScenarioContext(Engine& engine, float frameSeconds);
   Engine& engine() { return engine_; }
   float frameSeconds() const { return frameSeconds_; }
   // Runs one frame of the fixed frame time.
   void frame();
+  // True once the running scene's components have started: a frame has run
+  // since it was swapped in.
+  bool sceneStarted() const;
   // An element of the scene by the language's rules, or why it is not there.
   struct Element {
     GameObject* object = nullptr;
@@ -63,6 +68,8 @@ class ScenarioContext {
  private:
   Engine& engine_;
   float frameSeconds_;
+  const Scene* scene_ = nullptr;   // the scene seen after the last frame
+  std::uint64_t sceneSeenAt_ = 0;  // the frame count when it was first seen
 };
 
 // A command added by a module ("drive to EL timeout SECONDS", "brake").
@@ -74,6 +81,12 @@ struct ScenarioExtension {
 void addScenarioCommand(const std::string& verb, ScenarioExtension extension);
 const std::map<std::string, ScenarioExtension>& scenarioExtensions();
 
+// The value a key's readers assume while it is not stored ("totalLevels" reads
+// as 1), so that `expect store` compares an unstored key with what the game
+// would read. The game's table of progress keys sets it; nullopt: the type's zero.
+using StoreDefaultLookup = std::function<std::optional<Value>(const std::string& key, const std::string& type)>;
+void setStoreDefaults(StoreDefaultLookup lookup);
+
 struct ScenarioResult {
   int exitCode = 0;      // 0 passed, 1 an expectation failed
   std::string message;   // "file:line: command: what failed"
@@ -81,7 +94,15 @@ struct ScenarioResult {
 
 ScenarioResult runScenario(Engine& engine, const Scenario& scenario, float frameSeconds);
 
-// A literal of the language: 3, 2.5, true, "text", [1, 2, 3]; nullopt if malformed.
+// A literal of the language: 3, 2.5, true, "text", [1, 2, 3]; nullopt if malformed
+// or nested deeper than kMaxListNesting.
 std::optional<Value> parseLiteral(const std::string& word);
+inline constexpr int kMaxListNesting = 256;
+
+// The longest wait or timeout a script may ask for: an hour of game time, which
+// a headless run plays in well under a minute.
+inline constexpr double kMaxScenarioSeconds = 3600.0;
+// The SECONDS of a wait or a timeout: a number from 0 to kMaxScenarioSeconds.
+std::optional<double> parseScenarioSeconds(const std::string& word);
 
 }  // namespace busline

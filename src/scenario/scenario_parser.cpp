@@ -2,6 +2,7 @@
 // command's form before anything runs, so a malformed script fails at once
 // with its line number.
 
+#include <cmath>
 #include <sstream>
 
 #include "scenario/scenario.h"
@@ -14,8 +15,10 @@ namespace {
 
 // Splits a line into words. A word in double quotes may hold blanks and the
 // escapes \" and \\; it keeps its quotes. A word in brackets runs to the
-// matching bracket. Returns false for an unclosed quote or bracket.
-bool splitWords(const std::string& line, std::vector<std::string>& words) {
+// matching bracket. Returns what is wrong: an unclosed quote or bracket, or
+// brackets nested deeper than kMaxListNesting; empty when nothing is.
+std::string splitWords(const std::string& line, std::vector<std::string>& words) {
+  constexpr const char* kUnclosed = "unclosed quote or bracket";
   size_t i = 0;
   while (i < line.size()) {
     if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
@@ -36,22 +39,24 @@ bool splitWords(const std::string& line, std::vector<std::string>& words) {
           break;
         }
       }
-      if (!closed) return false;
+      if (!closed) return kUnclosed;
     } else if (line[i] == '[') {
       int depth = 0;
       while (i < line.size()) {
         const char c = line[i++];
         word += c;
-        if (c == '[') ++depth;
+        if (c == '[' && ++depth > kMaxListNesting) {
+          return "lists nest deeper than " + std::to_string(kMaxListNesting) + " levels";
+        }
         if (c == ']' && --depth == 0) break;
       }
-      if (depth != 0) return false;
+      if (depth != 0) return kUnclosed;
     } else {
       while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
     }
     words.push_back(std::move(word));
   }
-  return true;
+  return "";
 }
 
 std::string stripComment(const std::string& line) {
@@ -72,9 +77,22 @@ std::string stripComment(const std::string& line) {
 
 using Words = std::vector<std::string>;
 
-std::string checkNumber(const std::string& word, const char* what) {
-  return parseNumber(word) ? "" : std::string(what) + " must be a number, not " + word;
+// A number within [low, high]: NaN, infinities and numbers out of range are refused by name.
+std::string checkNumberIn(const std::string& word, const char* what, double low, double high) {
+  const auto n = parseNumber(word);
+  if (n && *n >= low && *n <= high) return "";
+  std::ostringstream message;
+  message << what << " must be a number from " << low << " to " << high << ", not " << word;
+  return message.str();
 }
+
+std::string checkSeconds(const std::string& word, const char* what) {
+  return parseScenarioSeconds(word) ? "" : checkNumberIn(word, what, 0.0, kMaxScenarioSeconds);
+}
+
+// Touch points are screen pixels; anything far off any screen is a typo.
+constexpr double kMaxTouchCoordinate = 100000.0;
+constexpr double kMaxFinger = 9.0;
 
 std::string checkTypedValue(const std::string& type, const std::string& value) {
   if (type != "int" && type != "float" && type != "string") return "the type must be int, float or string, not " + type;
@@ -82,10 +100,11 @@ std::string checkTypedValue(const std::string& type, const std::string& value) {
   return "";
 }
 
-// store KEY TYPE [OP] VALUE, starting at words[at] ("KEY").
+// store KEY TYPE [OP] VALUE, or store KEY absent, starting at words[at] ("KEY").
 std::string checkStoreCondition(const Words& w, size_t at, size_t end) {
   const size_t n = end - at;
-  if (n != 3 && n != 4) return "expected KEY int|float|string [OP] VALUE";
+  if (n == 2 && w[at + 1] == "absent") return "";
+  if (n != 3 && n != 4) return "expected KEY int|float|string [OP] VALUE, or KEY absent";
   if (n == 4 && !parseOp(w[at + 2])) return "unknown comparison " + w[at + 2] + " (== != < <= > >=)";
   return checkTypedValue(w[at + 1], w[end - 1]);
 }
@@ -95,11 +114,11 @@ std::string checkElementMember(const std::string& word) {
 }
 
 std::string checkWait(const Words& w) {
-  if (w.size() == 2) return checkNumber(w[1], "the time");
-  if (w.size() == 3 && w[1] == "real") return checkNumber(w[2], "the time");
+  if (w.size() == 2) return checkSeconds(w[1], "the time");
+  if (w.size() == 3 && w[1] == "real") return checkSeconds(w[2], "the time");
   if (w.size() < 5 || w[1] != "until") return "expected wait SECONDS, wait real SECONDS or wait until CONDITION timeout SECONDS";
   if (w[w.size() - 2] != "timeout") return "a wait until needs \"timeout SECONDS\" at its end";
-  if (auto e = checkNumber(w.back(), "the timeout"); !e.empty()) return e;
+  if (auto e = checkSeconds(w.back(), "the timeout"); !e.empty()) return e;
   const std::string& kind = w[2];
   const size_t conditionEnd = w.size() - 2;
   if (kind == "active" || kind == "inactive" || kind == "scene") {
@@ -120,7 +139,9 @@ std::string checkExpect(const Words& w) {
     return w.size() == 4 && isQuoted(w[3]) ? "" : "expected expect text ELEMENT \"TEXT\"";
   }
   if (what == "log") return w.size() == 3 && isQuoted(w[2]) ? "" : "expected expect log \"SUBSTRING\"";
-  if (what == "timescale") return w.size() == 3 ? checkNumber(w[2], "the time scale") : "expected expect timescale VALUE";
+  if (what == "timescale") {
+    return w.size() == 3 ? checkNumberIn(w[2], "the time scale", 0.0, 100.0) : "expected expect timescale VALUE";
+  }
   if (what == "field") {
     if (w.size() != 4 && w.size() != 5) return "expected expect field ELEMENT.FIELD [OP] VALUE";
     if (auto e = checkElementMember(w[2]); !e.empty()) return e;
@@ -142,10 +163,13 @@ std::string checkCommand(const Words& w) {
   if (verb == "tap" || verb == "press" || verb == "release") return w.size() == 2 ? "" : "expected " + verb + " ELEMENT";
   if (verb == "touch") {
     if (w.size() != 5) return "expected touch FINGER down|move|up X Y";
-    if (!parseNumber(w[1])) return "the finger must be a number";
+    const auto finger = parseNumber(w[1]);
+    if (!finger || *finger < 0 || *finger > kMaxFinger || std::floor(*finger) != *finger) {
+      return "the finger must be a whole number from 0 to 9, not " + w[1];
+    }
     if (w[2] != "down" && w[2] != "move" && w[2] != "up") return "the finger phase must be down, move or up";
-    if (!parseNumber(w[3]) || !parseNumber(w[4])) return "X and Y must be numbers";
-    return "";
+    if (auto e = checkNumberIn(w[3], "X", -kMaxTouchCoordinate, kMaxTouchCoordinate); !e.empty()) return e;
+    return checkNumberIn(w[4], "Y", -kMaxTouchCoordinate, kMaxTouchCoordinate);
   }
   if (verb == "key") {
     if (w.size() != 3 || (w[1] != "down" && w[1] != "up" && w[1] != "press")) return "expected key down|up|press NAME";
@@ -179,7 +203,7 @@ std::optional<ScenarioParseError> parseScenario(const std::string& text, Scenari
     const std::string code = stripComment(line);
     ScenarioCommand command;
     command.line = number;
-    if (!splitWords(code, command.words)) return ScenarioParseError{number, "unclosed quote or bracket"};
+    if (auto problem = splitWords(code, command.words); !problem.empty()) return ScenarioParseError{number, problem};
     if (command.words.empty()) continue;
     const std::string problem = checkCommand(command.words);
     if (!problem.empty()) return ScenarioParseError{number, problem};

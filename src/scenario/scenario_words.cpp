@@ -1,6 +1,7 @@
 #include "scenario/scenario_words.h"
 
 #include <charconv>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 
@@ -38,6 +39,12 @@ std::optional<double> parseNumber(const std::string& word) {
   return value;
 }
 
+std::optional<double> parseScenarioSeconds(const std::string& word) {
+  const auto seconds = parseNumber(word);
+  if (!seconds || *seconds < 0.0 || *seconds > kMaxScenarioSeconds) return std::nullopt;
+  return seconds;
+}
+
 bool isQuoted(const std::string& word) { return word.size() >= 2 && word.front() == '"' && word.back() == '"'; }
 
 std::string unquote(const std::string& word) {
@@ -68,7 +75,7 @@ std::optional<Value> parseTypedValue(const std::string& type, const std::string&
   }
   if (type == "float") {
     auto v = parseNumber(word);
-    return v ? std::optional<Value>(Value(static_cast<float>(*v))) : std::nullopt;
+    return v && std::fabs(*v) <= FLT_MAX ? std::optional<Value>(Value(static_cast<float>(*v))) : std::nullopt;
   }
   if (type == "string") return Value(unquote(word));
   return std::nullopt;
@@ -85,61 +92,97 @@ std::optional<std::pair<std::string, std::string>> splitMember(const std::string
 
 namespace {
 
-std::optional<Value> parseList(const std::string& word) {
-  // [a, b, c]: split at top-level commas.
-  Value::List items;
-  std::string inner = word.substr(1, word.size() - 2);
-  int depth = 0;
-  bool quoted = false;
-  std::string current;
-  if (inner.find_first_not_of(' ') == std::string::npos) return Value(Value::List{});
-  auto flush = [&]() -> bool {
-    const size_t a = current.find_first_not_of(' ');
-    if (a == std::string::npos) return false;  // an empty item: [1,,2]
-    const size_t b = current.find_last_not_of(' ');
-    auto item = parseLiteral(current.substr(a, b - a + 1));
-    if (!item) return false;
-    items.push_back(*item);
-    current.clear();
-    return true;
-  };
-  for (char c : inner) {
-    if (c == '"') quoted = !quoted;
-    if (!quoted && c == '[') ++depth;
-    if (!quoted && c == ']') --depth;
-    if (!quoted && depth == 0 && c == ',') {
-      if (!flush()) return std::nullopt;
-      continue;
-    }
-    current += c;
-  }
-  if (!flush()) return std::nullopt;
-  return Value(std::move(items));
-}
-
-}  // namespace
-
-std::optional<Value> parseLiteral(const std::string& word) {
+std::optional<Value> parseScalar(const std::string& word) {
   if (word == "true") return Value(true);
   if (word == "false") return Value(false);
   if (word == "none") return Value();
   if (isQuoted(word)) return Value(unquote(word));
-  if (word.size() >= 2 && word.front() == '[' && word.back() == ']') {
-    auto list = parseList(word);
-    if (!list) return std::nullopt;
-    // Lists of 2 to 4 numbers are vectors and colours.
-    const auto& items = list->as<Value::List>();
-    bool numeric = items.size() >= 2 && items.size() <= 4;
-    float f[4] = {};
-    for (size_t i = 0; numeric && i < items.size(); ++i) numeric = items[i].toFloat(f[i]);
-    if (numeric && items.size() == 2) return Value(Vec2(f[0], f[1]));
-    if (numeric && items.size() == 3) return Value(Vec3(f[0], f[1], f[2]));
-    if (numeric && items.size() == 4) return Value(Vec4(f[0], f[1], f[2], f[3]));
+  if (auto i = parseInt(word)) return Value(*i);
+  if (auto d = parseNumber(word); d && std::fabs(*d) <= FLT_MAX) return Value(static_cast<float>(*d));
+  return std::nullopt;
+}
+
+// Lists of 2 to 4 numbers are vectors and colours.
+Value vectorOrList(Value::List items) {
+  bool numeric = items.size() >= 2 && items.size() <= 4;
+  float f[4] = {};
+  for (size_t i = 0; numeric && i < items.size(); ++i) numeric = items[i].toFloat(f[i]);
+  if (numeric && items.size() == 2) return Value(Vec2(f[0], f[1]));
+  if (numeric && items.size() == 3) return Value(Vec3(f[0], f[1], f[2]));
+  if (numeric && items.size() == 4) return Value(Vec4(f[0], f[1], f[2], f[3]));
+  return Value(std::move(items));
+}
+
+// [a, b, [c, d]]: one pass over the text, however deep the lists nest (up to
+// kMaxListNesting), so a long or deep literal costs time in step with its length.
+class ListReader {
+ public:
+  explicit ListReader(const std::string& text) : text_(text) {}
+
+  // The list starting at the text's first character, when the whole text is one.
+  std::optional<Value> readWhole() {
+    auto list = readList(1);
+    if (!list || at_ != text_.size()) return std::nullopt;
     return list;
   }
-  if (auto i = parseInt(word)) return Value(*i);
-  if (auto d = parseNumber(word)) return Value(static_cast<float>(*d));
-  return std::nullopt;
+
+ private:
+  std::optional<Value> readList(int depth) {
+    if (depth > kMaxListNesting) return std::nullopt;
+    ++at_;  // the '['
+    Value::List items;
+    skipBlanks();
+    if (peek() == ']') {
+      ++at_;
+      return Value(std::move(items));
+    }
+    while (true) {
+      auto item = readItem(depth);
+      if (!item) return std::nullopt;
+      items.push_back(std::move(*item));
+      skipBlanks();
+      const char c = peek();
+      ++at_;
+      if (c == ']') return vectorOrList(std::move(items));
+      if (c != ',') return std::nullopt;
+    }
+  }
+
+  std::optional<Value> readItem(int depth) {
+    skipBlanks();
+    if (peek() == '[') return readList(depth + 1);
+    const size_t start = at_;
+    bool quoted = false;
+    for (; at_ < text_.size(); ++at_) {
+      const char c = text_[at_];
+      if (quoted && c == '\\') {
+        ++at_;
+      } else if (c == '"') {
+        quoted = !quoted;
+      } else if (!quoted && (c == ',' || c == ']' || c == '[')) {
+        break;
+      }
+    }
+    std::string word = text_.substr(start, at_ - start);
+    while (!word.empty() && word.back() == ' ') word.pop_back();
+    if (word.empty()) return std::nullopt;  // an empty item: [1,,2]
+    return parseScalar(word);
+  }
+
+  void skipBlanks() {
+    while (at_ < text_.size() && text_[at_] == ' ') ++at_;
+  }
+  char peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+
+  const std::string& text_;
+  size_t at_ = 0;
+};
+
+}  // namespace
+
+std::optional<Value> parseLiteral(const std::string& word) {
+  if (word.size() >= 2 && word.front() == '[' && word.back() == ']') return ListReader(word).readWhole();
+  return parseScalar(word);
 }
 
 bool compareValues(const Value& actual, CompareOp op, const Value& expected, std::string& problem) {

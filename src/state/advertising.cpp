@@ -13,6 +13,11 @@ std::function<void()>& rewardHook() {
   return hook;
 }
 
+std::function<void(const std::string&)>& promotionHook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+
 void openAddress(const std::string& address) {
   if (Engine::hasCurrent()) Engine::current().device().openUrl(address);
 }
@@ -57,6 +62,12 @@ void Advertising::setRewardHook(std::function<void()> hook) { rewardHook() = std
 
 void Advertising::runRewardHook() {
   if (rewardHook()) rewardHook()();
+}
+
+void Advertising::setPromotionHook(std::function<void(const std::string&)> hook) { promotionHook() = std::move(hook); }
+
+void Advertising::runPromotionHook(const std::string& link) {
+  if (promotionHook()) promotionHook()(link);
 }
 
 }  // namespace busline

@@ -5,6 +5,7 @@
 // our own local one (platform/ads), installed into each engine.
 
 #include <functional>
+#include <string>
 
 namespace busline {
 
@@ -54,6 +55,11 @@ class Advertising {
   // on BusSelectionScriptNew::instance); with none set, a video grants nothing.
   static void setRewardHook(std::function<void()> hook);
   static void runRewardHook();
+
+  // Where a tapped promotion of the game's own screens leads, by its link
+  // ("stunts"). The menus set it; with none set, a tap leads nowhere.
+  static void setPromotionHook(std::function<void(const std::string& link)> hook);
+  static void runPromotionHook(const std::string& link);
 };
 
 }  // namespace busline

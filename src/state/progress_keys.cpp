@@ -1,5 +1,8 @@
 #include "state/progress_keys.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/store.h"
 
 namespace busline {
@@ -22,5 +25,29 @@ bool isCityBusOwned(const Store& store, int bus) {
   if (bus == 1) return true;
   return store.getInt(busStatusKey(bus), 0) == 1;
 }
+
+namespace {
+
+constexpr std::array kIntKeys = {
+    &keys::UserCash, &keys::CurrentLevel, &keys::totalLevels, &keys::SelectedBus, &keys::SelectedMode,
+    &keys::Controls, &keys::GDPRConsentAd, &keys::FPCheck, &keys::ShowRateDialog, &keys::AlreadyRated,
+    &keys::FirstDay, &keys::Day, &keys::Score_Coins, &keys::MyMode, &keys::Locksunny, &keys::Lockrainy,
+    &keys::Locksnow, &keys::SunnyLocks, &keys::Current_StuntRamp, &keys::Current_StuntRampRainy,
+    &keys::Current_StuntRampSnow, &keys::TotalEarnig, &keys::Bus, &keys::GunSelect, &keys::Bike,
+    &keys::Select_Car,
+};
+
+constexpr std::array kFloatKeys = {&keys::BusSpeed, &keys::JoyStickValX, &keys::JoyStickValY};
+
+template <typename Table>
+auto findIn(const Table& table, std::string_view name) -> typename Table::value_type {
+  auto it = std::find_if(table.begin(), table.end(), [&](const auto* key) { return key->name == name; });
+  return it == table.end() ? nullptr : *it;
+}
+
+}  // namespace
+
+const IntKey* findIntKey(std::string_view name) { return findIn(kIntKeys, name); }
+const FloatKey* findFloatKey(std::string_view name) { return findIn(kFloatKeys, name); }
 
 }  // namespace busline

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/render/graphics_quality.h"
+
 namespace busline {
 
 class Store;
@@ -58,10 +60,19 @@ inline constexpr IntKey SelectedMode{"SelectedMode", 0};
 // driving controls are shown again.
 inline constexpr IntKey Controls{"Controls", 0};
 inline constexpr int kControlsWhenReshown = 2;
+// Driving camera: 0 = follow, 1 = driver's seat, 2 = high view.
+inline constexpr IntKey CameraView{"CameraView", 0};
 inline constexpr IntKey GDPRConsentAd{"GDPRConsentAd", 0};
 inline constexpr IntKey FPCheck{"FPCheck", 0};
 inline constexpr IntKey ShowRateDialog{"ShowRateDialog", 1};
 inline constexpr IntKey AlreadyRated{"AlreadyRated", 0};
+
+// --- settings ------------------------------------------------------------------------
+// Graphics quality: 0 low, 1 medium, 2 high (multisampling, shadow detail, draw
+// distance); the renderer follows it at once. -1 (unset) until the settings panel
+// or the first measured frame rate writes it; meanwhile the renderer picks low on a
+// software renderer and medium elsewhere (platform/render/graphics_quality.h).
+inline constexpr IntKey GraphicsQuality{render::kGraphicsQualityKey, -1};
 
 // --- daily reward ------------------------------------------------------------------
 inline constexpr IntKey FirstDay{"FirstDay", 0};
@@ -69,6 +80,17 @@ inline constexpr IntKey FirstDay{"FirstDay", 0};
 inline constexpr StringKey LastRewarded{"LastRewarded"};
 inline constexpr IntKey Day{"Day", 0};
 inline constexpr IntKey Score_Coins{"Score_Coins", 0};
+// The calendar panel's own state: days claimed in the current run (0 to its
+// day count) and the tick count of its last claim ("" before the first).
+inline constexpr IntKey CalendarDay{"CalendarDay", 0};
+inline constexpr StringKey CalendarLastClaim{"CalendarLastClaim"};
+
+// --- achievements and leaderboard ---------------------------------------------------
+// Cash earned by completed city levels over all time: the leaderboard score.
+// Spending does not lower it.
+inline constexpr IntKey CareerCashEarned{"CareerCashEarned", 0};
+// Stunt courses finished, every finish counted.
+inline constexpr IntKey StuntCoursesCompleted{"StuntCoursesCompleted", 0};
 
 // --- stunt mode ----------------------------------------------------------------------
 inline constexpr IntKey MyMode{"MyMode", 0};  // 0 sunny, 1 rainy, 2 snow
@@ -105,5 +127,10 @@ std::string stuntVehicleKey(int vehicle);
 
 // Bus 1 is always owned whatever its key holds.
 bool isCityBusOwned(const Store& store, int bus);
+
+// The key of that name in the table above, or nullptr (tests and scenario
+// checks read its default).
+const IntKey* findIntKey(std::string_view name);
+const FloatKey* findFloatKey(std::string_view name);
 
 }  // namespace busline

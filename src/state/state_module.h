@@ -1,6 +1,7 @@
 #pragma once
-// The game-state module: loads the settings file, switches analytics, and
-// adds the local advertising service to the engine.
+// The game-state module: loads the settings file, switches analytics, adds
+// the local advertising and achievements services to the engine, and adds the
+// scenario command that moves the clock.
 
 namespace busline {
 

@@ -4,6 +4,7 @@
 #include "city_fixture.h"
 #include "platform/ads/analytics_table.h"
 #include "platform/audio/audio.h"
+#include "platform/input.h"
 #include "platform/ui/text.h"
 #include "state/progress_keys.h"
 
@@ -188,6 +189,27 @@ TEST_F(Level1InMode, FreeDriveShowsTheNitroButtonAndCareerHidesIt) {
   keys::SelectedMode.write(store(), 2);
   load("Level1");
   EXPECT_FALSE(shown("Canvas/NitroButton"));
+}
+
+// The nitro button is held: its press starts the boost and its release ends it
+// (the button's sound plays exactly while a finger is on it).
+TEST_F(Level1Controller, TheNitroButtonSendsItsReleaseAsWellAsItsPress) {
+  startPlay();
+  GameObject& speaker = *scene().createObject("NitroSpeaker");
+  auto& sound = *speaker.addComponent<AudioSource>();
+  sound.clip = "button_click";
+  sound.loop = true;
+  level().nitrobuttonsound = &sound;
+  at("Canvas/NitroButton").setActive(true);
+  runFrames(1);
+  const auto centre = engine_.hooks().screenCentreOf(at("Canvas/NitroButton"));
+  ASSERT_TRUE(centre.has_value());
+  engine_.input().addFingerEvent({1, FingerPhase::Down, *centre});
+  runFrames(2);
+  EXPECT_TRUE(sound.isPlaying());
+  engine_.input().addFingerEvent({1, FingerPhase::Up, *centre});
+  runFrames(2);
+  EXPECT_FALSE(sound.isPlaying());
 }
 
 }  // namespace

@@ -35,6 +35,20 @@ TEST_F(Buying, EqualCashOpensTheBuyDialogAndYesLeavesNothing) {
   EXPECT_EQ(priceText(), "");
 }
 
+// The info card beside the bus tells the same story as the lock and the buy button.
+TEST_F(Buying, TheInfoCardSaysOwnedOnceTheBusIsBoughtAndInEveryLaterVisit) {
+  openOnBusTwoWith(1500);
+  const std::string cardPrice = "Canvas/busInfo6/Price";
+  EXPECT_EQ(textOf(cardPrice), "Price: 1500 coins");
+  tap(buy);
+  tap(buyDialog + "/Panel/YesButton");
+  EXPECT_EQ(textOf(cardPrice), "Owned");
+  tap(right);
+  tap(left);
+  EXPECT_EQ(textOf(cardPrice), "Owned");
+  EXPECT_EQ(textOf("Canvas/busInfo7/Price"), "Price: 3000 coins");
+}
+
 TEST_F(Buying, OneCoinLessOpensTheNotEnoughCashDialogInstead) {
   openOnBusTwoWith(1499);
   tap(buy);

@@ -63,6 +63,15 @@ TEST_F(Leaving, TheLevelPickedInTheLevelChoiceIsTheLevelTheGarageStarts) {
   EXPECT_TRUE(runUntilScene("Level5", 1.0f));
 }
 
+TEST_F(Leaving, ContinuePressedTwiceStillSchedulesOneLevelLoad) {
+  open();
+  tap(select);
+  const size_t before = engine->scheduler().pendingCalls();
+  tap(readyPanel + "/Panel/ContinueButton");
+  garage().ReadyPanelFalse();
+  EXPECT_EQ(engine->scheduler().pendingCalls(), before + 1);
+}
+
 TEST_F(Leaving, AnOwnedBusIsSelectedByItsNumber) {
   store().setInt("Bus3Status", 1);
   open();

@@ -1,6 +1,7 @@
 // City level selection: locks by "totalLevels", the level buttons, the ready
 // panel's 2 s and Back.
 #include "menu_scene_fixture.h"
+#include "menus/level_selection_script.h"
 
 #include "platform/ads/analytics_table.h"
 #include "platform/ui/button.h"
@@ -90,6 +91,17 @@ TEST_F(LevelSelection, ContinueShowsTheOverlayAndOpensTheGarageTwoSecondsLater) 
   runSeconds(0.2f);
   EXPECT_TRUE(runUntilScene("BusSelection"));
   EXPECT_EQ(store().getInt("CurrentLevel"), 5);
+}
+
+TEST_F(LevelSelection, ContinuePressedTwiceStillSchedulesOneGarageLoad) {
+  load("LevelSelection");
+  tap("Canvas/Levels/Level1");
+  const size_t before = engine->scheduler().pendingCalls();
+  tap("Canvas/ReadyPanel/Panel/ContinueButton");
+  runSeconds(0.5f);
+  component<LevelSelectionScript>("LevelSelection").ReadyPanelFalse();
+  EXPECT_EQ(engine->scheduler().pendingCalls(), before + 1);
+  EXPECT_TRUE(runUntilScene("BusSelection", 2.5f));
 }
 
 TEST_F(LevelSelection, TheReadyPanelClosesToChooseAgain) {

@@ -121,7 +121,7 @@ TEST_F(MainMenu, AddressButtonsOpenTheirPagesWithAClick) {
                                    {"PrivacyButton", gameSettings().privacyPolicy}}};
   load("MainMenu");
   for (const Case& c : cases) {
-    engine->device().openUrl("about:blank");
+    engine->device().openUrl("https://reset.example.org/");
     const int before = clicks();
     tap(buttons + "/" + c.button);
     EXPECT_EQ(engine->device().lastOpenedUrl(), c.address) << c.button;

@@ -1,10 +1,10 @@
 // The small scene helpers of the menus: the scene load behind the loading
-// slider, the back key's button order, and the number texts of panels.
+// slider and the number texts of panels.
 #include <algorithm>
 
 #include "menu_scene_fixture.h"
 
-#include "menus/back_key_button.h"
+#include "menus/mode_selection_script.h"
 #include "menus/scene_loading.h"
 #include "menus/store_value_text.h"
 #include "platform/registry.h"
@@ -22,7 +22,7 @@ TEST_F(SceneHelpers, TheLoadingSliderFollowsTheLoadUntilTheNextSceneReplacesIt) 
   auto& slider = component<Slider>("LoadingCanvas/Loading/Slider");
   object("LoadingCanvas/Loading").setActive(true);
   auto* holder = engine->scene().findPath("ModeSelection");
-  auto* starter = holder->getComponent<BackKeyButton>();
+  auto* starter = holder->getComponent<ModeSelectionScript>();
   ASSERT_NE(starter, nullptr);
   starter->startRoutine(loadSceneWithSlider("BusSelection", &slider));
   std::vector<float> seen;
@@ -39,20 +39,10 @@ TEST_F(SceneHelpers, TheLoadingSliderFollowsTheLoadUntilTheNextSceneReplacesIt) 
 
 TEST_F(SceneHelpers, ALoadOfASceneOffTheBuildListChangesNothing) {
   load("ModeSelection");
-  auto* holder = engine->scene().findPath("ModeSelection")->getComponent<BackKeyButton>();
+  auto* holder = engine->scene().findPath("ModeSelection")->getComponent<ModeSelectionScript>();
   holder->startRoutine(loadSceneWithSlider("NoSuchScene", nullptr));
   runSeconds(0.5f);
   EXPECT_EQ(sceneName(), "ModeSelection");
-}
-
-TEST_F(SceneHelpers, TheBackKeyPressesTheFirstShownButtonOfItsList) {
-  load("LevelSelection");
-  tap("Canvas/Levels/Level1");
-  pressBackKey();  // the ready panel's close button comes first
-  EXPECT_FALSE(shown("Canvas/ReadyPanel"));
-  EXPECT_EQ(sceneName(), "LevelSelection");
-  pressBackKey();  // then the screen's Back
-  EXPECT_TRUE(runUntilScene("ModeSelection"));
 }
 
 TEST_F(SceneHelpers, AStoreValueTextShowsTheNumberEachTimeItsPanelIsShown) {

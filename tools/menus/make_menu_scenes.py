@@ -3,8 +3,9 @@
 garage's showcase buses:
 
   assets/scenes/startup.json, splash.json, mainmenu.json, modeselection.json,
-  levelselection.json, busselection.json
-  assets/prefabs/menus/showcase_bus01.json ... showcase_bus10.json
+  levelselection.json, busselection.json, stunt_garage.json
+  assets/prefabs/menus/showcase_bus01.json ... showcase_bus10.json,
+  stunt_showcase01.json ... stunt_showcase14.json
 
 The showcase buses are the visual parts of the driven buses
 (assets/prefabs/vehicles/busNN.json) with their physics left out, so the bus
@@ -19,6 +20,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from ui_kit import *  # noqa: E402,F401,F403
+import reward_panels  # noqa: E402
+from stunt_garage_scene import main_menu_stunts_button, mode_selection_stunts_card, stunt_garage_scene  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -176,6 +179,7 @@ def main_menu_scene():
     buttons = element("MainMenuButtons", fill_rect(), [], [
         button("PlayButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (380, 120)), "PLAY", GREEN,
                [menu_call("PlayButtonClicked")], position=(0, 250), size=60),
+        main_menu_stunts_button(),
         button("MoreGamesButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (250, 80)), "MORE GAMES", BLUE,
                [menu_call("MoreAppsButtonClicked")], position=(-270, 140), size=26),
         button("RateButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (250, 80)), "RATE US", ORANGE,
@@ -214,9 +218,13 @@ def main_menu_scene():
 
 # --- mode selection ----------------------------------------------------------------------------
 
-def mode_card(name, title, line, art, color, on_click, x, badge=None):
+# Three cards side by side: the city career, free drive and the stunts.
+MODE_CARD_WIDTH = 390
+MODE_CARD_STEP = 410
+
+def mode_card(name, title, line, art, color, on_click, x, badge=None, width=MODE_CARD_WIDTH):
     children = [
-        element("Art", rect((0.5, 1), (0.5, 1), (0.5, 1), (400, 225)), [image(WHITE, picture(art), raycast=False)],
+        element("Art", rect((0.5, 1), (0.5, 1), (0.5, 1), (width - 40, 225)), [image(WHITE, picture(art), raycast=False)],
                 position=(0, -20)),
         label("Title", title, 40, WHITE, outline=3, rect_component=rect((0, 0), (1, 0), (0.5, 0), (-20, 60)),
               position=(0, 90)),
@@ -225,7 +233,7 @@ def mode_card(name, title, line, art, color, on_click, x, badge=None):
     if badge:
         children.append(element("Badge", rect((1, 1), (1, 1), (0.5, 0.5), (190, 54)), [image(RED, picture("button"))],
                                 [label("Text", badge, 24, WHITE, outline=2)], position=(-30, -10), euler=(0, 0, -12)))
-    return element(name, rect(size=(440, 430)), [image(color, picture("panel")),
+    return element(name, rect(size=(width, 430)), [image(color, picture("panel")),
                                                  {"type": "Button", "onClick": on_click,
                                                   "pressedColor": [0.8, 0.8, 0.8, 1]}],
                    children, position=(x, -20))
@@ -238,7 +246,7 @@ def mode_selection_scene():
                      [label("Text", "Free drive opens in a coming update. Try the city career!", 26, GOLD)],
                      position=(0, 96), active=False)
     return {
-        "comment": "Mode selection: the city career, the free-drive notice and Back.",
+        "comment": "Mode selection: the city career, the free-drive notice, the stunts and Back.",
         "objects": [
             camera("#000000"),
             click_sound(),
@@ -248,17 +256,17 @@ def mode_selection_scene():
                 label("Heading", "CHOOSE A MODE", 56, WHITE, outline=3,
                       rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (800, 90)), position=(0, -20)),
                 mode_card("CityCareerButton", "CITY CAREER", "30 routes across the city", "menu1", BLUE,
-                          [click(mode, "StuntMode")], -250),
+                          [click(mode, "StuntMode")], -MODE_CARD_STEP),
                 mode_card("FreeDriveButton", "FREE DRIVE", "Roam the city at night", "menu3", "#7a4fc0",
-                          [click(mode, "cityStuntMode")], 250, badge="SOON"),
+                          [click(mode, "cityStuntMode")], 0, badge="SOON"),
+                mode_selection_stunts_card(mode_card, MODE_CARD_STEP),
                 back_button([click(mode, "backbuttonclicked")]),
                 notice,
-            ]),
+            ], back="BackButton"),
             loading_overlay(),
             {"name": "ModeSelection", "components": [
                 {"type": "ModeSelectionScript", "loading": "LoadingCanvas/Loading", "TextEnable": "Canvas/TextEnable",
-                 "slider": "LoadingCanvas/Loading/Slider:Slider"},
-                {"type": "BackKeyButton", "buttons": ["Canvas/BackButton:Button"]}]},
+                 "slider": "LoadingCanvas/Loading/Slider:Slider"}]},
         ],
     }
 
@@ -275,6 +283,15 @@ def level_cell_position(i):
     return (-(LEVEL_COLUMNS - 1) * LEVEL_CELL / 2 + col * LEVEL_CELL, 110 - row * (LEVEL_CELL + 14))
 
 
+def level_lock(i, pos):
+    """Over a locked level: a shade that still shows the number and takes its touches, and a small
+    padlock badge on its corner."""
+    return element("Lock%d" % (i + 1), rect(size=(100, 100)), [image([0.06, 0.08, 0.14, 0.55], picture("round"))],
+                   [element("Icon", rect(size=(44, 44)), [image(WHITE, picture("lock"), raycast=False)],
+                            position=(34, 34))],
+                   position=pos)
+
+
 def level_selection_scene():
     levels = "LevelSelection:LevelSelectionScript"
     tiles = []
@@ -283,9 +300,7 @@ def level_selection_scene():
         pos = level_cell_position(i)
         tiles.append(button("Level%d" % (i + 1), rect(size=(96, 96)), str(i + 1), BLUE,
                             [click(levels, "LevelButtonClicked", i)], position=pos, size=40, face="round"))
-        locks.append(element("Lock%d" % (i + 1), rect(size=(100, 100)), [image([0.06, 0.08, 0.14, 0.96], picture("round"))],
-                             [element("Icon", rect(size=(56, 56)), [image(WHITE, picture("lock"), raycast=False)])],
-                             position=pos))
+        locks.append(level_lock(i, pos))
     ready_body = [
         element("Number", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (600, 90)),
                 [text("LEVEL 1", 64, ORANGE, outline=3, outline_color="#5a2d00"),
@@ -298,7 +313,8 @@ def level_selection_scene():
                [CLICK_SOUND, click("Canvas/ReadyPanel:ObjectSwitch", "Switch")], position=(-16, -16), size=36,
                face="round"),
     ]
-    ready = element("ReadyPanel", fill_rect(), [{"type": "ObjectSwitch", "hide": ["."]}],
+    ready = element("ReadyPanel", fill_rect(), [{"type": "ObjectSwitch", "hide": ["."]},
+                                                back_action("./Panel/CloseButton:Button")],
                     [blocker(), panel("Panel", (680, 400), "Ready?", ready_body)], active=False)
     return {
         "comment": "City level selection: 30 levels, locks above \"totalLevels\", the ready panel and Back.",
@@ -318,13 +334,11 @@ def level_selection_scene():
                       rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (900, 40)), position=(0, 24)),
                 back_button([click(levels, "BackButtonClicked")]),
                 ready,
-            ]),
+            ], back="BackButton"),
             loading_overlay(),
             {"name": "LevelSelection", "components": [
                 {"type": "LevelSelectionScript", "loading": "LoadingCanvas/Loading", "ReadyPanel": "Canvas/ReadyPanel",
-                 "slider": "LoadingCanvas/Loading/Slider:Slider"},
-                {"type": "BackKeyButton", "buttons": ["Canvas/ReadyPanel/Panel/CloseButton:Button",
-                                                      "Canvas/BackButton:Button"]}]},
+                 "slider": "LoadingCanvas/Loading/Slider:Slider"}]},
         ],
     }
 
@@ -332,36 +346,12 @@ def level_selection_scene():
 # --- the bus garage ---------------------------------------------------------------------------------
 
 def showcase_template(n, vehicle):
-    """The driven bus's visual parts (body, windows, stripe, wheels), without physics."""
-    def visual(obj):
-        out = {"name": obj["name"]}
-        for key in ("position", "euler", "scale"):
-            if key in obj:
-                out[key] = obj[key]
-        comps = [c for c in obj.get("components", []) if c["type"] == "MeshRenderer"]
-        if comps:
-            out["components"] = comps
-        kids = [visual(k) for k in obj.get("children", [])]
-        if kids:
-            out["children"] = kids
-        return out
-    root = visual(vehicle)
+    """The driven bus's visual parts (body, glass, doors, lights, sign, wheels), without physics."""
+    root = visual_copy(vehicle)
     root["name"] = "Showcase%02d" % n
     root.pop("components", None)
     length = max(c["size"][2] for k in vehicle["children"] for c in k.get("components", [])
                  if c.get("mesh") == "box" and k["name"] == "Body")
-    lights = []
-    for side in (-0.8, 0.8):
-        lights.append({"name": "Headlight", "position": [side, 0.9, length / 2 + 0.02],
-                       "components": [{"type": "MeshRenderer", "mesh": "box", "size": [0.5, 0.25, 0.05],
-                                       "color": "#fff6d8", "unlit": True}]})
-        lights.append({"name": "Taillight", "position": [side, 0.9, -length / 2 - 0.02],
-                       "components": [{"type": "MeshRenderer", "mesh": "box", "size": [0.4, 0.3, 0.05],
-                                       "color": "#d41f1f", "unlit": True}]})
-    lights.append({"name": "Sign", "position": [0, 3.0 if length < 12.6 else 3.1, length / 2 + 0.03],
-                   "components": [{"type": "MeshRenderer", "mesh": "box", "size": [1.8, 0.35, 0.05],
-                                   "color": "#ffa21a", "unlit": True}]})
-    root.setdefault("children", []).extend(lights)
     return root, length
 
 
@@ -381,14 +371,6 @@ def bus_facts():
 def info_card(n, name, top, seats, length, price):
     bar_max_speed = 100.0
     bar_max_seats = 60.0
-
-    def stat(label_text, value_text, share, y, color):
-        return element("Stat" + label_text.replace(" ", ""), rect((0, 1), (1, 1), (0.5, 1), (-40, 56)), [], [
-            label("Name", label_text, 22, "#d7e3f4", "MiddleLeft", rect_component=rect((0, 1), (1, 1), (0.5, 1), (0, 28))),
-            label("Value", value_text, 22, WHITE, "MiddleRight", rect_component=rect((0, 1), (1, 1), (0.5, 1), (0, 28))),
-            element("Track", rect((0, 0), (1, 0), (0.5, 0), (0, 14)), [image("#22324d", raycast=False)], position=(0, 6)),
-            element("Bar", rect((0, 0), (share, 0), (0.5, 0), (0, 14)), [image(color, raycast=False)], position=(0, 6)),
-        ], position=(0, y))
     price_line = "Always yours" if price == 0 else "Price: %d coins" % price
     return element("busInfo%d" % (n + 4), rect((0, 1), (0, 1), (0, 1), (360, 300)),
                    [image([0.04, 0.08, 0.18, 0.85], picture("panel"), raycast=False)], [
@@ -396,8 +378,8 @@ def info_card(n, name, top, seats, length, price):
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 30)), position=(0, -16)),
                        label("Name", name.upper(), 38, WHITE, "MiddleLeft", outline=2,
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 50)), position=(0, -44)),
-                       stat("Top speed", "%d km/h" % top, top / bar_max_speed, -106, GREEN),
-                       stat("Seats", str(seats), seats / bar_max_seats, -170, ORANGE),
+                       stat_row("Top speed", "%d km/h" % top, top / bar_max_speed, -106, GREEN),
+                       stat_row("Seats", str(seats), seats / bar_max_seats, -170, ORANGE),
                        label("Length", "Length %.1f m" % length, 22, "#d7e3f4", "MiddleLeft",
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 30)), position=(0, -234)),
                        label("Price", price_line, 22, GOLD, "MiddleLeft",
@@ -474,24 +456,27 @@ def garage_scene():
                              [image(WHITE, picture("coin"), raycast=False)], position=(108, 4)),
                      element("Price", rect((0, 0), (1, 1), (0, 0.5), (-170, 0)), [text("", 28, WHITE, "MiddleLeft", 2)],
                              position=(162, 4))])
+    # Dimmed while the bus shown is locked; a press then starts the buy flow.
     select = button("SelectButton", rect((1, 0), (1, 0), (1, 0), (300, 100)), "SELECT", GREEN,
-                    [click(g, "SelectButtonClicked")], position=(-24, 28), size=42)
+                    [click(g, "SelectButtonClicked")], position=(-24, 28), size=42,
+                    extra_components=[{"type": "DimWhileShown", "whileShown": "Canvas/Locked"}])
     locked = element("Locked", rect(size=(220, 220)), [], [
         element("Icon", rect(size=(150, 150)), [image(WHITE, picture("lock"), raycast=False)], position=(0, 30)),
         label("Text", "LOCKED", 40, WHITE, outline=3, rect_component=rect(size=(300, 60)), position=(0, -80)),
-    ], position=(60, 20), active=False)
+    ], position=(440, 190), active=False)  # beside the bus, not over it
 
     buy_dialog = dialog("BuyDialog", "Buy this bus?", "It is yours for good once you pay.\nUnlock it with your coins?",
                         [dialog_button("NoButton", "NO", GREY, [click(g, "NoButtonClickedBuyDialog")], -150),
-                         dialog_button("YesButton", "YES", GREEN, [click(g, "YesButtonClickedBuyDialog")], 150)])
+                         dialog_button("YesButton", "YES", GREEN, [click(g, "YesButtonClickedBuyDialog")], 150)],
+                        back="NoButton")
     cash_dialog = dialog("NotEnoughCashDialog", "Not enough coins",
                          "Finish routes or watch a video\nto earn more coins.",
-                         [dialog_button("OkButton", "OK", BLUE, [click(g, "OkButtonNotEnoughCash")], 0)])
+                         [dialog_button("OkButton", "OK", BLUE, [click(g, "OkButtonNotEnoughCash")], 0)], back="OkButton")
     video_offer = dialog("WatchVideo", "Free coins!", "Watch a short video\nand get 500 coins.",
                          [dialog_button("NoThanksButton", "NO THANKS", GREY,
                                         [CLICK_SOUND, click("Canvas/WatchVideo:ObjectSwitch", "Switch")], -150, width=270),
                           dialog_button("WatchButton", "WATCH", RED, [click(g, "showAdd")], 150, width=270)],
-                         components=[{"type": "ObjectSwitch", "hide": ["."]}])
+                         components=[{"type": "ObjectSwitch", "hide": ["."]}], back="NoThanksButton")
     ready_body = [
         element("Number", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (600, 80)),
                 [text("LEVEL 1", 54, ORANGE, outline=3, outline_color="#5a2d00"),
@@ -504,7 +489,8 @@ def garage_scene():
                [CLICK_SOUND, click("Canvas/ReadyPanel:ObjectSwitch", "Switch")], position=(-16, -16), size=36,
                face="round"),
     ]
-    ready = element("ReadyPanel", fill_rect(), [{"type": "ObjectSwitch", "hide": ["."]}],
+    ready = element("ReadyPanel", fill_rect(), [{"type": "ObjectSwitch", "hide": ["."]},
+                                                back_action("./Panel/CloseButton:Button")],
                     [blocker(), panel("Panel", (680, 400), "Bus ready!", ready_body)], active=False)
     header = label("Heading", "GARAGE", 52, WHITE, outline=3,
                    rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (500, 80)), position=(0, -24))
@@ -518,7 +504,7 @@ def garage_scene():
         ] + showroom() + [
             turntable,
             canvas([header, back_button([click(g, "BackButtonClicked")]), cash] + cards + arrows +
-                   [locked, buy, select, buy_dialog, cash_dialog, video_offer, ready]),
+                   [locked, buy, select, buy_dialog, cash_dialog, video_offer, ready], back="BackButton"),
             loading_overlay(components=[{"type": "Vexa_LoadingAd"}]),
             {"name": "BusSelection", "components": [
                 {"type": "BusSelectionScriptNew",
@@ -529,11 +515,7 @@ def garage_scene():
                  "leftButton": "Canvas/LeftButton", "rightButton": "Canvas/RightButton",
                  **{"Bus%d" % (n + 4): "Showcase/Bus%d" % (n + 4) for n in range(1, 11)},
                  **{"busInfo%d" % (n + 4): "Canvas/busInfo%d" % (n + 4) for n in range(1, 11)},
-                 "loading": "LoadingCanvas/Loading", "slider": "LoadingCanvas/Loading/Slider:Slider"},
-                {"type": "BackKeyButton", "buttons": [
-                    "Canvas/NotEnoughCashDialog/Panel/OkButton:Button", "Canvas/BuyDialog/Panel/NoButton:Button",
-                    "Canvas/WatchVideo/Panel/NoThanksButton:Button", "Canvas/ReadyPanel/Panel/CloseButton:Button",
-                    "Canvas/BackButton:Button"]}]},
+                 "loading": "LoadingCanvas/Loading", "slider": "LoadingCanvas/Loading/Slider:Slider"}]},
         ],
     }
 
@@ -543,10 +525,11 @@ def main():
     scenes = {
         "startup.json": ("The start-up screen.", startup_scene()),
         "splash.json": ("The splash.", splash_scene()),
-        "mainmenu.json": ("The main menu.", main_menu_scene()),
+        "mainmenu.json": ("The main menu.", reward_panels.add_to_main_menu(main_menu_scene())),
         "modeselection.json": ("Mode selection.", mode_selection_scene()),
         "levelselection.json": ("City level selection.", level_selection_scene()),
         "busselection.json": ("The bus garage.", garage_scene()),
+        "stunt_garage.json": ("The stunt garage.", stunt_garage_scene(write_json, PREFABS)),
     }
     for file, (comment, scene) in scenes.items():
         write_json(os.path.join(SCENES, file), comment, scene)

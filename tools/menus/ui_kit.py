@@ -116,12 +116,19 @@ def panel(name, size, title, children=(), position=(0, 0), color="#f4f6fa", titl
     return element(name, rect(size=size), [image(color, picture("panel"))], kids, position=position)
 
 
-def dialog(name, title, message, buttons, size=(720, 400), active=False, components=(), extra=()):
+def back_action(button=None):
+    """What the back key does while this element is on top: press `button` (a path to a Button), or,
+    with none, nothing at all (a loading overlay swallows the key)."""
+    return {"type": "BackAction", "button": button}
+
+
+def dialog(name, title, message, buttons, size=(720, 400), active=False, components=(), extra=(), back=None):
     body = [label("Message", message, 30, "#2c3e50", "MiddleCenter",
                   rect_component=rect((0, 0.5), (1, 0.5), (0.5, 0.5), (-80, 150)), position=(0, 30))]
     body.extend(buttons)
     body.extend(extra)
-    obj = element(name, fill_rect(), list(components), [blocker(), panel("Panel", size, title, body)], active=active)
+    components = list(components) + ([back_action("./Panel/" + back + ":Button")] if back else [])
+    obj = element(name, fill_rect(), components, [blocker(), panel("Panel", size, title, body)], active=active)
     return obj
 
 
@@ -140,26 +147,30 @@ def spinner(name="Spinner", size=90, position=(0, 0), anchor=(0.5, 0.5)):
                    position=position)
 
 
-def loading_overlay(name="Loading", components=()):
-    """The loading screen: picture, title, turning wheel and the slider that follows the load."""
+LOADING_TIP = "Tip: stop inside the marked bay so your passengers can get off."
+
+
+def loading_overlay(name="Loading", components=(), canvas_name=None, art="splash", tip=LOADING_TIP, bar_max=100,
+                    extra=()):
+    """The loading screen: picture, title, turning wheel and the slider (0 to `bar_max`) that follows the load."""
     slider = element("Slider", rect((0.5, 0), (0.5, 0), (0.5, 0), (720, 30)),
-                     [image("#1b2433"), {"type": "Slider", "minValue": 0, "maxValue": 100, "value": 0,
+                     [image("#1b2433"), {"type": "Slider", "minValue": 0, "maxValue": bar_max, "value": 0,
                                          "interactable": False, "fillRect": "./Fill"}],
                      [element("Fill", fill_rect(), [image(GOLD, raycast=False)])],
                      position=(0, 170))
     children = [
-        element("Picture", fill_rect(), [image(WHITE, picture("splash"))]),
+        element("Picture", fill_rect(), [image(WHITE, picture(art))]),
         element("Tint", fill_rect(), [image([0.02, 0.04, 0.1, 0.45])]),
         spinner(position=(0, 330), anchor=(0.5, 0)),
         label("Title", "LOADING", 54, WHITE, outline=3,
               rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (600, 80)), position=(0, 220)),
         element("SliderFrame", rect((0.5, 0), (0.5, 0), (0.5, 0), (736, 46)), [image("#0b1020")], position=(0, 162)),
         slider,
-        label("Tip", "Tip: stop inside the marked bay so your passengers can get off.", 24, "#dfe6f0",
-              rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (1000, 40)), position=(0, 110)),
-    ]
-    return {"name": name + "Canvas", "components": [{"type": "Canvas", "sortingOrder": 50}],
-            "children": [element(name, fill_rect(), list(components), children, active=False)]}
+        label("Tip", tip, 24, "#dfe6f0", rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (1000, 40)),
+              position=(0, 110)),
+    ] + list(extra)
+    return {"name": canvas_name or name + "Canvas", "components": [{"type": "Canvas", "sortingOrder": 50}],
+            "children": [element(name, fill_rect(), list(components) + [back_action()], children, active=False)]}
 
 
 def camera(color="#0b1530", position=(0, 0, -10), euler=None, fov=60):
@@ -174,5 +185,35 @@ def click_sound():
     return {"name": "buttonclick", "components": [{"type": "AudioSource", "clip": "button_click", "volume": 0.8}]}
 
 
-def canvas(children, name="Canvas", order=0):
-    return {"name": name, "components": [{"type": "Canvas", "sortingOrder": order}], "children": list(children)}
+def canvas(children, name="Canvas", order=0, back=None):
+    """A screen canvas; `back` names the child button the back key presses when nothing is over the screen."""
+    components = [{"type": "Canvas", "sortingOrder": order}]
+    if back:
+        components.append(back_action("./" + back + ":Button"))
+    return {"name": name, "components": components, "children": list(children)}
+
+
+def stat_row(caption, value, share, y, color):
+    """A line of an info card: the figure's name and value over a bar filled to `share` (0 to 1)."""
+    return element("Stat" + caption.replace(" ", ""), rect((0, 1), (1, 1), (0.5, 1), (-40, 56)), [], [
+        label("Name", caption, 22, "#d7e3f4", "MiddleLeft", rect_component=rect((0, 1), (1, 1), (0.5, 1), (0, 28))),
+        label("Value", value, 22, WHITE, "MiddleRight", rect_component=rect((0, 1), (1, 1), (0.5, 1), (0, 28))),
+        element("Track", rect((0, 0), (1, 0), (0.5, 0), (0, 14)), [image("#22324d", raycast=False)], position=(0, 6)),
+        element("Bar", rect((0, 0), (min(share, 1.0), 0), (0.5, 0), (0, 14)), [image(color, raycast=False)],
+                position=(0, 6)),
+    ], position=(0, y))
+
+
+def visual_copy(obj):
+    """A template object's look without its physics: names, placement and mesh renderers only."""
+    out = {"name": obj["name"]}
+    for key in ("position", "euler", "scale", "active"):
+        if key in obj:
+            out[key] = obj[key]
+    comps = [c for c in obj.get("components", []) if c["type"] == "MeshRenderer"]
+    if comps:
+        out["components"] = comps
+    kids = [visual_copy(k) for k in obj.get("children", [])]
+    if kids:
+        out["children"] = kids
+    return out

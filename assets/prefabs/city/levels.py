@@ -6,8 +6,8 @@ import os
 
 from city_common import *  # noqa: F401,F403
 from city_layout import City
-from hud_template import (dance_dialog, fine_dialog, hotel_dialog, image, label, on_foot_button_bindings, rect,
-                          valet_dialog)
+from hud_template import (GOLD, button, dance_dialog, fine_dialog, hotel_dialog, image, label, on_foot_button_bindings,
+                          rect, valet_dialog)
 from routes import Route
 from on_foot import BUS_COUNT, ON_FOOT, WALKER, breakable_box, dancing_officer, fine_position, fined_driver, on_foot_controller, walker
 from person import figure
@@ -60,10 +60,13 @@ def clock(seconds):
 
 
 def door_button(name, stop_path):
-    return {"name": name, "active": False, "position": [0, 230, 0], "components": [
-        rect((0.5, 0), (0.5, 0), (300, 100)), image("#f2c230"),
-        {"type": "Button", "onClick": [{"target": stop_path + ":ParkingPositionScript", "method": "DoorOpenButtonClicked"}]}],
-        "children": [label("Open doors", 36, "#1a1a1a")]}
+    # Above the speed gauge, clear of it.
+    b = button(name, (0.5, 0), (0, 300), (320, 100), stop_path + ":ParkingPositionScript", "DoorOpenButtonClicked",
+               "Open doors", GOLD, 36, active=False, click=True)
+    # The bus's own doors open with it.
+    next(c for c in b["components"] if c["type"] == "Button")["onClick"].append(
+        {"target": "InputController:BusDoors", "method": "OpenDoors"})
+    return b
 
 
 NORTH, EAST, SOUTH, WEST = (0, 1), (1, 0), (0, -1), (-1, 0)

@@ -5,15 +5,21 @@
 
 namespace busline {
 
-void AdPanel::describe(ClassBuilder<AdPanel>& c) { c.method("CloseButtonClicked", &AdPanel::CloseButtonClicked); }
+void AdPanel::describe(ClassBuilder<AdPanel>& c) {
+  c.method("CloseButtonClicked", &AdPanel::CloseButtonClicked).method("PromotionClicked", &AdPanel::PromotionClicked);
+}
 
 void AdPanel::CloseButtonClicked() {
   if (!service) return;
   if (kind == Kind::Interstitial) {
     service->closeInterstitial();
-  } else {
+  } else if (kind == Kind::RewardedVideo) {
     service->closeVideo();
   }
+}
+
+void AdPanel::PromotionClicked() {
+  if (service && !link.empty()) service->openPromotion(link);
 }
 
 }  // namespace busline

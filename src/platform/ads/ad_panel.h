@@ -1,6 +1,8 @@
 #pragma once
-// AdPanel: sits on an ad panel's root and forwards its close button to the
-// ad service.
+// AdPanel: sits on an ad panel's root and forwards its close button, and a
+// tap on a promotion that leads somewhere in the game, to the ad service.
+
+#include <string>
 
 #include "platform/component.h"
 
@@ -12,14 +14,16 @@ class LocalAdService;
 
 class AdPanel : public Component {
  public:
-  enum class Kind { Interstitial, RewardedVideo };
+  enum class Kind { Interstitial, RewardedVideo, Banner };
 
   static void describe(ClassBuilder<AdPanel>& c);
 
   void CloseButtonClicked();
+  void PromotionClicked();
 
   Kind kind = Kind::Interstitial;
   LocalAdService* service = nullptr;  // outlives the scene's objects
+  std::string link;                   // where the promotion leads; empty for nowhere
 };
 
 }  // namespace busline

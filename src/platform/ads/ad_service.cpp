@@ -72,6 +72,11 @@ void LocalAdService::closeInterstitial() {
   rebuildPanels();
 }
 
+void LocalAdService::openPromotion(const std::string& link) {
+  closeInterstitial();
+  if (promotionHandler_) promotionHandler_(link);
+}
+
 // --- banners ------------------------------------------------------------------------
 
 int LocalAdService::createBannerView() { return nextView_++; }
@@ -154,7 +159,7 @@ void LocalAdService::rebuildPanels() {
   panels_->canvas = canvas;
   int stack = 0;
   for (const auto& [view, placement] : banners_) {
-    panels_->banners[view] = promo::makeBanner(scene, *canvas, view, placement, stack++);
+    panels_->banners[view] = promo::makeBanner(scene, *canvas, *this, view, placement, stack++);
   }
   if (interstitial_.shown) panels_->interstitial = promo::makeInterstitial(scene, *canvas, *this, interstitial_.placement);
   if (video_.shown) {

@@ -65,6 +65,13 @@ class LocalAdService : public Subsystem {
   // Called when a video has run to its end.
   void setRewardHandler(std::function<void()> handler) { rewardHandler_ = std::move(handler); }
 
+  // --- promotions of the game's own screens ----------------------------------------
+  // A tap on a banner or interstitial whose promotion leads into the game (its
+  // link, such as "stunts") closes an open interstitial and calls the handler
+  // with the link; the game decides where it leads.
+  void openPromotion(const std::string& link);
+  void setPromotionHandler(std::function<void(const std::string&)> handler) { promotionHandler_ = std::move(handler); }
+
   // --- Subsystem ---------------------------------------------------------------
   void afterUpdate(Engine& engine) override;
   void sceneLoaded(Engine& engine, Scene& scene) override;
@@ -93,6 +100,7 @@ class LocalAdService : public Subsystem {
   int nextView_ = 1;
   std::map<int, int> banners_;  // view -> placement
   std::function<void()> rewardHandler_;
+  std::function<void(const std::string&)> promotionHandler_;
   std::unique_ptr<PanelRefs> panels_;
 };
 

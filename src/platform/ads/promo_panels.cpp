@@ -22,14 +22,15 @@ struct Promotion {
   const char* title;
   const char* line;
   Color colour;
+  const char* link;  // where a tap leads in the game ("" for nowhere), see LocalAdService::openPromotion
 };
 
 // Our own games and features, picked by placement so each screen shows its own.
 constexpr std::array<Promotion, 4> kPromotions{{
-    {"Busline Stunts", "Jump the ramps in sun, rain and snow!", {0.85f, 0.35f, 0.10f, 1.0f}},
-    {"Ten buses to own", "Earn cash on your routes and fill the garage.", {0.10f, 0.45f, 0.80f, 1.0f}},
-    {"Daily rewards", "Come back every day for cash and buses.", {0.15f, 0.60f, 0.30f, 1.0f}},
-    {"Rate Busline", "Enjoying the ride? Tell us on the store page.", {0.55f, 0.20f, 0.65f, 1.0f}},
+    {"Busline Stunts", "Jump the ramps in sun, rain and snow!", {0.85f, 0.35f, 0.10f, 1.0f}, "stunts"},
+    {"Ten buses to own", "Earn cash on your routes and fill the garage.", {0.10f, 0.45f, 0.80f, 1.0f}, ""},
+    {"Daily rewards", "Come back every day for cash and buses.", {0.15f, 0.60f, 0.30f, 1.0f}, ""},
+    {"Rate Busline", "Enjoying the ride? Tell us on the store page.", {0.55f, 0.20f, 0.65f, 1.0f}, ""},
 }};
 
 const Promotion& promotionFor(int placement) {
@@ -46,14 +47,22 @@ AdPanel* addPanelComponent(GameObject& object, LocalAdService& service, AdPanel:
   return panel;
 }
 
-GameObject* closeButton(Scene& scene, GameObject& panel, AdPanel& target, const char* label, Vec2 size) {
+// A tap on `face` opens the promotion, when it leads somewhere.
+void linkPromotion(GameObject& face, AdPanel& panel, const Promotion& promotion) {
+  panel.link = promotion.link;
+  if (!panel.link.empty()) ads_ui::addButton(face, panel, "PromotionClicked");
+}
+
+// The panel's close button, which the back key presses too while the panel is up:
+// an advertising panel lies over everything else.
+void closeButton(Scene& scene, GameObject& shade, GameObject& panel, AdPanel& target, const char* label, Vec2 size) {
   ads_ui::Placement place{{1.0f, 1.0f}, {1.0f, 1.0f}, size, {-16.0f, -16.0f}, {1.0f, 1.0f}};
   GameObject* button = ads_ui::element(scene, &panel, "Close", place);
   ads_ui::addImage(*button, {0.1f, 0.1f, 0.1f, 0.9f});
-  ads_ui::addButton(*button, target, "CloseButtonClicked");
+  Component* click = ads_ui::addButton(*button, target, "CloseButtonClicked");
   GameObject* text = ads_ui::element(scene, button, "Label", {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}});
   ads_ui::addText(*text, label, 26, {1.0f, 1.0f, 1.0f, 1.0f});
-  return button;
+  if (click) ads_ui::setField(ads_ui::add(shade, "BackAction"), "button", Value(Ref<Component>(click)));
 }
 
 void titleAndLine(Scene& scene, GameObject& panel, const Promotion& promotion, float titleY, int titleSize) {
@@ -72,12 +81,14 @@ GameObject* makeAdCanvas(Scene& scene) {
   return canvas;
 }
 
-GameObject* makeBanner(Scene& scene, GameObject& canvas, int view, int placement, int stackIndex) {
+GameObject* makeBanner(Scene& scene, GameObject& canvas, LocalAdService& service, int view, int placement,
+                       int stackIndex) {
   const Promotion& promotion = promotionFor(placement);
   ads_ui::Placement place{{0.5f, 0.0f}, {0.5f, 0.0f}, {kBannerWidth, kBannerHeight},
                           {0.0f, static_cast<float>(stackIndex) * kBannerHeight}, {0.5f, 0.0f}};
   GameObject* banner = ads_ui::element(scene, &canvas, "Banner" + std::to_string(view), place);
   ads_ui::addImage(*banner, promotion.colour);
+  if (AdPanel* panel = addPanelComponent(*banner, service, AdPanel::Kind::Banner)) linkPromotion(*banner, *panel, promotion);
   GameObject* text = ads_ui::element(scene, banner, "Label", {{0.0f, 0.0f}, {1.0f, 1.0f}, {-20.0f, 0.0f}});
   ads_ui::addText(*text, std::string(promotion.title) + ": " + promotion.line, 22, {1.0f, 1.0f, 1.0f, 1.0f});
   return banner;
@@ -90,8 +101,9 @@ GameObject* makeInterstitial(Scene& scene, GameObject& canvas, LocalAdService& s
   AdPanel* panel = addPanelComponent(*shade, service, AdPanel::Kind::Interstitial);
   GameObject* card = ads_ui::element(scene, shade, "Card", {{0.5f, 0.5f}, {0.5f, 0.5f}, {900.0f, 520.0f}});
   ads_ui::addImage(*card, promotion.colour);
+  if (panel) linkPromotion(*card, *panel, promotion);
   titleAndLine(scene, *card, promotion, 60.0f, 64);
-  closeButton(scene, *card, *panel, "X", {64.0f, 64.0f});
+  closeButton(scene, *shade, *card, *panel, "X", {64.0f, 64.0f});
   return shade;
 }
 
@@ -102,7 +114,7 @@ GameObject* makeRewardedVideo(Scene& scene, GameObject& canvas, LocalAdService& 
   titleAndLine(scene, *shade, promotionFor(1), 120.0f, 60);
   GameObject* counter = ads_ui::element(scene, shade, "Countdown", {{0.5f, 0.5f}, {0.5f, 0.5f}, {600.0f, 80.0f}, {0.0f, -120.0f}});
   countdownText = ads_ui::addText(*counter, countdownLabel(service.videoSecondsLeft()), 40, {1.0f, 0.85f, 0.2f, 1.0f});
-  closeButton(scene, *shade, *panel, "Close (no reward)", {300.0f, 64.0f});
+  closeButton(scene, *shade, *shade, *panel, "Close (no reward)", {300.0f, 64.0f});
   return shade;
 }
 

@@ -15,8 +15,11 @@ namespace promo {
 
 // The canvas the panels sit on, created on demand in `scene`.
 GameObject* makeAdCanvas(Scene& scene);
-// A strip along the bottom edge; `stackIndex` lifts it above the ones below.
-GameObject* makeBanner(Scene& scene, GameObject& canvas, int view, int placement, int stackIndex);
+// A strip along the bottom edge; `stackIndex` lifts it above the ones below. A
+// promotion that leads into the game can be tapped, on the banner and on the
+// interstitial's card.
+GameObject* makeBanner(Scene& scene, GameObject& canvas, LocalAdService& service, int view, int placement,
+                       int stackIndex);
 GameObject* makeInterstitial(Scene& scene, GameObject& canvas, LocalAdService& service, int placement);
 // Returns the panel; `countdownText` receives its countdown label (may stay null).
 GameObject* makeRewardedVideo(Scene& scene, GameObject& canvas, LocalAdService& service, Component*& countdownText);

@@ -11,11 +11,10 @@
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/bullet_world.h"
 #include "platform/physics/collision_groups.h"
+#include "platform/physics/value_checks.h"
 
 namespace busline::physics {
 namespace {
-
-bool positive(float v) { return v > 0.0f && std::isfinite(v); }
 
 struct ShapeCheck {
   std::string operator()(const BoxShape& s) const {

@@ -14,8 +14,10 @@ bool hits(const HitShape& shape, Vec2 screenPoint) {
 }  // namespace
 
 ElementId topmostHit(std::span<const HitShape> shapes, Vec2 screenPoint) {
-  for (const HitShape& shape : shapes | std::views::reverse) {
-    if (hits(shape, screenPoint)) return shape.id;
+  // Last drawn is on top. (Reverse iterators rather than a reversed view: the
+  // clang of Debian 12 cannot compile libstdc++ 12's views.)
+  for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {
+    if (hits(*shape, screenPoint)) return shape->id;
   }
   return kNoElement;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/registry.h"
+#include "platform/ui/back_action.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -29,6 +30,7 @@ void registerClassesOnce() {
     r.add<Slider, Selectable>("Slider");
     r.add<ScrollView>("ScrollView");
     r.add<PointerEvents>("PointerEvents");
+    r.add<BackAction>("BackAction");
     r.add<Joystick>("Joystick");
     return true;
   }();

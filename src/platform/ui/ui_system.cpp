@@ -7,6 +7,7 @@
 #include "platform/object.h"
 #include "platform/render/ui_painter.h"
 #include "platform/scene.h"
+#include "platform/ui/back_action.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/hit_test.h"
 #include "platform/ui/pointer_handler.h"
@@ -16,6 +17,47 @@
 
 namespace busline {
 namespace {
+
+BackAction* enabledBackAction(const GameObject& object) {
+  auto* action = object.getComponent<BackAction>();
+  return action && action->isActiveAndEnabled() ? action : nullptr;
+}
+
+// The nearest enabled BackAction above `object`, not its own.
+BackAction* outerBackAction(const GameObject& object) {
+  for (GameObject* o = object.parent(); o; o = o->parent()) {
+    if (BackAction* action = enabledBackAction(*o)) return action;
+  }
+  return nullptr;
+}
+
+// Which BackAction is on top: among the outermost ones (a screen, a loading
+// overlay, an advertising canvas) the one drawn last; then, inside it, the
+// shown inner one drawn last (a dialog over its screen), and so on. A
+// BackAction counts as drawn at its last drawn element, so an always-shown
+// element after a dialog in its screen does not put the screen over the dialog.
+BackAction* topmostBackAction(const std::vector<ui::DrawnElement>& list) {
+  std::unordered_map<BackAction*, size_t> lastDrawn;
+  for (size_t i = 0; i < list.size(); ++i) {
+    for (GameObject* o = list[i].object; o; o = o->parent()) {
+      if (BackAction* action = enabledBackAction(*o)) lastDrawn[action] = i;
+    }
+  }
+  BackAction* chosen = nullptr;
+  for (bool deeper = true; deeper;) {
+    deeper = false;
+    BackAction* best = nullptr;
+    for (const auto& [action, index] : lastDrawn) {
+      if (outerBackAction(action->gameObject()) != chosen) continue;
+      if (!best || index > lastDrawn.at(best)) best = action;
+    }
+    if (best) {
+      chosen = best;
+      deeper = true;
+    }
+  }
+  return chosen;
+}
 
 bool takesTouches(const GameObject& object) {
   for (const auto& c : object.components()) {
@@ -155,6 +197,14 @@ void UiSystem::beforeUpdate(Engine& engine) {
   elements_->beginFrame(engine.scene());
   router_.dropGoneTargets(*elements_);
   routeFingers(engine);
+  if (engine.input().backKeyWentDown()) routeBackKey(engine);
+}
+
+void UiSystem::routeBackKey(Engine& engine) {
+  BackAction* action = topmostBackAction(ui::buildDrawList(engine.scene(), screen_));
+  if (!action) return;
+  engine.input().takeBackKey();
+  action->act();
 }
 
 void UiSystem::routeFingers(Engine& engine) {

@@ -2,7 +2,8 @@
 // The UI module's per-frame work:
 //   before update  this frame's finger events (the window's and the scenario script's) become
 //                  pointer events on the elements under the fingers, finger by finger, so
-//                  button handlers run before the components' update;
+//                  button handlers run before the components' update; then the back key
+//                  goes to what is on top (back_action.h);
 //   2D layer       every canvas is drawn, with each control in its current look.
 // Positions handed to game code are screen points from the bottom left (canvas_scaling.h).
 
@@ -46,6 +47,8 @@ class UiSystem final : public Subsystem, public render::OverlayDrawer {
   class Elements;
 
   void routeFingers(Engine& engine);
+  // The back key acts on the top-most element with a BackAction, if any.
+  void routeBackKey(Engine& engine);
 
   std::unique_ptr<Elements> elements_;
   ui::PointerRouter router_;

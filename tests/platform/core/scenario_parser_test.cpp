@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"scene Level1\n# comment only\n\nwait 2\nwait real 0.4\n", 0},
         ScriptCase{"store set UserCash int 400\nstore set BusSpeed float -1.5\nstore set LastRewarded string \"0\"\n", 0},
         ScriptCase{"expect store totalLevels int >= 2\nexpect store BusSpeed float < 0\n", 0},
+        ScriptCase{"expect store Day absent\nwait until store Day absent timeout 1\n", 0},
         ScriptCase{"wait until active Canvas/GameCompleteDialog timeout 120\nwait until scene MainMenu timeout 5\n"
                    "wait until store BusSpeed float > 5 timeout 20\n", 0},
         ScriptCase{"tap Canvas/PauseDialog/Resume\npress Canvas/Accelerator\nrelease Canvas/Accelerator\n", 0},
@@ -48,13 +49,59 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"store set UserCash int lots\n", 1},
         ScriptCase{"store set UserCash number 4\n", 1},
         ScriptCase{"expect store UserCash int ~ 4\n", 1},
+        ScriptCase{"expect store UserCash absent now\n", 1},
         ScriptCase{"wait until active X\n", 1},
         ScriptCase{"wait until dark timeout 3\n", 1},
         ScriptCase{"key press space\n", 1},
         ScriptCase{"touch one down 1 2\n", 1},
         ScriptCase{"expect text Canvas/Time \"unclosed\n", 1},
         ScriptCase{"call NoMember\n", 1},
-        ScriptCase{"fly away\n", 1}));
+        ScriptCase{"fly away\n", 1},
+        // Numbers from outside: NaN, infinities and numbers past their bounds.
+        ScriptCase{"wait 3600\nwait real 0\nwait until scene Level1 timeout 3600\n", 0},
+        ScriptCase{"wait 1\nwait nan\n", 2},
+        ScriptCase{"wait inf\n", 1},
+        ScriptCase{"wait 1e9\n", 1},
+        ScriptCase{"wait -1\n", 1},
+        ScriptCase{"wait real 1e9\n", 1},
+        ScriptCase{"wait until scene Level1 timeout 1e300\n", 1},
+        ScriptCase{"wait until scene Level1 timeout nan\n", 1},
+        ScriptCase{"touch 1e30 down 1 2\n", 1},
+        ScriptCase{"touch 1.5 down 1 2\n", 1},
+        ScriptCase{"touch 0 down 1e30 2\n", 1},
+        ScriptCase{"touch 0 down 1 -inf\n", 1},
+        ScriptCase{"expect timescale 1e300\n", 1},
+        ScriptCase{"store set UserCash int 4294967297\n", 1},
+        ScriptCase{"store set UserCash int 2147483648\n", 1},
+        ScriptCase{"store set BusSpeed float 1e39\n", 1},
+        ScriptCase{"set @CountDown.timeLeft 1e39\n", 1}));
+
+TEST(ScenarioParsing, TheMessageNamesTheRefusedNumberAndItsBounds) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"wait 1e9", "the time must be a number from 0 to 3600, not 1e9"},
+      {"wait until scene X timeout inf", "the timeout must be a number from 0 to 3600, not inf"},
+      {"touch 0 down nan 3", "X must be a number from"},
+      {"touch 99 up 1 3", "the finger must be a whole number from 0 to 9, not 99"},
+  };
+  for (const auto& [line, message] : cases) {
+    Scenario s;
+    auto error = parseScenario(line, s);
+    ASSERT_TRUE(error) << line;
+    EXPECT_NE(error->message.find(message), std::string::npos) << error->message;
+  }
+}
+
+TEST(ScenarioParsing, ListsNestedPastTheLimitAreRefusedWithTheirLine) {
+  const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+  Scenario s;
+  auto error = parseScenario("wait 1\nset @Probe.items " + deep + "\n", s);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->line, 2);
+  EXPECT_NE(error->message.find("nest deeper than 256 levels"), std::string::npos) << error->message;
+  const std::string limit = std::string(256, '[') + std::string(256, ']');
+  Scenario ok;
+  EXPECT_FALSE(parseScenario("set @Probe.items " + limit + "\n", ok));
+}
 
 TEST(ScenarioLiterals, ReadNumbersTextListsAndVectors) {
   EXPECT_EQ(parseLiteral("3")->as<int>(), 3);
@@ -65,6 +112,31 @@ TEST(ScenarioLiterals, ReadNumbersTextListsAndVectors) {
   EXPECT_EQ(parseLiteral("[\"a\", \"b\"]")->as<Value::List>().size(), 2u);
   EXPECT_FALSE(parseLiteral("nonsense"));
   EXPECT_FALSE(parseLiteral("[1,,2]"));
+  EXPECT_EQ(parseLiteral("[ ]")->as<Value::List>().size(), 0u);
+  EXPECT_EQ(parseLiteral("[[1, 2], [\"a, b\", 3, 4, 5]]")->as<Value::List>()[1].as<Value::List>().size(), 4u);
+  EXPECT_EQ(parseLiteral("[[1, 2], [3, 4]]")->as<Value::List>()[0].as<Vec2>(), Vec2(1, 2));
+  EXPECT_FALSE(parseLiteral("[[1, 2] x, 3]"));
+  EXPECT_FALSE(parseLiteral("[1, 2]]"));
+  EXPECT_FALSE(parseLiteral("4294967297")->is<int>()) << "past an int: never wrapped to 1";
+  EXPECT_FALSE(parseLiteral("1e39")) << "past a float";
+}
+
+TEST(ScenarioLiterals, DeepOrLongListsAreReadInOnePass) {
+  const auto deepest = [](int depth) { return std::string(static_cast<size_t>(depth), '[') + "7" +
+                                               std::string(static_cast<size_t>(depth), ']'); };
+  auto atLimit = parseLiteral(deepest(kMaxListNesting));
+  ASSERT_TRUE(atLimit);
+  const Value* v = &*atLimit;
+  for (int i = 0; i < kMaxListNesting; ++i) v = &v->as<Value::List>()[0];
+  EXPECT_EQ(v->as<int>(), 7);
+  EXPECT_FALSE(parseLiteral(deepest(kMaxListNesting + 1)));
+  EXPECT_FALSE(parseLiteral(deepest(100000))) << "refused, not a stack overflow";
+  std::string flat = "[0";
+  for (int i = 1; i < 200000; ++i) flat += ", " + std::to_string(i);
+  flat += "]";
+  auto list = parseLiteral(flat);
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->as<Value::List>().size(), 200000u);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/scene_loader.h"
 #include "test_scene.h"
@@ -42,6 +45,23 @@ TEST_F(SceneFile, SetsFieldsOfEveryKind) {
   p->onPress.invoke();
   EXPECT_EQ(probe("Other")->total, 5);
   EXPECT_EQ(probe("Other")->pings, 1);
+}
+
+// A scene whose first object has children nested `depth` deep, one a line,
+// or whose environment is a list nested that deep.
+const char* deeplyNested(const std::string& what, int depth) {
+  static std::vector<std::unique_ptr<std::string>> texts;
+  auto text = std::make_unique<std::string>("{\"objects\": [{\"name\": \"Top\"");
+  if (what == "children") {
+    for (int i = 0; i < depth; ++i) *text += ",\n\"children\": [{\"name\": \"C\"";
+    for (int i = 0; i < depth; ++i) *text += "}]";
+    *text += "}]}";
+  } else {
+    *text += "}],\n\"environment\": " + std::string(static_cast<size_t>(depth), '[') +
+             std::string(static_cast<size_t>(depth), ']') + "}";
+  }
+  texts.push_back(std::move(text));
+  return texts.back()->c_str();
 }
 
 struct BadScene {
@@ -90,8 +110,39 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"NameNotText", R"({"objects": [{"name": 3}]})", {"name", "must be a string"}},
         BadScene{"HugeNumber", R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})", {"not valid JSON"}},
         BadScene{"TagNotText", R"({"objects": [{"name": "A", "tag": 5}]})", {"\"A\"", "bad property"}},
-        BadScene{"MissingTemplate", R"({"objects": [{"template": "nothing", "name": "T"}]})", {"nothing.json"}}),
+        BadScene{"MissingTemplate", R"({"objects": [{"template": "nothing", "name": "T"}]})", {"nothing.json"}},
+        BadScene{"IntPastInt", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 4294967297}]}]})",
+                 {"Probe.count", "wants int", "from -2147483648 to 2147483647"}},
+        BadScene{"IntAsHugeFloat", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 1e10}]}]})",
+                 {"Probe.count", "wants int"}},
+        BadScene{"NegativeIntPastInt", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": -2147483649}]}]})",
+                 {"Probe.count", "wants int"}},
+        BadScene{"FloatPastFloat", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": 1e39}]}]})",
+                 {"Probe.speed", "a float can hold"}},
+        BadScene{"VectorPastFloat", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "offset": [0, -1e300, 0]}]}]})",
+                 {"Probe.offset"}},
+        BadScene{"PositionPastFloat", R"({"objects": [{"name": "A", "position": [1e39, 0, 0]}]})", {"\"A\"", "bad property"}},
+        BadScene{"ChildrenNestedTooDeep", deeplyNested("children", 300), {"line 128:", "nest deeper than 256 levels"}},
+        BadScene{"EnvironmentNestedTooDeep", deeplyNested("environment", 100000), {"line 2", "nest deeper than 256"}}),
     [](const ::testing::TestParamInfo<BadScene>& param) { return std::string(param.param.name); });
+
+TEST_F(SceneFile, ATreeAsDeepAsTheLimitAllowsLoadsAndNamesItsPaths) {
+  // Each level of children takes two levels of nesting: the list and the object.
+  std::string text = "{\"objects\": [{\"name\": \"Top\"";
+  constexpr int kDepth = 120;
+  for (int i = 0; i < kDepth; ++i) text += ", \"children\": [{\"name\": \"C\"";
+  text += ", \"components\": [{\"type\": \"Probe\", \"count\": 2147483647, \"speed\": -3.4e38}]";
+  for (int i = 0; i < kDepth; ++i) text += "}]";
+  text += "}]}";
+  loadSceneText(text, "Deep");
+  const Probe* deepest = engine_->scene().findObjectOfType<Probe>();
+  ASSERT_NE(deepest, nullptr);
+  EXPECT_EQ(deepest->count, 2147483647);
+  EXPECT_FLOAT_EQ(deepest->speed, -3.4e38f);
+  std::string expected = "Top";
+  for (int i = 0; i < kDepth; ++i) expected += "/C";
+  EXPECT_EQ(deepest->gameObject().path(), expected);
+}
 
 TEST_F(SceneFile, TemplatesAreBuiltWithOverrides) {
   std::ofstream(dir_ / "prefabs" / "wheel.json") << R"({"name": "Wheel", "components": [{"type": "Probe", "count": 1}]})";

@@ -1,11 +1,19 @@
 // The windowed run on SDL's offscreen driver: events pushed into SDL reach
 // the engine's input, and closing the window ends the loop.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "app/modules.h"
 #include "platform/engine.h"
 #include "platform/render/render_module.h"
 #include "platform/render/render_system.h"
+#include "platform/window/address_opener.h"
 #include "platform/window/window.h"
 #include "platform/window/window_loop.h"
 
@@ -75,6 +83,49 @@ TEST_F(WindowLoop, ClosingTheWindowEndsTheRun) {
   SDL_PushEvent(&quit);
   EXPECT_EQ(runWindowLoop(engine, 100), 0);
   EXPECT_EQ(probe->frames, 0);
+}
+
+// Fake openers on PATH that write the arguments they were given, one a line.
+class AddressOpener : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("busline-opener-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  void fakeOpener(const std::string& name) {
+    const auto file = dir_ / name;
+    std::ofstream(file) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " << (dir_ / "args").string()
+                        << ".tmp && /bin/mv " << (dir_ / "args").string() << ".tmp " << (dir_ / "args").string() << "\n";
+    ::chmod(file.c_str(), 0700);
+  }
+
+  std::string argsGiven() {
+    for (int i = 0; i < 200 && !std::filesystem::exists(dir_ / "args"); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::ifstream in(dir_ / "args");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(AddressOpener, XdgOpenGetsTheAddressAsOneWord) {
+  fakeOpener("xdg-open");
+  fakeOpener("gio");
+  ::setenv("PATH", dir_.c_str(), 1);
+  ASSERT_TRUE(window::openAddress("https://busline.example.org/a b?x=1&y=2"));
+  EXPECT_EQ(argsGiven(), "https://busline.example.org/a b?x=1&y=2\n");
+}
+
+TEST_F(AddressOpener, GioGetsTheAddressAfterTheEndOfOptions) {
+  fakeOpener("gio");
+  ::setenv("PATH", dir_.c_str(), 1);
+  ASSERT_TRUE(window::openAddress("mailto:player@example.org"));
+  EXPECT_EQ(argsGiven(), "open\n--\nmailto:player@example.org\n");
+  EXPECT_EQ(window::openerCommand("gio", "https://x.org"), (std::vector<std::string>{"gio", "open", "--", "https://x.org"}));
 }
 
 }  // namespace
