@@ -14,6 +14,11 @@
 //                             copies far from the route): a frame must not grow with the city
 //                             (goal >= 250)
 //   level-load-ms             loading Level1 until its components have started (goal <= 30)
+//   level3-realtime-multiple  the scripted Level3 traffic fine (tests/scenarios/city/level3_fine_no_dance.scn):
+//                             driving among the traffic, on foot, the dialogs; game time over wall time
+//                             (goal >= 200)
+//   level1-traffic-frame-us   one Level1 frame while its traffic drives round the city for a minute of
+//                             game time, the bus standing at the start; the mean, microseconds
 //   level1-bytes-written      bytes the game writes to its files over one run with the save on
 //                             disk, from opening the save to closing it (goal <= 200000): what
 //                             a phone's flash takes for one level
@@ -58,10 +63,10 @@ struct Level1Script {
   Scenario play;
 };
 
-Level1Script level1Script() {
-  // The script's "drive" and "brake" come from the city module.
+Level1Script scriptedRun(const char* name) {
+  // The script's "drive", "brake" and "walk" come from the city module.
   registerScenarioCommands();
-  const std::filesystem::path file = std::filesystem::path(BUSLINE_CITY_SCENARIOS) / "level1_complete.scn";
+  const std::filesystem::path file = std::filesystem::path(BUSLINE_CITY_SCENARIOS) / name;
   std::ifstream in(file);
   std::stringstream text;
   text << in.rdbuf();
@@ -81,6 +86,8 @@ Level1Script level1Script() {
   }
   return script;
 }
+
+Level1Script level1Script() { return scriptedRun("level1_complete.scn"); }
 
 // A save file of its own in the temporary folder, removed afterwards; or a store in memory.
 struct BenchStore {
@@ -218,6 +225,45 @@ BENCHMARK(BM_Level1ScriptedRunNullRender)->UseManualTime()->Unit(benchmark::kMil
 void BM_CityX8ScriptedRun(benchmark::State& state) { runLevel1(state, RunKind::CityX8, cityX8Totals); }
 BENCHMARK(BM_CityX8ScriptedRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
+RunFigures level3Totals;
+
+void BM_Level3ScriptedRun(benchmark::State& state) {
+  registerEveryClass();
+  static const Level1Script script = scriptedRun("level3_fine_no_dance.scn");
+  for (auto _ : state) {
+    BenchStore save(false);
+    const RunFigures run = playLevel1(script, RunKind::MemoryStore, *save.store);
+    level3Totals.wallSeconds += run.wallSeconds;
+    level3Totals.gameSeconds += run.gameSeconds;
+    level3Totals.frames += run.frames;
+    state.SetIterationTime(run.wallSeconds);
+  }
+}
+BENCHMARK(BM_Level3ScriptedRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+
+// Level1 with the bus left standing at the start: a minute of game time of the traffic alone.
+RunFigures trafficTotals;
+
+void BM_Level1Traffic(benchmark::State& state) {
+  registerEveryClass();
+  for (auto _ : state) {
+    Store store;
+    Engine engine({BUSLINE_ASSET_DIR, &store, true});
+    installForRun(engine, false);
+    engine.scenes().loadBuildList(std::filesystem::path(BUSLINE_ASSET_DIR) / "scenes" / "build.json");
+    engine.scenes().loadNow("Level1");
+    engine.runFrame(kFrame);
+    const int frames = bench::quickMode() ? 600 : 3600;
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) engine.runFrame(kFrame);
+    const double wall = seconds(started, std::chrono::steady_clock::now());
+    trafficTotals.wallSeconds += wall;
+    trafficTotals.frames += static_cast<std::uint64_t>(frames);
+    state.SetIterationTime(wall);
+  }
+}
+BENCHMARK(BM_Level1Traffic)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::runs(3));
+
 void printFigures(const char* suffix, const RunFigures& totals, int runs) {
   if (totals.frames == 0) return;
   std::printf("level1-frame-us%s %.1f\n", suffix, totals.wallSeconds * 1e6 / static_cast<double>(totals.frames));
@@ -245,6 +291,10 @@ int main(int argc, char** argv) {
     std::printf("city-x8-frame-us %.1f\n", cityX8Totals.wallSeconds * 1e6 / static_cast<double>(cityX8Totals.frames));
     std::printf("city-x8-realtime-multiple %.1f\n", cityX8Totals.gameSeconds / cityX8Totals.wallSeconds);
   }
+  if (level3Totals.wallSeconds > 0.0)
+    std::printf("level3-realtime-multiple %.1f\n", level3Totals.gameSeconds / level3Totals.wallSeconds);
+  if (trafficTotals.frames > 0)
+    std::printf("level1-traffic-frame-us %.1f\n", trafficTotals.wallSeconds * 1e6 / static_cast<double>(trafficTotals.frames));
   benchmark::Shutdown();
   return 0;
 }

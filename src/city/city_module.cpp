@@ -13,6 +13,7 @@
 #include "city/exit_car_script.h"
 #include "city/final_position_script.h"
 #include "city/gameplay_script.h"
+#include "city/hotel_parking.h"
 #include "city/level_end_dialogs.h"
 #include "city/level_summary.h"
 #include "city/next_stop_indicator.h"
@@ -80,6 +81,9 @@ void registerCityClasses() {
   registry.add<ExitCarScript>("ExitCarScript");
   registry.add<PlayerSitInCar>("PlayerSitInCar");
   registry.add<BoxDetector>("boxdetector");
+  registry.add<HotelParkingScript>("HotelParkingScript");
+  registry.add<ParkingboyScript>("ParkingboyScript");
+  registry.add<Hotelfinallparking>("Hotelfinallparking");
 }
 
 }  // namespace

@@ -33,12 +33,12 @@ void followBus(Scene& scene, const Ref<GameObject>& target) {
   }
 }
 
-GameplayScript* levelController(Scene& scene) {
+}  // namespace
+
+GameplayScript* runningLevelController(Scene& scene) {
   if (GameplayScript::instance) return GameplayScript::instance.get();
   return scene.findObjectOfType<GameplayScript>();
 }
-
-}  // namespace
 
 int selectedBusIndex(const Component& any, size_t count) {
   const int bus = keys::SelectedBus.read(any.store());
@@ -82,7 +82,7 @@ void ExitCarScript::ExitCarClicked() {
   setShown(joystick, true);
   setShown(exitCarButton, false);
   followOnFoot(scene(), playerCom);
-  if (GameplayScript* level = levelController(scene())) level->HideGameButtons();
+  if (GameplayScript* level = runningLevelController(scene())) level->HideGameButtons();
   setBusesKinematic(true);
   const int bus = selectedBusIndex(*this, playerPos.size());
   if (bus >= 0 && player && playerPos[static_cast<size_t>(bus)])
@@ -139,7 +139,7 @@ void ExitCarScript::StartDance() {
 }
 
 void ExitCarScript::Gamecomplete() {
-  if (GameplayScript* level = levelController(scene())) level->ShowGameComplete();
+  if (GameplayScript* level = runningLevelController(scene())) level->ShowGameComplete();
 }
 
 void PlayerSitInCar::describe(ClassBuilder<PlayerSitInCar>& c) {
@@ -171,7 +171,7 @@ void PlayerSitInCar::EnterButtonClicked() {
   if (exit) setShown(exit->speedmeter, true);
   const int bus = selectedBusIndex(*this, carCom.size());
   if (bus >= 0) followBus(scene(), carCom[static_cast<size_t>(bus)]);
-  if (GameplayScript* level = levelController(scene())) level->ShowGameButtons();
+  if (GameplayScript* level = runningLevelController(scene())) level->ShowGameButtons();
   setShown(joystick, false);
   setShown(player, false);
   setShown(enterCarButton, false);

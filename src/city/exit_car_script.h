@@ -28,6 +28,7 @@ namespace busline {
 template <class T>
 class ClassBuilder;
 class AudioSource;
+class GameplayScript;
 class RigidBody;
 
 class ExitCarScript : public Component {
@@ -110,5 +111,8 @@ class BoxDetector : public Component {
 // The bus the level drives: its place in "Cars" from "SelectedBus" (1 is
 // the first), or -1 when "SelectedBus" names no bus of a list of `count`.
 int selectedBusIndex(const Component& any, size_t count);
+
+// The level controller: its live instance, or the first in the scene.
+GameplayScript* runningLevelController(Scene& scene);
 
 }  // namespace busline

@@ -19,7 +19,7 @@ namespace busline {
 namespace {
 
 constexpr int kPlacingTries = 60;
-constexpr float kPlayersEvery = 0.5f;  // s between looks for the tagged "Player" objects
+constexpr float kPlayersEvery = 2.0f;  // s between looks for the bus and the walkers (a walk through the scene)
 
 // The footprint of a tagged object: its solid box collider, or a person's size.
 RoadObstacle footprintOf(const GameObject& object) {
@@ -80,7 +80,10 @@ void TrafficCars::spawn(int count) {
           writeField(*mesh, "color", Value(colours[static_cast<size_t>(i) % colours.size()]));
     }
     if (!stoppable) {
+      // Not stopped by the bus: neither its script nor its zone (a trigger that would meet the whole street).
       if (Component* stop = componentByClass(*car, "TrafficStop")) stop->setEnabled(false);
+      for (BoxCollider* zone : car->getComponents<BoxCollider>())
+        if (zone->isTrigger()) zone->setEnabled(false);
     }
     if (colliders && !colliders->fired()) {
       if (GameObject* body = car->findChild("Body"))
@@ -119,7 +122,7 @@ bool TrafficCars::placeFreely(TrafficDriver& driver, float clearOfBus) {
 void TrafficCars::gatherPlayers() {
   players_.clear();
   for (GameObject* object : scene().findAllWithTag("Player")) players_.push_back(object);
-  for (WalkingDriver* walker : scene().findObjectsOfType<WalkingDriver>()) players_.push_back(&walker->gameObject());
+  for (WalkingDriver* walker : scene().findObjectsOfType<WalkingDriver>(true)) players_.push_back(&walker->gameObject());
   sincePlayersGathered_ = 0.0f;
 }
 

@@ -101,6 +101,16 @@ float TrafficDriver::signalGap(const LaneNetwork& lanes, float signalSeconds) {
 TrafficDriver::Ahead TrafficDriver::freeRoad(const LaneNetwork& lanes, float signalSeconds,
                                              const std::vector<RoadObstacle>& obstacles) {
   Ahead ahead{signalGap(lanes, signalSeconds), nullptr};
+  // Only what stands within reach of the road it watches.
+  nearby_.clear();
+  const Vec3 here = gameObject().position();
+  for (const RoadObstacle& obstacle : obstacles) {
+    if (obstacle.owner == this) continue;
+    const float reach = kLookAhead + obstacle.halfLength + halfWidth + 1.0f;
+    const Vec3 d = obstacle.centre - here;
+    if (d.x * d.x + d.z * d.z < reach * reach) nearby_.push_back(&obstacle);
+  }
+  if (nearby_.empty()) return ahead;
   // The road ahead: the rest of this lane, then the lane it will take, then that lane's first next.
   int lane = lane_;
   float at = distance_;
@@ -115,12 +125,15 @@ TrafficDriver::Ahead TrafficDriver::freeRoad(const LaneNetwork& lanes, float sig
       following = next.empty() ? -1 : next.front();
     }
     const Vec3 p = lanes.pointAt(lane, at);
-    for (const RoadObstacle& obstacle : obstacles) {
-      if (obstacle.owner == this) continue;
+    for (const RoadObstacle* near : nearby_) {
+      const RoadObstacle& obstacle = *near;
       if (groundDistanceToObstacle(p, obstacle) > obstacle.halfWidth + halfWidth + kSideMargin) continue;
       // Two cars that hold each other: the one that comes first in memory goes on.
       if (obstacle.driver && obstacle.driver->heldBy() == this && this < obstacle.driver) continue;
       const float gap = s - halfLength - kStandOff;
+      // A bus already against its flank, coming across: waiting would hold them both for good, so it
+      // drives on out of the bus's way.
+      if (!obstacle.driver && gap < 0.5f && std::fabs(glm::dot(obstacle.forward, gameObject().forward())) < 0.7f) continue;
       if (gap < ahead.gap) ahead = {gap, obstacle.owner};
       return ahead;
     }

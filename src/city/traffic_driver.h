@@ -100,6 +100,7 @@ class TrafficDriver : public Component {
   bool parked_ = false;
   bool pullingOver_ = false;
   const void* heldBy_ = nullptr;
+  std::vector<const RoadObstacle*> nearby_;  // this step's obstacles within reach
   std::mt19937 random_{7};
 };
 

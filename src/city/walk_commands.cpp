@@ -17,7 +17,10 @@ namespace busline {
 
 namespace {
 
-constexpr float kZoneMargin = 0.2f;  // m the walker's feet keep inside the zone's edge
+constexpr float kWalkZoneMargin = 0.2f;  // m the walker's feet keep inside the zone's edge
+constexpr float kStuckCheck = 0.5f;    // s between looks at whether it gets anywhere
+constexpr float kStuckDistance = 0.3f; // m it must have walked since
+constexpr float kDetour = 2.5f;        // s of sidestep round what holds it
 
 
 std::string describeWalker(const GameObject& walker, const GameObject& zone) {
@@ -58,21 +61,38 @@ CommandOutcome walkTo(ScenarioContext& context, const std::vector<std::string>& 
   if (!walker) return CommandOutcome::fail("no one on foot (no shown WalkingDriver in the scene)");
   if (!walker->joystick || !walker->joystick->gameObject().activeInHierarchy())
     return CommandOutcome::fail("the walker's joystick is not shown");
-  if (insideTriggerBox(zone, walker->gameObject().position(), kZoneMargin)) return CommandOutcome::pass();
+  if (insideTriggerBox(zone, walker->gameObject().position(), kWalkZoneMargin)) return CommandOutcome::pass();
   Ref<Joystick> stick = walker->joystick;
+  Vec3 lastCheck = walker->gameObject().position();
+  float sinceCheck = 0.0f, detourLeft = 0.0f, detourSide = -1.0f;
   const int frames = static_cast<int>(std::ceil(timeout / context.frameSeconds()));
   for (int frame = 0; frame < frames; ++frame) {
     if (!walker || !walker->gameObject().activeInHierarchy() || !stick)
       return CommandOutcome::fail("the walker went away while walking to " + words[2]);
     // Reached once inside, or once the zone's own script has taken the joystick away (a dialog opened).
-    if (insideTriggerBox(zone, walker->gameObject().position(), kZoneMargin) || !stick->gameObject().activeInHierarchy()) {
+    if (insideTriggerBox(zone, walker->gameObject().position(), kWalkZoneMargin) || !stick->gameObject().activeInHierarchy()) {
       stick->setHorizontal(0.0f);
       stick->setVertical(0.0f);
       return CommandOutcome::pass();
     }
     Vec3 to = zone.position() - walker->gameObject().position();
     to.y = 0.0f;
-    const Vec2 push = pushFor(*walker, glm::length(to) > 1e-4f ? glm::normalize(to) : Vec3(0.0f));
+    to = glm::length(to) > 1e-4f ? glm::normalize(to) : Vec3(0.0f);
+    // Stuck against something (a bus between it and the zone): a sidestep along it, then on again.
+    sinceCheck += context.frameSeconds();
+    if (sinceCheck >= kStuckCheck) {
+      if (detourLeft <= 0.0f && glm::length(walker->gameObject().position() - lastCheck) < kStuckDistance) {
+        detourLeft = kDetour;
+        detourSide = -detourSide;
+      }
+      lastCheck = walker->gameObject().position();
+      sinceCheck = 0.0f;
+    }
+    if (detourLeft > 0.0f) {
+      detourLeft -= context.frameSeconds();
+      to = glm::cross(kUp, to) * detourSide;
+    }
+    const Vec2 push = pushFor(*walker, to);
     stick->setHorizontal(push.x);
     stick->setVertical(push.y);
     context.frame();

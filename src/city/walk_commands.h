@@ -2,10 +2,12 @@
 // Scenario command that plays a level on foot:
 //   walk to EL timeout SECONDS   walks the person on foot (the scene's shown
 //                                WalkingDriver) through its joystick, as a
-//                                finger would push it, straight to EL's
+//                                finger would push it, to EL's
 //                                trigger zone and lets go once inside (or
 //                                once the zone hides the joystick, as the
-//                                fine position does); fails
+//                                fine position does). It heads straight
+//                                for the zone and sidesteps along what
+//                                holds it up (a bus in the way); fails
 //                                with the walker's place when SECONDS of game
 //                                time pass first.
 

@@ -65,7 +65,7 @@ TEST_F(OnFoot, GettingOutAndBackInWithTheFirstBusAndTheSeventh) {
     EXPECT_TRUE(shown("Canvas/ExitBusButton"));
     EXPECT_TRUE(shown("Canvas/SpeedMeter"));
     EXPECT_TRUE(shown("Canvas/Accelerator"));
-    EXPECT_EQ(camera().target.get(), &driven);
+    EXPECT_EQ(camera().target.get(), driven.findChild("CameraTarget"));
     EXPECT_TRUE(camera().followVelocity);
     EXPECT_EQ(kinematicBuses(), 0) << "bus " << bus;
   }

@@ -391,3 +391,28 @@ def on_foot_button_bindings(on_foot, walker, stop_car):
     if stop_car:
         bindings["StopCarButton:Button.onClick"] = [{"target": stop_car, "method": "StopCarClicked"}]
     return bindings
+
+
+def hotel_dialog(bay):
+    """At the hotel: hand the bus to the valet."""
+    return ui("HotelDialog", (0, 0), (1, 1), (0, 0), (0, 0), [], [
+        dim(),
+        panel(720, 380, [
+            title("At the hotel", 120, 50, "#f2c230"),
+            ui("HotelText", (0.5, 0.5), (0.5, 0.5), (620, 120), (0, 20),
+               [text("Get out and give the key to the valet by the door. He parks the bus.", 30, "#ffffff", wrap=True)]),
+            button("OkButton", (0.5, 0.5), (0, -110), (220, 80), bay, "OKhotelparkingobjectivedialougeclicked", "OK"),
+        ]),
+    ], active=False)
+
+
+def valet_dialog(valet):
+    return ui("ValetDialog", (0, 0), (1, 1), (0, 0), (0, 0), [], [
+        dim(),
+        panel(720, 360, [
+            title("Valet parking", 110, 50, "#f2c230"),
+            ui("ValetText", (0.5, 0.5), (0.5, 0.5), (620, 100), (0, 15),
+               [text("Hand the key over. Then drive the bus into the valet bay as the valet.", 30, "#ffffff", wrap=True)]),
+            button("OkButton", (0.5, 0.5), (0, -105), (260, 80), valet, "parkingboyokbuttonclicked", "Give the key"),
+        ]),
+    ], active=False)

@@ -6,9 +6,11 @@ import os
 
 from city_common import *  # noqa: F401,F403
 from city_layout import City
-from hud_template import GOLD, button, dance_dialog, fine_dialog, image, label, on_foot_button_bindings, rect
+from hud_template import (GOLD, button, dance_dialog, fine_dialog, hotel_dialog, image, label, on_foot_button_bindings,
+                          rect, valet_dialog)
 from routes import Route
-from on_foot import ON_FOOT, WALKER, breakable_box, dancing_officer, fine_position, fined_driver, on_foot_controller, walker
+from on_foot import BUS_COUNT, ON_FOOT, WALKER, breakable_box, dancing_officer, fine_position, fined_driver, on_foot_controller, walker
+from person import figure
 from traffic_cars import traffic
 from traffic_lanes import traffic_lanes
 
@@ -160,6 +162,7 @@ def level3():
         "objects": [
             walker(),
             on_foot_controller({"PlayerAnimator": "FinedDriver", "FakePoliceMan": "DancingOfficer",
+                                "DanceDialog": "Canvas/DanceDialog",
                                 "Dancesound": "DanceMusic:AudioSource"}),
             obj("DanceMusic", [{"type": "AudioSource", "clip": "music_city", "loop": True, "playOnAwake": True,
                                 "enabled": False}]),
@@ -173,4 +176,97 @@ def level3():
     level_scene(3, city, route, 120, 750,
                 "A car is parked in the bus lane past the crossing. Pull up behind it and press STOP, then walk "
                 "to the driver's door and write a ticket.",
+                start, NORTH, [], episode)
+
+
+def bay_into(route, name, road_point, guide_name):
+    """The route into a lay-by beside `road_point` (as a stop's), its guide path and its scenery; the bay's centre."""
+    bay = route.bay_centre(road_point)
+    d = route.direction
+    route.straight_to(route.lane_point((road_point[0] - d[0] * 26.0, road_point[1] - d[1] * 26.0), d))
+    route.straight_to(bay)
+    guide = route.guide_path(guide_name, route.pending_guide)
+    route.scenery.append({"template": "city/bus_bay", "name": name + "Bay", "position": vec(bay[0], 0, bay[1]),
+                          "euler": [0, heading_of(d), 0], "set": {"Shelter/Sign:MeshRenderer.color": "#8c2f39"}})
+    return bay, guide
+
+
+def bay_zone(name, bay, components, children):
+    """A bay's hold zone: its front half, where the bus's door is once the bus stands in the bay (heading +z)."""
+    return obj(name, [box_collider((BAY_WIDTH, 3.0, 5.0), (0, 1.5, BAY_LENGTH / 2 - 2.5), trigger=True)]
+               + components, children, position=vec(bay[0], 0, bay[1]))
+
+
+def level4():
+    # The hotel on the street x = 0: park in its bay, hand the key to the valet, who parks the bus past the crossing.
+    start = (LANE, -40.0)
+    route = Route(start, NORTH)
+    route.checkpoint("Checkpoint1", (LANE, -14.0))
+    hotel, to_hotel = bay_into(route, "Hotel", (0.0, 31.0), "HotelPath")
+    route.straight_to(route.lane_point((0.0, 44.0), NORTH))
+    route.pending_guide = [route.points[-1]]
+    final, to_final = bay_into(route, "Valet", (0.0, 100.0), "ValetPath")
+    to_final["name"] = "parking path"  # the final bay finds its path by this name
+    to_final["active"] = False
+    valet_spot = (hotel[0] + 3.0, hotel[1] + 4.0)
+    hand_over = (hotel[0] + 3.0, hotel[1] - 4.0)
+    city = City(4, [hotel, final])
+    city.ground()
+    city.streets()
+    city.blocks()
+    city.furniture()
+    city.kerbside_cars([(-KERB_PARKING, 20.0, 180, "#2f5d8a")])
+    cars = ["Cars/#%d" % i for i in range(BUS_COUNT)]
+    ring = "Canvas/ParkingRing:Image"
+    valet_zone = obj("ValetZone", [
+        dict(box_collider((2.4, 2.0, 2.4), (0, 1.0, 0), trigger=True), enabled=False),
+        {"type": "ParkingboyScript", "fakeparkingboy": "ValetWaiting", "parkingboyoriginal": "Valet", "myplayer": WALKER,
+         "parkingboydialouge": "Canvas/ValetDialog", "parkingboycamerapivot": "Valet", "parkingboypath": "ToValet",
+         "finalparkingpath": "ValetBay/#0", "parkingboyoriginalcom": "Valet", "arrow": "./Arrow",
+         "parkingcharacters": "HandOver", "parkingcamera": "HandOver/HandOverCamera", "maincamerahandle": "MainCamera",
+         "businessmankey": "HandOver/Driver/Key", "valletboykey": "HandOver/Valet/Key"}],
+        [obj("Arrow", [mesh("wedge", (1.2, 0.9, 1.2), "#f2c230", unlit=True)], position=vec(0, 3.0, 0), euler=[180, 0, 0],
+             active=False)], position=vec(valet_spot[0], 0, valet_spot[1]))
+    key = lambda: obj("Key", [mesh("box", (0.12, 0.04, 0.2), "#f2c230", unlit=True)], position=vec(0.35, 1.0, 0.25),
+                      active=False)
+    hand_over_scene = obj("HandOver", children=[
+        obj("Driver", children=[figure("#2d5fa8", "#23272e", hat="#1d2a44"), key()], position=vec(-0.6, 0, 0),
+            euler=[0, 90, 0]),
+        obj("Valet", children=[figure("#8c2f39", "#1d2129", hat="#8c2f39"), key()], position=vec(0.6, 0, 0),
+            euler=[0, -90, 0]),
+        obj("HandOverCamera", [{"type": "Camera", "fieldOfView": 45, "farClip": 300, "depth": 2}],
+            position=vec(-3.2, 2.2, -3.2), euler=[14, 45, 0]),
+    ], position=vec(hand_over[0], 0, hand_over[1]), active=False)
+    episode = {
+        "canvas": [hotel_dialog("HotelBay:HotelParkingScript"), valet_dialog("ValetZone:ParkingboyScript")],
+        "canvas_set": dict(on_foot_button_bindings(ON_FOOT, WALKER + ":PlayerSitInCar", None), **{
+            "EnterBusButton:Button.onClick": [{"target": WALKER + ":PlayerSitInCar", "method": "EnterButtonClicked"},
+                                              {"target": "Valet:PlayerSitInCar", "method": "EnterButtonClicked"}]}),
+        "objects": [
+            walker(),
+            walker("Valet", ("#8c2f39", "#1d2129", "#8c2f39"), position=vec(valet_spot[0], 0, valet_spot[1])),
+            on_foot_controller(),
+            bay_zone("HotelBay", hotel, [{"type": "HotelParkingScript", "parkingimage": ring,
+                                          "car": [c + ":RigidBody" for c in cars], "parkingimageobject": "./Marker",
+                                          "exitcarbutton": "Canvas/ExitBusButton", "hotelparkingpath": "HotelPath",
+                                          "hotelparkingobjectivedialouge": "Canvas/HotelDialog",
+                                          "parkingboypath": "ToValet"}],
+                     [obj("Marker", [mesh("box", (BAY_WIDTH - 0.6, 0.02, BAY_LENGTH - 1.0), "#8c2f3960", unlit=True,
+                                          castShadows=False)], position=vec(0, 0.08, 0))]),
+            bay_zone("ValetBay", final, [{"type": "Hotelfinallparking", "parkingimage": ring, "car": cars,
+                                          "carcom": [c + "/CameraTarget" for c in cars]}],
+                     [to_final, obj("Marker", [mesh("box", (BAY_WIDTH - 0.6, 0.02, BAY_LENGTH - 1.0), "#3ddc8460",
+                                                    unlit=True, castShadows=False)], position=vec(0, 0.08, 0))]),
+            to_hotel,
+            dict(route.guide_path("ToValet", [(hotel[0] - 2.0, hotel[1]), (valet_spot[0] - 1.0, valet_spot[1])]),
+                 active=False),
+            obj("ValetWaiting", children=[figure("#8c2f39", "#1d2129", hat="#8c2f39")],
+                position=vec(valet_spot[0], 0, valet_spot[1]), euler=[0, -90, 0]),
+            valet_zone,
+            hand_over_scene,
+        ],
+    }
+    level_scene(4, city, route, 150, 900,
+                "Guests for the hotel! Park in the hotel bay, get out and give the key to the valet by the door. "
+                "Then park the bus in the valet bay past the crossing.",
                 start, NORTH, [], episode)

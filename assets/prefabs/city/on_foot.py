@@ -16,24 +16,27 @@ def bus_door_parts():
     """Children of each bus: its enter/exit collider and where the driver stands on getting out."""
     size, centre = SIT_CAR_ZONE
     return [obj("SitCar", [box_collider(size, (0, 0, 0), trigger=True)], tag="sitcar", position=vec(*centre)),
-            obj("ExitPoint", position=vec(*EXIT_POINT))]
+            obj("ExitPoint", position=vec(*EXIT_POINT)),
+            obj("CameraTarget")]
 
 
-def walker():
-    """The driver on foot: hidden until the exit button; walks by the joystick, boards by the enter button."""
-    return obj(WALKER, [
+def walker(name=WALKER, colours=("#2d5fa8", "#23272e", "#1d2a44"), active=False, position=None):
+    """A person on foot (the driver, the valet): walks by the joystick, boards by the enter button."""
+    return obj(name, [
         {"type": "RigidBody", "isKinematic": True, "useGravity": False, "mass": 75},
         {"type": "CapsuleCollider", "radius": 0.35, "height": 1.9, "center": [0, 0.95, 0]},
         {"type": "WalkingDriver", "joystick": "Canvas/Joystick:Joystick"},
         walk_animator(),
-        {"type": "PlayerSitInCar", "carCom": ["Cars/#%d" % i for i in range(BUS_COUNT)], "player": ".",
+        {"type": "PlayerSitInCar", "carCom": ["Cars/#%d/CameraTarget" % i for i in range(BUS_COUNT)], "player": ".",
          "enterCarButton": "Canvas/EnterBusButton", "joystick": "Canvas/Joystick", "exitButton": "Canvas/ExitBusButton"},
     ], [
-        figure("#2d5fa8", "#23272e", hat="#1d2a44"),
+        figure(colours[0], colours[1], hat=colours[2]),
         obj("Reach", [{"type": "SphereCollider", "radius": 1.4, "isTrigger": True, "center": [0, 1.0, 0]}]),
         obj("ChallanMarker", [box_collider((0.7, 0.4, 0.7), (0, 0, 0), trigger=True)], tag="challan",
             position=vec(0, 1.0, 0)),
-    ], active=False)
+        obj("ValetMarker", [box_collider((0.7, 0.4, 0.7), (0, 0, 0), trigger=True)], tag="parkingboy",
+            position=vec(0, 1.0, 0)),
+    ], active=active, position=position)
 
 
 def on_foot_controller(extra=None):
@@ -43,7 +46,6 @@ def on_foot_controller(extra=None):
         "carKinematic": ["Cars/#%d:RigidBody" % i for i in range(BUS_COUNT)],
         "player": WALKER, "playerCom": WALKER, "joystick": "Canvas/Joystick", "MyJoystick": "Canvas/Joystick",
         "exitCarButton": "Canvas/ExitBusButton", "speedmeter": "Canvas/SpeedMeter", "GPsound": "GPSound:AudioSource",
-        "DanceDialog": "Canvas/DanceDialog",
     }
     fields.update(extra or {})
     return obj("OnFoot", [fields])
