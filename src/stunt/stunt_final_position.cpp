@@ -41,6 +41,8 @@ void StuntFinalPosition::start() {
   finishScheduled_ = false;
 }
 
+void StuntFinalPosition::onDestroy() { isOver = false; }
+
 void StuntFinalPosition::onTriggerEnter(Collider& other) {
   GameObject& zone = other.gameObject();
   if (!zones_.enter(zone)) return;

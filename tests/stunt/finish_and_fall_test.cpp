@@ -71,6 +71,15 @@ TEST_F(StuntFinish, AfterItBeginsTheVehicleSteersFullLeftWithTheHandbrakeWhateve
   EXPECT_EQ(vehicle().inputs().handbrake, 1.0f);
 }
 
+// Without this a city bus driven after a stunt win would steer full left.
+TEST_F(StuntFinish, LeavingTheStuntSceneClearsTheFinishForTheNextScene) {
+  placeVehicleIn("FinishZone");
+  runSeconds(0.2f);
+  ASSERT_TRUE(StuntFinalPosition::isOver);
+  load("Level1");
+  EXPECT_FALSE(StuntFinalPosition::isOver);
+}
+
 TEST_F(StuntFinish, EnteringTheFinishAgainBeforeItBeginsPaysOnce) {
   keys::Locksunny.write(store(), 0);
   placeVehicleIn("FinishZone");
