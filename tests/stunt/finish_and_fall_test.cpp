@@ -71,6 +71,15 @@ TEST_F(StuntFinish, AfterItBeginsTheVehicleSteersFullLeftWithTheHandbrakeWhateve
   EXPECT_EQ(vehicle().inputs().handbrake, 1.0f);
 }
 
+TEST_F(StuntFinish, TheClockRunningOutDuringTheSequenceFailsNothing) {
+  level().setCurrentTime(1.0f);
+  placeVehicleIn("FinishZone");
+  runSeconds(6.0f, kCoarseFrame);
+  EXPECT_TRUE(shown("Canvas/GameCompleteDialog"));
+  EXPECT_FALSE(shown("Canvas/GameFailDialog"));
+  EXPECT_EQ(keys::TotalEarnig.read(store()), 500);
+}
+
 // Without this a city bus driven after a stunt win would steer full left.
 TEST_F(StuntFinish, LeavingTheStuntSceneClearsTheFinishForTheNextScene) {
   placeVehicleIn("FinishZone");
