@@ -11,6 +11,8 @@
 #include "stunt/ambient_motion.h"
 #include "stunt/camera_rig.h"
 #include "stunt/sound_manager.h"
+#include "stunt/vehicle_nitro.h"
+#include "platform/ui/image.h"
 #include "stunt_fixture.h"
 
 namespace busline::test {
@@ -160,6 +162,46 @@ TEST_F(AmbientMotion, TheTestButtonShowsItsObject) {
   button->path = shownByButton;
   button->buttonClicked();
   EXPECT_TRUE(shownByButton->activeSelf());
+}
+
+}  // namespace
+}  // namespace busline::test
+
+namespace busline::test {
+namespace {
+
+class FlameFlicker : public StuntFixture {};
+
+// Whatever time the scene sets, each picture shows for 0.03 s, then 0.03 s dark.
+TEST_F(FlameFlicker, CyclesFourPicturesEveryThreeHundredthsOfASecond) {
+  GameObject* holder = scene().createObject("Flame");
+  auto* image = holder->addComponent<Image>();
+  std::vector<GameObject*> pictures;
+  auto* flicker = holder->addComponent<FlameAnimation>();
+  for (int i = 0; i < 4; ++i) pictures.push_back(scene().createObject("Picture" + std::to_string(i), holder));
+  flicker->flame1 = pictures[0];
+  flicker->flame2 = pictures[1];
+  flicker->flame3 = pictures[2];
+  flicker->flame4 = pictures[3];
+  flicker->Flame = image;
+  flicker->time = 1.0f;
+  constexpr float kTick = 0.001f;
+  auto shownPicture = [&] {
+    for (int i = 0; i < 4; ++i) {
+      if (pictures[static_cast<size_t>(i)]->activeSelf() && image->enabled()) return i;
+    }
+    return -1;
+  };
+  runSeconds(0.001f, kTick);
+  runSeconds(0.045f, kTick);  // first wait over: picture 1
+  EXPECT_EQ(shownPicture(), 0);
+  runSeconds(0.03f, kTick);
+  EXPECT_EQ(shownPicture(), 1);
+  runSeconds(0.06f, kTick);
+  EXPECT_EQ(shownPicture(), 3);
+  runSeconds(0.03f, kTick);
+  EXPECT_FALSE(image->enabled());
+  EXPECT_EQ(flicker->time, FlameAnimation::kFrameSeconds);
 }
 
 }  // namespace
