@@ -2,8 +2,11 @@
 // tests/scenarios/stunt/sunny_course0_complete.scn (objective, countdown, the
 // autopilot to the finish, the finish sequence, the complete dialog).
 //   stunt-frame-us           one frame of the course: logic, physics, UI input, animators and
-//                            audio bookkeeping, no rendering; the mean over the run, microseconds
+//                            audio bookkeeping, no rendering (the render module is left out, as in
+//                            the city figures); the mean over the run, microseconds
 //   stunt-realtime-multiple  the same run's game time over its wall time (goal >= 200)
+//   stunt-frame-us-null-render, stunt-realtime-multiple-null-render
+//                            the same with the render module's headless (null) backend in the frame
 // In the quick mode of CTest (bench_mode.h) the run is played once.
 
 #include <benchmark/benchmark.h>
@@ -16,6 +19,13 @@
 
 #include "app/modules.h"
 #include "bench_mode.h"
+#include "city/city_module.h"
+#include "platform/anim/anim_module.h"
+#include "platform/audio/audio_module.h"
+#include "platform/physics/physics_module.h"
+#include "platform/ui/ui_module.h"
+#include "state/state_module.h"
+#include "stunt/stunt_module.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/store.h"
@@ -67,11 +77,36 @@ void mustPass(const ScenarioResult& result) {
   std::exit(1);
 }
 
-RunFigures runCourseOnce(const CourseScript& script) {
+// Every class registered (once per process), as the game does.
+void registerEveryClass() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  Engine scratch({BUSLINE_ASSET_DIR, nullptr, true});
+  installModules(scratch, {});
+}
+
+// The game's modules, the renderer (its headless backend) only when asked for.
+void installForRun(Engine& engine, bool withRender) {
+  const ModuleOptions options{true, false};
+  if (withRender) {
+    installModules(engine, options);
+    return;
+  }
+  installAudio(engine, options);
+  installAnim(engine, options);
+  installUi(engine, options);
+  installPhysics(engine, options);
+  installState(engine, options);
+  installCity(engine, options);
+  installStunt(engine, options);
+}
+
+RunFigures runCourseOnce(const CourseScript& script, bool withRender) {
+  registerEveryClass();
   Store store;
   Engine engine({BUSLINE_ASSET_DIR, &store, true});
-  installModules(engine, {true, false});
-  registerScenarioCommands();
+  installForRun(engine, withRender);
   engine.scenes().loadBuildList(std::filesystem::path(BUSLINE_ASSET_DIR) / "scenes" / "build.json");
   mustPass(runScenario(engine, script.load, kFrame));
   const auto started = std::chrono::steady_clock::now();
@@ -86,16 +121,26 @@ RunFigures runCourseOnce(const CourseScript& script) {
 }
 
 RunFigures totals;
+RunFigures nullRenderTotals;
 
-void BM_StuntCourseScriptedRun(benchmark::State& state) {
+void runCourse(benchmark::State& state, bool withRender, RunFigures& sums) {
   static const CourseScript script = courseScript();
   for (auto _ : state) {
-    const RunFigures run = runCourseOnce(script);
-    totals.wallSeconds += run.wallSeconds;
-    totals.gameSeconds += run.gameSeconds;
-    totals.frames += run.frames;
+    const RunFigures run = runCourseOnce(script, withRender);
+    sums.wallSeconds += run.wallSeconds;
+    sums.gameSeconds += run.gameSeconds;
+    sums.frames += run.frames;
     state.SetIterationTime(run.wallSeconds);
   }
+}
+
+void BM_StuntCourseScriptedRun(benchmark::State& state) { runCourse(state, false, totals); }
+void BM_StuntCourseScriptedRunNullRender(benchmark::State& state) { runCourse(state, true, nullRenderTotals); }
+
+void printFigures(const char* suffix, const RunFigures& sums) {
+  if (sums.frames == 0 || sums.wallSeconds <= 0.0) return;
+  std::printf("stunt-frame-us%s %.1f\n", suffix, sums.wallSeconds * 1e6 / static_cast<double>(sums.frames));
+  std::printf("stunt-realtime-multiple%s %.1f\n", suffix, sums.gameSeconds / sums.wallSeconds);
 }
 
 }  // namespace
@@ -107,12 +152,16 @@ int main(int argc, char** argv) {
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond)
       ->Iterations(bench::runs(kRuns));
+  benchmark::RegisterBenchmark("BM_StuntCourseScriptedRunNullRender", BM_StuntCourseScriptedRunNullRender)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(bench::runs(2));
   benchmark::Initialize(&argc, argv);
   benchmark::ConsoleReporter plain(benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(&plain);
   if (totals.frames == 0 || totals.wallSeconds <= 0.0) return 1;
-  std::printf("stunt-frame-us %.1f\n", totals.wallSeconds * 1e6 / static_cast<double>(totals.frames));
-  std::printf("stunt-realtime-multiple %.1f\n", totals.gameSeconds / totals.wallSeconds);
+  printFigures("", totals);
+  printFigures("-null-render", nullRenderTotals);
   benchmark::Shutdown();
   return 0;
 }

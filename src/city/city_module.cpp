@@ -10,6 +10,7 @@
 #include "city/drive_commands.h"
 #include "city/driven_bus_input.h"
 #include "city/engine_sound.h"
+#include "city/exit_car_script.h"
 #include "city/final_position_script.h"
 #include "city/gameplay_script.h"
 #include "city/level_end_dialogs.h"
@@ -29,6 +30,8 @@
 #include "city/traffic_driver.h"
 #include "city/traffic_lanes.h"
 #include "city/traffic_stop.h"
+#include "city/walk_commands.h"
+#include "city/walking_driver.h"
 #include "city/wheel_rotation.h"
 #include "platform/registry.h"
 
@@ -73,6 +76,10 @@ void registerCityClasses() {
   registry.add<CollisionDetection>("CollisionDetection");
   registry.add<ChallanPositionScript>("ChallanPositionScript");
   registry.add<LensFlayerHandlerScript>("LensFlayerHandlerScript");
+  registry.add<WalkingDriver>("WalkingDriver");
+  registry.add<ExitCarScript>("ExitCarScript");
+  registry.add<PlayerSitInCar>("PlayerSitInCar");
+  registry.add<BoxDetector>("boxdetector");
 }
 
 }  // namespace
@@ -83,6 +90,7 @@ void installCity(Engine& /*engine*/, const ModuleOptions& /*options*/) {
   installed = true;
   registerCityClasses();
   addDriveCommands();
+  addWalkCommands();
 }
 
 }  // namespace busline

@@ -61,7 +61,7 @@ void StuntCourse::awake() {
 void StuntCourse::placeCutsceneCamera() {
   GameObject* course = course_object_.get();
   GameObject* view = course ? course->findChild("Finish/CutsceneView") : nullptr;
-  GameObject* camera = scene().find("FinalCompleteCutscene");
+  GameObject* camera = scene().findPath("FinalCompleteCutscene");  // hidden until the finish
   if (!view || !camera) return;
   camera->setPosition(view->position());
   camera->setRotation(view->rotation());

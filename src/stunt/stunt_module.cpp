@@ -4,6 +4,7 @@
 #include "stunt/ambient_motion.h"
 #include "stunt/break_barriers_script.h"
 #include "stunt/camera_rig.h"
+#include "stunt/lives_text.h"
 #include "stunt/sound_manager.h"
 #include "stunt/stunt_course.h"
 #include "stunt/stunt_dialogs.h"
@@ -43,6 +44,7 @@ void registerStuntClasses() {
   registry.add<StuntCourse>("StuntCourse");
   registry.add<StuntCourseRoute>("StuntCourseRoute");
   registry.add<StuntLevelDialogs>("StuntLevelDialogs");
+  registry.add<LivesText>("LivesText");
 }
 
 }  // namespace

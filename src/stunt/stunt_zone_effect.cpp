@@ -84,8 +84,13 @@ void StuntZoneEffect::update() {
   moveCamera(dt);
 }
 
+FollowCamera* StuntZoneEffect::followCamera() {
+  if (!followCamera_) followCamera_ = mainFollowCamera(scene());
+  return followCamera_.get();
+}
+
 void StuntZoneEffect::moveCamera(float dt) {
-  FollowCamera* follow = mainFollowCamera(scene());
+  FollowCamera* follow = followCamera();
   if (!follow) return;
   if (isdistance_) {
     if (follow->distance < enddistance) follow->distance += kCameraMetresPerSecond * dt;

@@ -15,6 +15,7 @@ namespace busline {
 
 template <class T>
 class ClassBuilder;
+class FollowCamera;
 
 class StuntZoneEffect : public Component {
  public:
@@ -49,6 +50,7 @@ class StuntZoneEffect : public Component {
   void showResetButton(bool shown);
   void moveCamera(float dt);
   void ignoreFlag(bool) {}
+  FollowCamera* followCamera();
 
   bool istimescale_ = false;
   bool iscommove_ = false;
@@ -56,6 +58,7 @@ class StuntZoneEffect : public Component {
   bool isdistancefar_ = false;
   bool showOver_ = false;  // stuntbreak has run since the last show began
   ZoneContacts zones_;
+  Ref<FollowCamera> followCamera_;  // on the main camera, looked up again only if it goes away
 };
 
 }  // namespace busline

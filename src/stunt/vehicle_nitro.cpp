@@ -93,14 +93,19 @@ void VehicleNitro::accelerationPush() {
   if (Image* bar = nitrobar.get()) bar->setFillAmount(bar->fillAmount() - kDrainPerSecond * dt);
   isNitro_ = true;
   m_rigidbody_->addForce(gameObject().forward() * value, ForceMode::Acceleration);
-  if (Camera* camera = mainCamera(scene())) {
+  if (Camera* camera = this->camera()) {
     if (camera->fieldOfView < EndLook) camera->fieldOfView += kWidenPerSecond * dt;
     if (camera->fieldOfView > EndLook) camera->fieldOfView = EndLook;
   }
 }
 
+Camera* VehicleNitro::camera() {
+  if (!camera_) camera_ = mainCamera(scene());
+  return camera_.get();
+}
+
 void VehicleNitro::returnCamera() {
-  Camera* camera = mainCamera(scene());
+  Camera* camera = this->camera();
   if (!camera || isNitro_) return;
   if (camera->fieldOfView > startLook) camera->fieldOfView -= kNarrowPerSecond * time().deltaTime();
   if (camera->fieldOfView < startLook) camera->fieldOfView = startLook;

@@ -20,6 +20,7 @@ namespace busline {
 
 template <class T>
 class ClassBuilder;
+class Camera;
 class Image;
 class RigidBody;
 
@@ -65,12 +66,14 @@ class VehicleNitro : public Component {
   void onEmptyBar();
   void showNitroButton(bool shown);
   void ignoreFlag(bool) {}
+  Camera* camera();
 
   bool NitroClicked_ = false;
   bool nitrobarimage_ = false;
   bool isNitro_ = false;
   int Selectedmode_ = 0;
   Ref<RigidBody> m_rigidbody_;
+  Ref<Camera> camera_;  // the main camera, looked up again only if it goes away
   std::deque<Ref<GameObject>> returning_;  // pickups waiting to come back, oldest first
   ZoneContacts zones_;
 };

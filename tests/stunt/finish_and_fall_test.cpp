@@ -13,6 +13,7 @@
 #include "platform/physics/vehicle_input.h"
 #include "platform/render/render_components.h"
 #include "platform/time.h"
+#include "platform/ui/text.h"
 #include "state/progress_keys.h"
 #include "stunt/break_barriers_script.h"
 #include "stunt/stunt_fail_script.h"
@@ -43,6 +44,7 @@ TEST_F(StuntFinish, TheSequenceRunsPointOneThenThreeThenTwoSeconds) {
   runSeconds(0.07f);
   EXPECT_TRUE(StuntFinalPosition::isOver);
   EXPECT_TRUE(shown("FinalCompleteCutscene"));
+  EXPECT_LT(distanceBetween(at("FinalCompleteCutscene"), at("FinishZone")), 25.0f);
   EXPECT_FALSE(shown("Canvas/Accelerator"));
   EXPECT_EQ(component<FollowCamera>("MainCamera").target.get(), nullptr);
   EXPECT_FALSE(at("stuntfailshow").getComponent<BoxCollider>()->enabled());
@@ -131,6 +133,7 @@ TEST_F(StuntFalls, ThreeFallsRespawnAtTheCheckpointAndTheFourthFails) {
     EXPECT_TRUE(vehicleObject().getComponent<RigidBody>()->isKinematic());
     EXPECT_EQ(vehicle().maxSpeedForward, 0.0f);
     EXPECT_EQ(fail().Playerhealth, lives);
+    EXPECT_EQ(component<Text>("Canvas/Lives").text, "LIVES " + std::to_string(lives));
     EXPECT_FALSE(fail().failed());
     runSeconds(1.1f);
     EXPECT_FALSE(vehicleObject().getComponent<RigidBody>()->isKinematic());
@@ -140,6 +143,7 @@ TEST_F(StuntFalls, ThreeFallsRespawnAtTheCheckpointAndTheFourthFails) {
   EXPECT_TRUE(fail().failed());
   EXPECT_TRUE(shown("Canvas/FailedImage"));
   EXPECT_EQ(fail().Playerhealth, -1);
+  EXPECT_EQ(component<Text>("Canvas/Lives").text, "LIVES 0");
   EXPECT_LT(distanceBetween(vehicleObject(), checkpoint), 0.5f);
   runSeconds(4.2f);
   EXPECT_TRUE(shown("Canvas/GameFailDialog"));

@@ -352,3 +352,42 @@ def hud():
          "audiogo": "./CountSounds/SoundGo"},
         {"type": "ObjectiveDialogScript", "ObjectiveDialog": "./ObjectiveDialog"},
     ], children)
+
+
+# --- on-foot episodes: the levels that have them add these to the canvas --------------------
+
+def fine_dialog(on_foot):
+    """The traffic fine: opens when the driver reaches the stopped car's door; OK writes the ticket."""
+    return ui("ChallanDialog", (0, 0), (1, 1), (0, 0), (0, 0), [], [
+        dim(),
+        panel(720, 400, [
+            title("Traffic fine", 130, 50, "#f2c230"),
+            ui("FineText", (0.5, 0.5), (0.5, 0.5), (620, 140), (0, 20),
+               [text("This car was parked in the bus lane. Write the driver a ticket.", 30, "#ffffff", wrap=True)]),
+            button("OkButton", (0.5, 0.5), (0, -120), (260, 80), on_foot, "OkButtonclicked", "Write ticket"),
+        ]),
+    ], active=False)
+
+
+def dance_dialog(on_foot):
+    """After the ticket: does the officer dance with the fined driver?"""
+    return ui("DanceDialog", (0, 0), (1, 1), (0, 0), (0, 0), [], [
+        dim(),
+        panel(720, 380, [
+            title("Ticket written!", 120, 50, "#3ddc84"),
+            ui("DanceText", (0.5, 0.5), (0.5, 0.5), (620, 100), (0, 20),
+               [text("The driver takes it well. Dance with them?", 30, "#ffffff", wrap=True)]),
+            button("YesButton", (0.5, 0.5), (150, -110), (240, 80), on_foot, "DanceDialogYesButtonClicked", "Dance",
+                   "#3ddc84"),
+            button("NoButton", (0.5, 0.5), (-150, -110), (240, 80), on_foot, "DanceDialogNoButtonClicked", "No thanks"),
+        ]),
+    ], active=False)
+
+
+def on_foot_button_bindings(on_foot, walker, stop_car):
+    """The hud's exit, board and stop-car buttons bound to a level's on-foot controller, walker and traffic stop."""
+    bindings = {"ExitBusButton:Button.onClick": [{"target": on_foot, "method": "ExitCarClicked"}],
+                "EnterBusButton:Button.onClick": [{"target": walker, "method": "EnterButtonClicked"}]}
+    if stop_car:
+        bindings["StopCarButton:Button.onClick"] = [{"target": stop_car, "method": "StopCarClicked"}]
+    return bindings

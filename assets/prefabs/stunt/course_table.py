@@ -2,8 +2,8 @@
 
 Each row gives what the course layout turns into track: its length, how
 many jumps and how wide their gaps are, how many narrow bridges, barrier
-rows, nitro pickups and grip-off zones it has, and which jumps carry a stunt
-zone. Difficulty rises through each environment's thirty courses; rainy and
+rows, nitro pickups, grip-off zones and turns it has, and which jumps carry
+a stunt zone. Difficulty rises through each environment's thirty courses; rainy and
 snow courses start a little harder than sunny ones and pay more.
 """
 
@@ -37,6 +37,7 @@ def course_row(environment, index):
         "barriers": 0 if d < 1 else 1 + d // 8,
         "nitro": 1 + d // 6,
         "grip_off": 0 if d < 5 else 1 + d // 12,
+        "turns": 0 if d < 3 else 1 + d // 12,   # pairs of right-angle corners, out and back
         "stunt_every": 2 if d < 12 else 1,   # every n-th jump has a stunt zone
         "reward": int(round((BASE_REWARD + REWARD_STEP * index) * rules["reward_scale"])),
         "grip": rules["grip"],

@@ -91,6 +91,10 @@ def stunt_hud():
         ui("NitroHint", [0.5, 0], [0, 150, 0], [700, 60],
            [{"type": "Text", "text": "Boost zones fire the nitro. Hold NITRO after a pickup!", "fontSize": 28,
              "color": "#ffffff", "alignment": "MiddleCenter", "outlineWidth": 1}, {"type": "offme"}], active=False),
+        ui("Lives", [0, 1], [140, -120, 0], [260, 50], [
+            {"type": "Image", "color": "#17324dcc"},
+            {"type": "Text", "text": "LIVES 3", "fontSize": 30, "color": "#ffffff", "alignment": "MiddleCenter"},
+            {"type": "LivesText"}], pivot=[0, 1]),
         banner("StuntBanner", "Course complete!", "#3ddc84", 200),
         banner("FailedImage", "You fell!", "#ff4d4d", 120),
         obj("Music", [], [obj(name, [{"type": "AudioSource", "clip": clip, "loop": True, "playOnAwake": True, "volume": 0.45}],
