@@ -165,6 +165,7 @@ TEST_F(StuntCourses, ACourseThatCannotLoadGivesTheListBackAndSaysWhy) {
 
 // The notice belongs to the list: it does not stay over the weather choice.
 TEST_F(StuntCourses, BackFromTheListTakesTheCannotLoadNoticeAlong) {
+  removeStuntPlay();
   openList(1);
   tap(listPanels[1] + "/PlayButton");
   runSeconds(1.1f);
