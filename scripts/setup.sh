@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the game, its tests and its benchmarks need.
 # Safe to run again: apt-get skips what is already installed.
+#   --xvfb   also the virtual X server that scripts/windowed_fps.sh runs the window in
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,9 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang sqlite3
 )
+if [ "${1:-}" = "--xvfb" ]; then
+  packages+=(xvfb xauth)
+fi
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then

@@ -9,6 +9,11 @@
 //   level1-frame-us-null-render, level1-realtime-multiple-null-render
 //                             the same with the render module's headless (null) backend in the
 //                             frame, as `busline --headless --script` runs it
+//   city-x8-frame-us, city-x8-realtime-multiple
+//                             the first run with Level1's static city eight times over (seven
+//                             copies far from the route): a frame must not grow with the city
+//                             (goal >= 250)
+//   level-load-ms             loading Level1 until its components have started (goal <= 30)
 //   level1-bytes-written      bytes the game writes to its files over one run with the save on
 //                             disk, from opening the save to closing it (goal <= 200000): what
 //                             a phone's flash takes for one level
@@ -18,12 +23,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/modules.h"
 #include "bench_mode.h"
+#include "city_copies.h"
 #include "scenario/scenario.h"
 #include "city/city_module.h"
 #include "platform/anim/anim_module.h"
@@ -40,6 +47,7 @@ namespace {
 using namespace busline;
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kCities = 8;
 const int kRuns = bench::runs(5);
 const int kNullRenderRuns = bench::runs(2);
 
@@ -86,7 +94,7 @@ struct BenchStore {
   std::unique_ptr<Store> store;
 };
 
-enum class RunKind { Game, MemoryStore, NullRender };
+enum class RunKind { Game, MemoryStore, NullRender, CityX8 };
 
 // Bytes this process has handed to write calls so far (the kernel's count).
 std::uint64_t bytesWrittenSoFar() {
@@ -147,13 +155,15 @@ RunFigures playLevel1(const Level1Script& script, RunKind kind, Store& store) {
   engine.scenes().loadBuildList(std::filesystem::path(BUSLINE_ASSET_DIR) / "scenes" / "build.json");
   const auto loadStarted = std::chrono::steady_clock::now();
   mustPass(runScenario(engine, script.load, kFrame));
+  const auto loaded = std::chrono::steady_clock::now();
+  if (kind == RunKind::CityX8) copyStaticCity(engine.scene(), kCities);
   const auto started = std::chrono::steady_clock::now();
   const double gameStart = engine.time().time();
   const std::uint64_t frameStart = engine.frameCount();
   mustPass(runScenario(engine, script.play, kFrame));
   const auto ended = std::chrono::steady_clock::now();
   RunFigures figures;
-  figures.loadSeconds = seconds(loadStarted, started);
+  figures.loadSeconds = seconds(loadStarted, loaded);
   figures.wallSeconds = seconds(started, ended);
   figures.gameSeconds = engine.time().time() - gameStart;
   figures.frames = engine.frameCount() - frameStart;
@@ -175,8 +185,10 @@ RunFigures runLevel1Once(const Level1Script& script, RunKind kind) {
 RunFigures gameTotals;
 RunFigures memoryStoreTotals;
 RunFigures nullRenderTotals;
+RunFigures cityX8Totals;
 
 void runLevel1(benchmark::State& state, RunKind kind, RunFigures& totals) {
+  registerEveryClass();  // the city's scenario commands too, before the script is read
   static const Level1Script script = level1Script();
   for (auto _ : state) {
     const RunFigures run = runLevel1Once(script, kind);
@@ -203,12 +215,18 @@ void BM_Level1ScriptedRunNullRender(benchmark::State& state) {
 }
 BENCHMARK(BM_Level1ScriptedRunNullRender)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kNullRenderRuns);
 
+void BM_CityX8ScriptedRun(benchmark::State& state) { runLevel1(state, RunKind::CityX8, cityX8Totals); }
+BENCHMARK(BM_CityX8ScriptedRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+
 void printFigures(const char* suffix, const RunFigures& totals, int runs) {
   if (totals.frames == 0) return;
   std::printf("level1-frame-us%s %.1f\n", suffix, totals.wallSeconds * 1e6 / static_cast<double>(totals.frames));
   std::printf("level1-realtime-multiple%s %.1f\n", suffix, totals.gameSeconds / totals.wallSeconds);
-  if (*suffix == '\0') std::printf("level1-load-ms %.1f\n", totals.loadSeconds * 1e3 / runs);
-  if (*suffix == '\0') std::printf("level1-bytes-written %llu\n", static_cast<unsigned long long>(totals.bytesWritten / runs));
+  if (*suffix == '\0') {
+    std::printf("level1-load-ms %.1f\n", totals.loadSeconds * 1e3 / runs);
+    std::printf("level-load-ms %.1f\n", totals.loadSeconds * 1e3 / runs);
+    std::printf("level1-bytes-written %llu\n", static_cast<unsigned long long>(totals.bytesWritten / runs));
+  }
 }
 
 }  // namespace
@@ -223,6 +241,10 @@ int main(int argc, char** argv) {
   printFigures("", gameTotals, kRuns);
   printFigures("-memory-store", memoryStoreTotals, kRuns);
   printFigures("-null-render", nullRenderTotals, kNullRenderRuns);
+  if (cityX8Totals.frames > 0) {
+    std::printf("city-x8-frame-us %.1f\n", cityX8Totals.wallSeconds * 1e6 / static_cast<double>(cityX8Totals.frames));
+    std::printf("city-x8-realtime-multiple %.1f\n", cityX8Totals.gameSeconds / cityX8Totals.wallSeconds);
+  }
   benchmark::Shutdown();
   return 0;
 }

@@ -89,7 +89,7 @@ class ComponentCity : public City {
     }
     // What Engine::runFrame does for each fixed step.
     engine_.time().beginFixedStep();
-    engine_.scene().forEachBehaviour([](Component& c) { c.fixedUpdate(); });
+    engine_.scene().forEachInPass(HookPass::FixedUpdate, [](Component& c) { c.fixedUpdate(); });
     physics_->physicsStep(engine_, Time::kFixedStep);
     engine_.time().endFixedStep();
   }

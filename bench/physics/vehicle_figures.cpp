@@ -29,6 +29,8 @@ void print(const VehicleFigures& f) {
   std::printf("%s-full-lock-40-kmh-radius-m %.1f\n", id.c_str(), static_cast<double>(f.lockRadius));
   std::printf("%s-full-lock-40-kmh-held-kmh %.1f\n", id.c_str(), static_cast<double>(f.lockSpeed));
   std::printf("%s-full-lock-40-kmh-upright %d\n", id.c_str(), f.lockUpright ? 1 : 0);
+  std::printf("%s-full-lock-8-kmh-radius-m %.2f\n", id.c_str(), static_cast<double>(f.crawlRadius));
+  std::printf("%s-quarter-turn-30-kmh-side-m %.2f\n", id.c_str(), static_cast<double>(f.townSideStep));
   std::printf("%s-creep-10-s-mm %.1f\n", id.c_str(), static_cast<double>(f.creep * 1000.0f));
 }
 

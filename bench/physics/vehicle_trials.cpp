@@ -18,6 +18,8 @@ constexpr float kStep = Time::kFixedStep;
 constexpr float kKmh = 3.6f;
 constexpr float k50 = 50.0f / kKmh;
 constexpr float k40 = 40.0f / kKmh;
+constexpr float k30 = 30.0f / kKmh;
+constexpr float kCrawl = 8.0f / kKmh;
 
 // One vehicle on a flat road 12 km long, facing +z from its south end.
 class Track {
@@ -100,35 +102,77 @@ void measureStop(Track& track, VehicleFigures& f) {
   f.stopFrom50 = horizontalDistance(track.position(), start);
 }
 
-void measureFullLock(Track& track, VehicleFigures& f) {
-  if (track.accelerateTo(k40) < 0.0f) return;
-  track.input().SetSteerInput(1.0f);
+// The race demand that holds `target` m/s, as a driver would.
+float holding(Track& track, float target) {
+  return std::clamp(0.3f + (target - track.speed()) * 0.8f, -1.0f, 1.0f);
+}
+
+float headingChange(float from, float to) {
+  float d = to - from;
+  if (d > glm::pi<float>()) d -= glm::two_pi<float>();
+  if (d < -glm::pi<float>()) d += glm::two_pi<float>();
+  return d;
+}
+
+struct HeldTurn {
   float mostTilt = 0.0f;
+  float speed = 0.0f;   // m/s, mean over the settled part
+  float radius = 0.0f;  // m
+};
+
+// Full lock for 10 s at `target` m/s; the figures of the last 5 s, once the turn has settled.
+HeldTurn holdFullLock(Track& track, float target) {
+  HeldTurn turn;
+  track.input().SetSteerInput(1.0f);
   float turned = 0.0f;
   float speedSum = 0.0f;
   int counted = 0;
   float lastHeading = track.heading();
   for (int i = 0; i < 500; ++i) {
-    // Holds 40 km/h with the race demand, as a driver would.
-    track.input().SetRaceInput(std::clamp(0.3f + (k40 - track.speed()) * 0.8f, -1.0f, 1.0f));
+    track.input().SetRaceInput(holding(track, target));
     track.steps(1);
-    mostTilt = std::max(mostTilt, track.tilt());
+    turn.mostTilt = std::max(turn.mostTilt, track.tilt());
     const float h = track.heading();
-    float d = h - lastHeading;
-    if (d > glm::pi<float>()) d -= glm::two_pi<float>();
-    if (d < -glm::pi<float>()) d += glm::two_pi<float>();
+    const float d = headingChange(lastHeading, h);
     lastHeading = h;
-    if (i >= 250) {  // the last 5 s, once the turn has settled
+    if (i >= 250) {
       turned += d;
       speedSum += track.speed();
       ++counted;
     }
   }
-  f.lockRoll = mostTilt;
-  f.lockUpright = mostTilt < 30.0f && track.tilt() < 10.0f;
-  f.lockSpeed = speedSum / static_cast<float>(counted) * kKmh;
+  turn.speed = speedSum / static_cast<float>(counted);
   const float yawRate = std::abs(turned) / (static_cast<float>(counted) * kStep);
-  f.lockRadius = yawRate > 1e-4f ? (speedSum / static_cast<float>(counted)) / yawRate : 0.0f;
+  turn.radius = yawRate > 1e-4f ? turn.speed / yawRate : 0.0f;
+  return turn;
+}
+
+void measureFullLock(Track& track, VehicleFigures& f) {
+  if (track.accelerateTo(k40) < 0.0f) return;
+  const HeldTurn turn = holdFullLock(track, k40);
+  f.lockRoll = turn.mostTilt;
+  f.lockUpright = turn.mostTilt < 30.0f && track.tilt() < 10.0f;
+  f.lockSpeed = turn.speed * kKmh;
+  f.lockRadius = turn.radius;
+}
+
+void measureCrawlTurn(Track& track, VehicleFigures& f) {
+  if (track.accelerateTo(kCrawl) < 0.0f) return;
+  f.crawlRadius = holdFullLock(track, kCrawl).radius;
+}
+
+// How far a small, steady turn of the wheel moves the vehicle sideways: the
+// measure of twitchy steering at town speed.
+void measureTownSteering(Track& track, VehicleFigures& f) {
+  if (track.accelerateTo(k30) < 0.0f) return;
+  const Vec3 start = track.position();
+  const Vec3 side(1.0f, 0.0f, 0.0f);  // the track runs along +z
+  track.input().SetSteerInput(0.45f);
+  for (int i = 0; i < 75; ++i) {
+    track.input().SetRaceInput(holding(track, k30));
+    track.steps(1);
+  }
+  f.townSideStep = std::abs(glm::dot(track.position() - start, side));
 }
 
 }  // namespace
@@ -152,6 +196,14 @@ VehicleFigures runTrials(const std::filesystem::path& assetsDir, const std::stri
   {
     Track track(assetsDir, templateName, options);
     measureFullLock(track, f);
+  }
+  {
+    Track track(assetsDir, templateName, options);
+    measureCrawlTurn(track, f);
+  }
+  {
+    Track track(assetsDir, templateName, options);
+    measureTownSteering(track, f);
   }
   return f;
 }

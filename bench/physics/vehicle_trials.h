@@ -25,6 +25,8 @@ struct VehicleFigures {
   float lockRadius = 0.0f;   // m, that turn's radius
   float lockSpeed = 0.0f;    // km/h, the speed it held in the turn
   bool lockUpright = false;  // stayed on its wheels through that turn
+  float crawlRadius = 0.0f;  // m, the radius of a full-lock turn held at 8 km/h (the tightest corner)
+  float townSideStep = 0.0f; // m sideways after 1.5 s of a quarter wheel turn (0.45) at 30 km/h
   float creep = 0.0f;        // m moved in 10 s standing with no input
 };
 

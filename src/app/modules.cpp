@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #if HAVE_BUSLINE_CITY
 #include "city/drive_commands.h"
+#include "city/walk_commands.h"
 #endif
 #if HAVE_BUSLINE_STATE
 #include "state/clock_commands.h"
@@ -33,6 +34,10 @@
 #endif
 #if HAVE_BUSLINE_CITY
 #include "city/city_module.h"
+#endif
+#if HAVE_BUSLINE_STUNT
+#include "stunt/stunt_drive_commands.h"
+#include "stunt/stunt_module.h"
 #endif
 
 // Each module adds its include and its install call here, guarded by the
@@ -70,14 +75,21 @@ void installModules(Engine& engine, const ModuleOptions& options) {
 #if HAVE_BUSLINE_CITY
   installCity(engine, options);
 #endif
+#if HAVE_BUSLINE_STUNT
+  installStunt(engine, options);
+#endif
 }
 
 void registerScenarioCommands() {
 #if HAVE_BUSLINE_CITY
   addDriveCommands();
+  addWalkCommands();
 #endif
 #if HAVE_BUSLINE_STATE
   addClockCommands();
+#endif
+#if HAVE_BUSLINE_STUNT
+  addStuntDriveCommands();  // wraps the city's drive
 #endif
 }
 

@@ -3,6 +3,8 @@
 #include "city/scene_helpers.h"
 #include "platform/object.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/physics/vehicle_controller.h"
 #include "platform/registry.h"
 
 namespace busline {
@@ -14,6 +16,16 @@ void CheckPointScript::describe(ClassBuilder<CheckPointScript>& c) {
 void CheckPointScript::onTriggerEnter(Collider& other) {
   if (!other.gameObject().compareTag("checkpoint")) return;
   setShown(checkpointpath, false);
+  becomeResetPointOf(other);
+}
+
+void CheckPointScript::becomeResetPointOf(const Collider& sensor) const {
+  const RigidBody* body = sensor.attachedRigidbody();
+  VehicleController* vehicle = body ? body->gameObject().getComponent<VehicleController>() : nullptr;
+  if (!vehicle) return;
+  const GameObject* point = gameObject().findChild("ResetPoint");
+  if (!point) point = &gameObject();
+  vehicle->setResetPoint(point->position(), point->rotation());
 }
 
 }  // namespace busline

@@ -1,7 +1,9 @@
 #pragma once
 // CheckPointScript: a checkpoint zone of the route. When the bus's
 // checkpoint sensor (tagged "checkpoint") enters it, the guide path that led
-// here is taken down.
+// here is taken down, and the bus's resets from then on put it back at this
+// gate: at its child "ResetPoint" (in the lane, facing along the route) when
+// it has one, else at the gate itself.
 
 #include "platform/component.h"
 
@@ -17,6 +19,9 @@ class CheckPointScript : public Component {
   Ref<GameObject> checkpointpath;
 
   void onTriggerEnter(Collider& other) override;
+
+ private:
+  void becomeResetPointOf(const Collider& sensor) const;
 };
 
 }  // namespace busline

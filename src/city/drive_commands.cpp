@@ -41,18 +41,13 @@ std::string describePlace(const DrivenBus& bus) {
   const Vec3 p = bus.input->gameObject().position();
   text.setf(std::ios::fixed);
   text.precision(1);
-  text << "bus at (" << p.x << ", " << p.y << ", " << p.z << ") moving " << bus.vehicle->forwardSpeed() << " m/s";
+  const Vec3 f = bus.input->gameObject().forward();
+  text << "bus at (" << p.x << ", " << p.y << ", " << p.z << ") heading " << glm::degrees(std::atan2(f.x, f.z))
+       << " degrees, moving " << bus.vehicle->forwardSpeed() << " m/s";
   return text.str();
 }
 
-// A timeout above 0 and within the language's bound (NaN, infinities and
-// numbers out of range are refused at parse time).
-bool parseSeconds(const std::string& word, float& seconds) {
-  const auto parsed = parseScenarioSeconds(word);
-  if (!parsed || *parsed <= 0.0) return false;
-  seconds = static_cast<float>(*parsed);
-  return true;
-}
+bool parseSeconds(const std::string& word, float& seconds) { return parseScenarioSeconds(word, seconds); }
 
 std::vector<Vec3> levelRoute(Scene& scene) {
   auto* route = scene.findObjectOfType<RouteWaypoints>(true);
@@ -145,6 +140,15 @@ CommandOutcome brake(ScenarioContext& context, const std::vector<std::string>& w
 }
 
 }  // namespace
+
+// A timeout above 0 and within the language's bound (NaN, infinities and
+// numbers out of range are refused).
+bool parseScenarioSeconds(const std::string& word, float& seconds) {
+  const auto parsed = parseScenarioSeconds(word);
+  if (!parsed || *parsed <= 0.0) return false;
+  seconds = static_cast<float>(*parsed);
+  return true;
+}
 
 bool insideTriggerBox(const GameObject& zone, Vec3 point, float margin) {
   const auto* box = zone.getComponent<BoxCollider>();

@@ -61,6 +61,7 @@ void GameplayScript::start() {
     setShown(scene().find("nitrobar"), false);
   }
   resetForLevelStart();
+  runEnded_ = false;
   currentTime_ = LevelTime;
 }
 
@@ -103,16 +104,22 @@ bool GameplayScript::endRun() {
   return true;
 }
 
+int GameplayScript::payCityLevel(Store& progress) {
+  const int highest = keys::totalLevels.read(progress);
+  const int current = keys::CurrentLevel.read(progress);
+  const int cash = keys::UserCash.read(progress);
+  keys::UserCash.write(progress, cash + LevelReward);
+  if (highest == current) keys::totalLevels.write(progress, highest + 1);
+  Achievements::levelCompleted(progress, LevelReward);
+  return LevelReward;
+}
+
 void GameplayScript::ShowGameComplete() {
   if (!endRun()) return;
   setShown(completeText, false);
   Store& progress = store();
-  const int highest = keys::totalLevels.read(progress);
-  const int current = keys::CurrentLevel.read(progress);
-  const int cash = keys::UserCash.read(progress);
-  if (RewardText) RewardText->text = std::to_string(LevelReward);
-  keys::UserCash.write(progress, cash + LevelReward);
-  if (highest == current) keys::totalLevels.write(progress, highest + 1);
+  const int reward = payForCompletion ? payForCompletion(progress) : payCityLevel(progress);
+  if (RewardText) RewardText->text = std::to_string(reward);
 
   isGameComplete = true;
   HideGameButtons();
@@ -120,7 +127,6 @@ void GameplayScript::ShowGameComplete() {
   stopSoundOn(scene(), "GPSound");
   playSoundOn(scene(), "LevelCompleteSound");
   Analytics::logEvent("LevelComplete", keys::totalLevels.read(progress, 0));
-  Achievements::levelCompleted(progress, LevelReward);
 }
 
 void GameplayScript::ShowAdGameComplete() { invoke("ShowGameComplete", 2.0f); }

@@ -10,8 +10,13 @@
 // free-drive OK) -> ended (isGameComplete: complete or fail).
 //
 // The reward is one amount per level scene (LevelReward): the complete
-// dialog shows exactly what is added to "UserCash".
+// dialog shows exactly what is added to "UserCash". A mode with its own
+// money and unlocks (the stunt courses) sets payForCompletion instead.
+//
+// A run ends once: the first of complete and fail wins, later calls of
+// either do nothing, so a run pays at most once.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +29,7 @@ namespace busline {
 template <class T>
 class ClassBuilder;
 class AudioSource;
+class Store;
 class Text;
 
 class GameplayScript : public Component, public GameplayScriptStatics<GameplayScript> {
@@ -47,6 +53,9 @@ class GameplayScript : public Component, public GameplayScriptStatics<GameplaySc
   Ref<GameObject> resetbutton;
   bool check = false;         // level timer enabled
   Ref<AudioSource> nitrobuttonsound;
+  // Pays for a completed run and returns the amount to show; unset: the
+  // city's rule (LevelReward into "UserCash", the next level unlocked).
+  std::function<int(Store&)> payForCompletion;
 
   // Remaining seconds of the run.
   float currentTime() const { return currentTime_; }
@@ -78,6 +87,7 @@ class GameplayScript : public Component, public GameplayScriptStatics<GameplaySc
   void showGamePlayAd();
   void applyStoredScheme();
   void hideMusicThatPlays();
+  int payCityLevel(Store& progress);
   bool endRun();
 
   bool runEnded_ = false;

@@ -18,12 +18,12 @@ struct DriveDemand {
 
 struct RouteDriverTuning {
   float cruiseSpeed = 11.0f;     // m/s on the straight
-  float turnSpeed = 5.5f;        // m/s through a right-angle corner
+  float turnSpeed = 4.5f;        // m/s through a right-angle corner
   float approachSpeed = 1.6f;    // m/s in the last metres before the stop
   float braking = 1.6f;          // m/s² planned deceleration towards the end and corners
   float lookAhead = 7.0f;        // m ahead of the bus at rest
   float lookAheadPerSpeed = 0.5f;  // extra m per m/s
-  float fullLockDegrees = 30.0f;   // heading error that asks for full lock
+  float fullLockDegrees = 20.0f;   // heading error that asks for full lock
   float speedGain = 0.6f;          // race demand per m/s of speed error
 };
 

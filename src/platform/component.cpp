@@ -10,7 +10,10 @@
 
 namespace busline {
 
-Component::~Component() { token_.reset(); }
+Component::~Component() {
+  if (object_) object_->scene().unindexComponent(*this);
+  token_.reset();
+}
 
 const std::string& Component::name() const { return object_->name(); }
 

@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/hook_list.h"
 #include "platform/math.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
@@ -109,6 +110,7 @@ class Component {
  private:
   friend class Engine;
   friend class GameObject;
+  friend class HookList;
   friend class Scene;
 
   GameObject* object_ = nullptr;
@@ -119,7 +121,10 @@ class Component {
   bool started_ = false;
   bool pendingDestroy_ = false;
   bool destroyed_ = false;
-  int listIndex_ = -1;         // place in the scene's update list, -1 when absent
+  HookPasses passes_ = kEveryHookPass;  // the passes its class has hooks for
+  int hookSlots_[kHookPassCount] = {-1, -1, -1};  // place in each pass's list, -1 when absent
+  int classSlot_ = -1;         // place in the scene's index of its class, -1 when absent
+  int enabledSlot_ = -1;       // place in the scene's index of its class's enabled ones
   std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
 };
 

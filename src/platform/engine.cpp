@@ -69,10 +69,10 @@ void Engine::runFrame(float realSeconds) {
 
   for (auto& s : subsystems_) s->beforeUpdate(*this);
   scene_->runPendingStarts();
-  scene_->forEachBehaviour([](Component& c) { c.update(); });
+  scene_->forEachInPass(HookPass::Update, [](Component& c) { c.update(); });
   scheduler_.runDue();
   for (auto& s : subsystems_) s->afterUpdate(*this);
-  scene_->forEachBehaviour([](Component& c) { c.lateUpdate(); });
+  scene_->forEachInPass(HookPass::LateUpdate, [](Component& c) { c.lateUpdate(); });
   for (auto& s : subsystems_) s->afterLateUpdate(*this);
   for (auto& s : subsystems_) s->render(*this);
   endFrame();
@@ -81,7 +81,7 @@ void Engine::runFrame(float realSeconds) {
 void Engine::runFixedSteps(int steps) {
   for (int i = 0; i < steps; ++i) {
     time_.beginFixedStep();
-    scene_->forEachBehaviour([](Component& c) { c.fixedUpdate(); });
+    scene_->forEachInPass(HookPass::FixedUpdate, [](Component& c) { c.fixedUpdate(); });
     for (auto& s : subsystems_) s->physicsStep(*this, Time::kFixedStep);
     time_.endFixedStep();
     // A component enabled by a contact hook starts before the next step.
@@ -90,8 +90,10 @@ void Engine::runFixedSteps(int steps) {
 }
 
 void Engine::endFrame() {
+  // Rendering has followed this frame's moves; those made from here on count for the next.
+  scene_->forgetMoved();
   flushDestroyed();
-  scene_->compactBehaviours();
+  scene_->compactPasses();
   input_.endFrame();
   scenes_.advanceAsync();
   scenes_.applyPendingChange();

@@ -20,6 +20,13 @@ GameObject::~GameObject() {
   token_.reset();
 }
 
+void GameObject::noteMoved() {
+  // Objects put together before their scene runs are placed when they are shown.
+  if (!scene_->isLive()) return;
+  moved_ = true;
+  scene_->moved_.emplace_back(this);
+}
+
 std::string GameObject::path() const {
   // A loop, not a recursion: the depth of a tree is the scene file's to choose.
   std::vector<const GameObject*> chain;
@@ -131,6 +138,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
     const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3(1.0f);
     localScale_ = worldScale / glm::max(glm::abs(parentScale), Vec3(1e-6f)) * glm::sign(parentScale);
   }
+  moved();
   const bool nowActive = activeInHierarchy();
   if (scene_->isLive() && wasActive != nowActive && !pendingDestroy_) {
     if (nowActive) scene_->activateTree(*this);
@@ -141,7 +149,10 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
 // --- transform ------------------------------------------------------------------
 
 Vec3 GameObject::localEulerAngles() const { return eulerFromQuat(localRotation_); }
-void GameObject::setLocalEulerAngles(Vec3 degrees) { localRotation_ = quatFromEuler(degrees); }
+void GameObject::setLocalEulerAngles(Vec3 degrees) {
+  localRotation_ = quatFromEuler(degrees);
+  moved();
+}
 
 Quat GameObject::rotation() const {
   return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
@@ -150,6 +161,7 @@ Quat GameObject::rotation() const {
 void GameObject::setRotation(Quat worldRotation) {
   worldRotation = glm::normalize(worldRotation);
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * worldRotation) : worldRotation;
+  moved();
 }
 
 Vec3 GameObject::eulerAngles() const { return eulerFromQuat(rotation()); }
@@ -171,6 +183,7 @@ Vec3 GameObject::position() const {
 
 void GameObject::setPosition(Vec3 worldPosition) {
   localPosition_ = parent_ ? parent_->inverseTransformPoint(worldPosition) : worldPosition;
+  moved();
 }
 
 Vec3 GameObject::transformPoint(Vec3 local) const { return Vec3(worldMatrix() * Vec4(local, 1.0f)); }
@@ -187,6 +200,7 @@ void GameObject::rotate(Vec3 eulerDegrees, Space space) {
   const Quat turn = quatFromEuler(eulerDegrees);
   if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * turn);
+    moved();
   } else {
     setRotation(turn * rotation());
   }
@@ -196,6 +210,7 @@ void GameObject::rotateAround(Vec3 axis, float degrees, Space space) {
   const Quat turn = angleAxis(degrees, axis);
   if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * turn);
+    moved();
   } else {
     setRotation(turn * rotation());
   }
@@ -213,6 +228,8 @@ Component* GameObject::adoptComponent(std::unique_ptr<Component> component, cons
   Component* c = component.get();
   c->object_ = this;
   c->class_ = cls;
+  if (cls) c->passes_ = cls->passes;
+  scene_->indexComponent(*c);
   components_.push_back(std::move(component));
   scene_->createComponent(*c);
   return c;

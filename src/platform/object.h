@@ -68,13 +68,22 @@ class GameObject {
 
   // --- transform ----------------------------------------------------------------
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    moved();
+  }
   Quat localRotation() const { return localRotation_; }
-  void setLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
+  void setLocalRotation(Quat q) {
+    localRotation_ = glm::normalize(q);
+    moved();
+  }
   Vec3 localEulerAngles() const;
   void setLocalEulerAngles(Vec3 degrees);
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    moved();
+  }
 
   Vec3 position() const;
   void setPosition(Vec3 worldPosition);
@@ -129,12 +138,19 @@ class GameObject {
 
   void removeComponent(Component* component);
   std::unique_ptr<GameObject> releaseChild(GameObject* child);
+  // Tells the running scene, once a frame, that this transform (and so its
+  // children's) changed: modules that keep things by place follow it.
+  void moved() {
+    if (!moved_) noteMoved();
+  }
+  void noteMoved();
 
   Scene* scene_;
   std::string name_;
   std::string tag_ = "Untagged";
   bool activeSelf_ = true;
   bool pendingDestroy_ = false;
+  bool moved_ = false;  // on the scene's list of moved objects
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -9,7 +9,9 @@ namespace busline {
 template <class T>
 T* GameObject::addComponent() {
   const ClassInfo* cls = Registry::instance().find<T>();
-  return static_cast<T*>(adoptComponent(std::make_unique<T>(), cls));
+  auto component = std::make_unique<T>();
+  component->passes_ = hookPassesOf<T>();
+  return static_cast<T*>(adoptComponent(std::move(component), cls));
 }
 
 template <class T>

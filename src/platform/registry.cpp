@@ -172,6 +172,7 @@ Registry::Registry() {
   root->name = "Component";
   root->type = typeid(Component);
   root->isInstance = [](const Component&) { return true; };
+  root->kinds.push_back(root.get());
   FieldInfo enabled;
   enabled.name = "enabled";
   enabled.type = typeDescBool();
@@ -195,9 +196,11 @@ ClassInfo& Registry::begin(std::string name, std::type_index type, std::type_ind
   info->name = name;
   info->type = type;
   info->base = baseInfo;
+  info->id = static_cast<int>(byName_.size());
   ClassInfo& ref = *info;
   byType_[type] = info.get();
   byName_.emplace(std::move(name), std::move(info));
+  for (const ClassInfo* c = &ref; c; c = c->base) byName_.find(c->name)->second->kinds.push_back(&ref);
   return ref;
 }
 

@@ -70,6 +70,9 @@ struct ClassInfo {
   std::string name;
   std::type_index type = typeid(void);
   const ClassInfo* base = nullptr;
+  int id = 0;                          // dense, from 0: where scenes index it
+  HookPasses passes = kEveryHookPass;  // the frame passes it has hooks for
+  std::vector<const ClassInfo*> kinds; // itself and every registered class derived from it
   std::function<std::unique_ptr<Component>()> create;
   std::function<bool(const Component&)> isInstance;
   std::vector<FieldInfo> fields;     // own fields, declaration order
@@ -331,6 +334,7 @@ class Registry {
   template <class T, class B = Component>
   const ClassInfo& add(std::string name) {
     ClassInfo& info = begin(std::move(name), typeid(T), typeid(B));
+    info.passes = hookPassesOf<T>();
     info.create = [] { return std::unique_ptr<Component>(new T()); };
     info.isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     ClassBuilder<T> builder(info);
@@ -343,6 +347,8 @@ class Registry {
   template <class T>
   const ClassInfo* find() const { return find(typeid(T)); }
   std::vector<std::string> names() const;
+  // One more than the highest class id.
+  int classCount() const { return static_cast<int>(byName_.size()); }
 
  private:
   Registry();

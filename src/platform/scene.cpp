@@ -105,14 +105,107 @@ GameObject* Scene::findPath(std::string_view path) const {
 }
 
 Component* Scene::findObjectOfClass(const ClassInfo& cls, bool includeInactive) const {
-  Component* found = nullptr;
-  forEachObject(
-      [&](GameObject& o) {
-        found = o.getComponent(cls);
-        return found == nullptr;
-      },
-      includeInactive);
+  const std::vector<Component*> found =
+      unindexed_ == 0 ? ofClass(cls, includeInactive, true)
+                      : walkFor([&](const Component& c) { return cls.isInstance(c); }, includeInactive, true);
+  return found.empty() ? nullptr : found.front();
+}
+
+// --- the index by class ------------------------------------------------------------
+
+namespace {
+
+constexpr size_t kSortedAtMost = 32;  // more than this: the hierarchy walk orders them for less
+
+// Where an object sits among its siblings (roots for a root).
+size_t placeAmongSiblings(const Scene& scene, const GameObject& o) {
+  const GameObject* parent = o.parent();
+  const size_t count = parent ? parent->childCount() : scene.rootCount();
+  for (size_t i = 0; i < count; ++i) {
+    if ((parent ? parent->child(i) : scene.root(i)) == &o) return i;
+  }
+  return count;
+}
+
+// The places from the root down, then the component's place on its object:
+// comparing two of these compares hierarchy order.
+std::vector<size_t> hierarchyKey(const Scene& scene, const Component& c) {
+  std::vector<size_t> key;
+  const auto& own = c.gameObject().components();
+  for (size_t i = 0; i < own.size(); ++i) {
+    if (own[i].get() == &c) key.push_back(i);
+  }
+  for (const GameObject* o = &c.gameObject(); o; o = o->parent()) key.push_back(placeAmongSiblings(scene, *o));
+  std::reverse(key.begin(), key.end());
+  return key;
+}
+
+void addTo(std::vector<std::vector<Component*>>& index, Component& c, int& slot) {
+  const size_t id = static_cast<size_t>(c.classInfo()->id);
+  if (index.size() <= id) index.resize(id + 1);
+  slot = static_cast<int>(index[id].size());
+  index[id].push_back(&c);
+}
+
+// Swaps the last one into the gap; `slotOf` finds a component's place.
+template <class SlotOf>
+void removeFrom(std::vector<std::vector<Component*>>& index, Component& c, SlotOf slotOf) {
+  int& slot = slotOf(c);
+  if (slot < 0) return;
+  std::vector<Component*>& list = index[static_cast<size_t>(c.classInfo()->id)];
+  Component* last = list.back();
+  list[static_cast<size_t>(slot)] = last;
+  slotOf(*last) = slot;
+  list.pop_back();
+  slot = -1;
+}
+
+}  // namespace
+
+std::vector<Component*> Scene::ofClass(const ClassInfo& cls, bool includeInactive, bool first) const {
+  std::vector<Component*> found;
+  for (const ClassInfo* kind : cls.kinds) {
+    if (static_cast<size_t>(kind->id) >= byClass_.size()) continue;
+    for (Component* c : byClass_[static_cast<size_t>(kind->id)]) {
+      if (includeInactive || c->gameObject().activeInHierarchy()) found.push_back(c);
+    }
+  }
+  if (found.size() <= 1) return found;
+  if (found.size() > kSortedAtMost) {
+    return walkFor([&](const Component& c) { return c.classInfo() && c.classInfo()->isA(cls); }, includeInactive, first);
+  }
+  std::vector<std::pair<std::vector<size_t>, Component*>> keyed;
+  for (Component* c : found) keyed.emplace_back(hierarchyKey(*this, *c), c);
+  std::sort(keyed.begin(), keyed.end());
+  found.clear();
+  for (const auto& [key, c] : keyed) found.push_back(c);
+  if (first) found.resize(1);
   return found;
+}
+
+void Scene::indexComponent(Component& c) {
+  if (!c.classInfo()) {
+    ++unindexed_;
+    return;
+  }
+  addTo(byClass_, c, c.classSlot_);
+}
+
+void Scene::unindexComponent(Component& c) {
+  unindexEnabled(c);
+  if (!c.classInfo()) {
+    if (unindexed_ > 0) --unindexed_;
+    return;
+  }
+  removeFrom(byClass_, c, [](Component& k) -> int& { return k.classSlot_; });
+}
+
+void Scene::indexEnabled(Component& c) {
+  if (c.classInfo() && c.enabledSlot_ < 0) addTo(enabledByClass_, c, c.enabledSlot_);
+}
+
+void Scene::unindexEnabled(Component& c) {
+  if (c.classInfo()) removeFrom(enabledByClass_, c, [](Component& k) -> int& { return k.enabledSlot_; });
 }
 
 // --- lifecycle -----------------------------------------------------------------------
@@ -220,28 +313,25 @@ void Scene::runPendingStarts() {
 }
 
 void Scene::addBehaviour(Component& c) {
-  if (c.listIndex_ >= 0) return;
-  c.listIndex_ = static_cast<int>(behaviours_.size());
-  behaviours_.push_back(&c);
+  for (HookList& pass : passes_) pass.add(c);
+  indexEnabled(c);
 }
 
 void Scene::removeBehaviour(Component& c) {
-  if (c.listIndex_ < 0) return;
-  behaviours_[static_cast<size_t>(c.listIndex_)] = nullptr;
-  c.listIndex_ = -1;
-  ++holes_;
+  for (HookList& pass : passes_) pass.remove(c);
+  unindexEnabled(c);
 }
 
-void Scene::compactBehaviours() {
-  if (iterating_ > 0 || holes_ == 0) return;
-  holes_ = 0;
-  size_t kept = 0;
-  for (Component* c : behaviours_) {
-    if (!c) continue;
-    c->listIndex_ = static_cast<int>(kept);
-    behaviours_[kept++] = c;
+void Scene::forgetMoved() {
+  for (const Ref<GameObject>& ref : moved_) {
+    if (GameObject* o = ref.get()) o->moved_ = false;
   }
-  behaviours_.resize(kept);
+  moved_.clear();
+}
+
+void Scene::compactPasses() {
+  if (iterating_ > 0) return;
+  for (HookList& pass : passes_) pass.compact();
 }
 
 // --- destruction ------------------------------------------------------------------------
@@ -298,9 +388,9 @@ void Scene::destroyAllObjects() {
     if (r) destroyNow(*r);
   }
   roots_.clear();
-  behaviours_.clear();
-  holes_ = 0;
+  for (HookList& pass : passes_) pass.clear();
   pendingStart_.clear();
+  moved_.clear();
   live_ = false;
 }
 

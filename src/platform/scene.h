@@ -4,11 +4,13 @@
 // Finding by name, by tag and by component type sees active objects only;
 // paths (findPath) see every object, shown or hidden.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/hook_list.h"
 #include "platform/object.h"
 
 namespace busline {
@@ -52,12 +54,19 @@ class Scene {
   // looked up by name anywhere, first match in hierarchy order, shown or not.
   GameObject* findPath(std::string_view path) const;
 
-  // First component of that class on an active object.
+  // First component of that class on an active object, in hierarchy order.
+  // Read from the scene's index of each class, not by walking the objects.
   template <class T>
   T* findObjectOfType(bool includeInactive = false) const;
+  // Every one, in hierarchy order.
   template <class T>
   std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
   Component* findObjectOfClass(const ClassInfo& cls, bool includeInactive = false) const;
+  // Every enabled component of that class (or a class derived from it) on an
+  // active object, in no set order; for the per-frame work of the modules.
+  // The visit must not enable, disable, create or destroy components.
+  template <class T, class F>
+  void forEachEnabled(F&& visit) const;
 
   // Copies an object with its children, components and field values; refs
   // that pointed inside the copied tree point at the copies. The copy is
@@ -65,12 +74,18 @@ class Scene {
   // when active in a running scene.
   GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr);
 
+  // Objects whose transform was set since the last frame ended; their children
+  // moved with them. For modules that keep things by place (the renderer's grid).
+  const std::vector<Ref<GameObject>>& movedObjects() const { return moved_; }
+
   // --- driven by the engine ---------------------------------------------------
   void goLive();
-  // Calls a hook on every active, enabled, started component of the update list.
+  // Calls a pass's hook on every active, enabled, started component whose class has it.
   template <class F>
-  void forEachBehaviour(F&& call);
-  void compactBehaviours();
+  void forEachInPass(HookPass pass, F&& call);
+  size_t passSize(HookPass pass) const { return passes_[static_cast<size_t>(pass)].size(); }
+  void compactPasses();
+  void forgetMoved();
   void destroyAllObjects();
 
   // Activation bookkeeping, called by GameObject::setActive and Component::setEnabled.
@@ -94,6 +109,18 @@ class Scene {
   void adoptRoot(std::unique_ptr<GameObject> root);
   void addBehaviour(Component& c);
   void removeBehaviour(Component& c);
+  // The index of components by class, kept by GameObject and Component.
+  friend class Component;
+  void indexComponent(Component& c);
+  void unindexComponent(Component& c);
+  void indexEnabled(Component& c);
+  void unindexEnabled(Component& c);
+  // Components of the class (or derived ones), in hierarchy order; `first`: only the first.
+  std::vector<Component*> ofClass(const ClassInfo& cls, bool includeInactive, bool first) const;
+  template <class T>
+  std::vector<Component*> ofType(bool includeInactive, bool first) const;
+  template <class Match>
+  std::vector<Component*> walkFor(Match match, bool includeInactive, bool first) const;
 
   Engine* engine_;
   std::string name_;
@@ -101,11 +128,15 @@ class Scene {
   bool live_ = false;
   std::string environmentJson_;
   std::vector<std::unique_ptr<GameObject>> roots_;
-  std::vector<Component*> behaviours_;
+  std::array<HookList, kHookPassCount> passes_{HookList(HookPass::FixedUpdate), HookList(HookPass::Update),
+                                              HookList(HookPass::LateUpdate)};
+  std::vector<std::vector<Component*>> byClass_;       // by class id, shown or hidden
+  std::vector<std::vector<Component*>> enabledByClass_;  // by class id, enabled on an active object
+  size_t unindexed_ = 0;  // components of unregistered classes: found by walking only
   std::vector<Ref<Component>> pendingStart_;
+  std::vector<Ref<GameObject>> moved_;
   int iterating_ = 0;
-  int building_ = 0;
-  size_t holes_ = 0;  // disabled entries of behaviours_ waiting for compaction  // > 0 while a copy or template is put together: no lifecycle yet
+  int building_ = 0;  // > 0 while a copy or template is put together: no lifecycle yet
 };
 
 }  // namespace busline

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/render/graphics_quality.h"
+
 namespace busline {
 
 class Store;
@@ -58,10 +60,19 @@ inline constexpr IntKey SelectedMode{"SelectedMode", 0};
 // driving controls are shown again.
 inline constexpr IntKey Controls{"Controls", 0};
 inline constexpr int kControlsWhenReshown = 2;
+// Driving camera: 0 = follow, 1 = driver's seat, 2 = high view.
+inline constexpr IntKey CameraView{"CameraView", 0};
 inline constexpr IntKey GDPRConsentAd{"GDPRConsentAd", 0};
 inline constexpr IntKey FPCheck{"FPCheck", 0};
 inline constexpr IntKey ShowRateDialog{"ShowRateDialog", 1};
 inline constexpr IntKey AlreadyRated{"AlreadyRated", 0};
+
+// --- settings ------------------------------------------------------------------------
+// Graphics quality: 0 low, 1 medium, 2 high (multisampling, shadow detail, draw
+// distance); the renderer follows it at once. -1 (unset) until the settings panel
+// or the first measured frame rate writes it; meanwhile the renderer picks low on a
+// software renderer and medium elsewhere (platform/render/graphics_quality.h).
+inline constexpr IntKey GraphicsQuality{render::kGraphicsQualityKey, -1};
 
 // --- daily reward ------------------------------------------------------------------
 inline constexpr IntKey FirstDay{"FirstDay", 0};

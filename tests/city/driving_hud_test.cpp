@@ -34,6 +34,23 @@ TEST_F(SpeedGaugeInLevel1, ShowsThreeTimesTheSpeedEitherWayAndTurnsTheNeedle) {
   }
 }
 
+// The face is drawn for a bus: 0 to 120, and the needle points at each label
+// when the gauge shows that number.
+TEST_F(SpeedGaugeInLevel1, TheFaceReadsZeroToOneHundredAndTwentyUnderTheNeedle) {
+  const Vec3 centre = at("Canvas/SpeedMeter").position();
+  for (int shown : {0, 40, 80, 120}) {
+    const std::string label = "Canvas/SpeedMeter/Tick" + std::to_string(shown);
+    EXPECT_EQ(component<Text>(label).text, std::to_string(shown));
+    keys::BusSpeed.write(store(), static_cast<float>(shown) / 3.0f);
+    gauge().update();
+    const GameObject& needle = at("Canvas/SpeedMeter/Zero/Needle");
+    const Vec3 pointing = needle.rotation() * Vec3(0.0f, 1.0f, 0.0f);  // the needle's length runs along its y
+    const Vec3 toLabel = glm::normalize(at(label).position() - centre);
+    EXPECT_GT(glm::dot(Vec2(pointing), Vec2(toLabel)), 0.995f) << shown;
+  }
+  EXPECT_THROW(at("Canvas/SpeedMeter/Tick160"), std::runtime_error) << "no marks past what a bus can do";
+}
+
 TEST_F(SpeedGaugeInLevel1, AMissingSpeedShowsZero) {
   runFrames(2);
   EXPECT_EQ(component<Text>("Canvas/SpeedMeter/Speed").text, "0");

@@ -119,7 +119,8 @@ class CityLanes : public test::CityFixture {};
 
 // Every lane of the city runs on the road: a ray from above each point meets
 // the road surface first, not a building, a tree, a post or a parked car
-// (vehicles, which move, aside).
+// (vehicles, which move, aside). The ray starts at 4.5 m, above any car and
+// below what spans the road overhead (the checkpoint gates' banners).
 TEST_F(CityLanes, EveryLaneOfBothCitiesRunsOnTheRoad) {
   for (const char* level : {"Level1", "Level2"}) {
     load(level);
@@ -133,7 +134,7 @@ TEST_F(CityLanes, EveryLaneOfBothCitiesRunsOnTheRoad) {
         for (float side : {-0.9f, 0.9f}) {  // both sides of a car's body
           const Vec3 at = lanes.lanes().pointAt(lanes.lanes().laneIndex(lane.id), d) +
                           side * glm::cross(kUp, lanes.lanes().directionAt(lanes.lanes().laneIndex(lane.id), d));
-          const auto hit = physics->raycast(at + Vec3(0, 30, 0), at - Vec3(0, 1, 0));
+          const auto hit = physics->raycast(at + Vec3(0, 4.5f, 0), at - Vec3(0, 1, 0));
           ASSERT_TRUE(hit) << level << " lane " << lane.id << " at " << d << " m: no ground";
           if (hit->rigidBody) continue;  // the bus waiting at the start, which moves off
           EXPECT_LT(hit->point.y, 0.3f) << level << " lane " << lane.id << " at " << d << " m meets "

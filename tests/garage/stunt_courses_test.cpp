@@ -141,6 +141,7 @@ TEST_F(StuntCourses, PlayStoresTheTappedCourseAndStartsItOneSecondLater) {
 }
 
 TEST_F(StuntCourses, ACourseThatCannotLoadGivesTheListBackAndSaysWhy) {
+  removeStuntPlay();
   setupLog({spdlog::level::warn, std::nullopt});
   clearLogCapture();
   openList(0);

@@ -34,6 +34,12 @@ void StuntGarage::addStuntPlayStandIn() {
   engine->scenes().setBuildList(entries);
 }
 
+void StuntGarage::removeStuntPlay() {
+  auto entries = engine->scenes().buildList();
+  std::erase_if(entries, [](const SceneEntry& entry) { return entry.name == "GamePlay"; });
+  engine->scenes().setBuildList(entries);
+}
+
 std::vector<int> StuntGarage::cardsShown() {
   std::vector<int> out;
   for (int i = 0; i < MyCarSelection::kVehicleCount; ++i) {

@@ -23,6 +23,8 @@ class StuntGarage : public MenuSceneTest {
   void browseTo(int index);
   // Puts a stand-in for the stunt play scene on the build list, unless it holds the scene.
   void addStuntPlayStandIn();
+  // A build without the stunt play scene, for a course that cannot load.
+  void removeStuntPlay();
 
   MyCarSelection& garage() { return only<MyCarSelection>(); }
   Select_level& lists() { return only<Select_level>(); }

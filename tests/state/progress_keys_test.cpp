@@ -16,6 +16,7 @@ TEST(ProgressKeys, EmptyStoreGivesTheFirstRunDefaults) {
   const KeyDefault cases[] = {
       {keys::totalLevels, 1}, {keys::CurrentLevel, 1}, {keys::SelectedBus, 1},  {keys::UserCash, 0},
       {keys::Controls, 0},    {keys::SelectedMode, 0}, {keys::ShowRateDialog, 1}, {keys::TotalEarnig, 0},
+      {keys::GraphicsQuality, -1},
   };
   for (const auto& c : cases) EXPECT_EQ(c.key.read(store), c.expected) << c.key.name;
   EXPECT_EQ(keys::BusSpeed.read(store), 0.0f);

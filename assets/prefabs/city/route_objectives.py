@@ -71,7 +71,8 @@ def floating_arrow(colour):
 
 
 def shelter():
-    return obj("Shelter", children=[
+    # One solid block for the shelter and its sign: the bus and the camera keep out of it.
+    return obj("Shelter", [box_collider((2.0, 3.7, 5.0), (0, 1.85, 0))], children=[
         obj("Roof", [mesh("box", (2.0, 0.12, 5.0), "#2f5d8a")], position=vec(0, 2.6, 0)),
         obj("Back", [mesh("box", (0.08, 2.2, 5.0), "#9fc5e8", )], position=vec(0.95, 1.4, 0)),
         obj("PostA", [mesh("box", (0.1, 2.6, 0.1), "#4a4f55")], position=vec(-0.9, 1.3, -2.4)),
@@ -123,9 +124,14 @@ def checkpoint():
     w = 2 * ROAD_HALF
     return obj("Checkpoint", [box_collider((w, 4.0, 3.0), (0, 2.0, 0), trigger=True),
                               {"type": "CheckPointScript"}], [
+        # The banner is solid, so the driving camera keeps out of it (it is well above any
+        # bus); the posts are not, so a bus that runs wide on a corner is not caught on one.
         obj("PostL", [mesh("box", (0.3, 5.5, 0.3), "#ff8c1a", unlit=True)], position=vec(-ROAD_HALF - 0.4, 2.75, 0)),
         obj("PostR", [mesh("box", (0.3, 5.5, 0.3), "#ff8c1a", unlit=True)], position=vec(ROAD_HALF + 0.4, 2.75, 0)),
-        obj("Banner", [mesh("box", (w + 1.1, 0.6, 0.15), "#ff8c1a", unlit=True)], position=vec(0, 5.3, 0)),
+        obj("Banner", [mesh("box", (w + 1.1, 0.6, 0.15), "#ff8c1a", unlit=True), box_collider((w + 1.1, 0.6, 0.15))],
+            position=vec(0, 5.3, 0)),
+        # Where a reset after this gate puts the bus: in its lane, facing along the route.
+        obj("ResetPoint", position=vec(LANE, 0, 0)),
     ])
 
 

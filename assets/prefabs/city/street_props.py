@@ -75,7 +75,8 @@ def building(height):
 
 
 def tree():
-    return obj("Tree", [box_collider((0.5, 3, 0.5), (0, 1.5, 0))], children=[
+    # The trunk and the crown are solid: the camera pulls in rather than look from inside the leaves.
+    return obj("Tree", [box_collider((0.5, 3, 0.5), (0, 1.5, 0)), box_collider((2.6, 3.0, 2.6), (0, 4.6, 0))], children=[
         obj("Trunk", [mesh("cylinder", (0.4, 3.0, 0.4), "#6b4a2b")], position=vec(0, 1.5, 0)),
         obj("Crown", [mesh("sphere", (3.2, 3.4, 3.2), "#3f7f3a")], position=vec(0, 4.2, 0)),
         obj("Crown2", [mesh("sphere", (2.2, 2.2, 2.2), "#4d9444")], position=vec(0.5, 5.4, 0.3)),

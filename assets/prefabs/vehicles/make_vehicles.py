@@ -23,6 +23,13 @@ G = 9.81
 KMH = 1 / 3.6
 ROLLING_RESISTANCE = 0.015  # share of the weight that slows a coasting vehicle
 
+# The buses' steering (the stunt vehicles keep quick, linear steering). Lock
+# narrows linearly from full at rest to atSpeed degrees at fadeSpeed m/s, the
+# curve the routes' corners were laid out for: a steeper fade made a bus run
+# wide in a right-angle corner at turning speed.
+BUS_STEERING = {"atSpeed": 8.6, "fadeSpeed": 18.0, "rate": 1.6, "easeTime": 0.3,
+                "fullLockSpeed": 0.0, "fadeExponent": 1.0, "response": 1.8}
+
 # name, length, height, mass kg, top km/h, 0-50 km/h s, colour, trim colour, axles
 BUSES = [
     ("Hopper",    8.0, 2.9,  6000,  72, 10.5, "#f2c230", "#3a4a5c", 2),
@@ -91,6 +98,80 @@ def axle_wheels(label, z, y, track, radius, width, rest, steer, drive, handbrake
             wheel(f"{label}Right", [track, y, z], radius, width, rest, steer, drive, handbrake)]
 
 
+GLASS = "#1d3347"
+DARK = "#2a2d31"
+
+
+def unlit_part(name, position, size, colour):
+    p = part(name, position, size, colour)
+    p["components"][0]["unlit"] = True
+    return p
+
+
+def bus_shell(width, height, length, clearance, trim):
+    """Everything on the body of a city bus: glass, doors, bumpers, mirrors, lights and the sign.
+
+    The glass stands a few centimetres proud of the body box, so the body's colour between the
+    panes reads as the pillars. The doors are on the right, the kerb side."""
+    top = clearance + height
+    half_w = width / 2
+    front = length / 2
+    r3 = lambda v: round(v, 3)
+    glass_y = r3(clearance + 0.62 * height)
+    glass_h = r3(0.42 * height)
+    parts = [
+        part("Roof", [0, r3(top + 0.05), 0], [width - 0.2, 0.1, length - 0.4], "#e9ecef"),
+        part("Stripe", [0, r3(clearance + 0.25), 0], [width + 0.03, 0.18, length + 0.02], trim),
+        part("Windscreen", [0, r3(clearance + 0.58 * height), r3(front + 0.01)], [width - 0.16, r3(0.62 * height), 0.03],
+             GLASS),
+        part("RearWindow", [0, glass_y, r3(-front - 0.01)], [width - 0.5, r3(0.32 * height), 0.03], GLASS),
+        unlit_part("DestinationSign", [0, r3(top - 0.22), r3(front + 0.03)], [1.7, 0.3, 0.03], "#ffb21a"),
+        part("FrontBumper", [0, r3(clearance + 0.12), r3(front + 0.06)], [width + 0.04, 0.28, 0.14], DARK),
+        part("RearBumper", [0, r3(clearance + 0.12), r3(-front - 0.06)], [width + 0.04, 0.28, 0.14], DARK),
+    ]
+    for side, name in ((-1, "Left"), (1, "Right")):
+        x = side * half_w
+        parts.append(part(f"MirrorArm{name}", [r3(x + side * 0.2), r3(top - 0.5), r3(front - 0.1)], [0.4, 0.05, 0.05], DARK))
+        parts.append(part(f"Mirror{name}", [r3(x + side * 0.42), r3(top - 0.75), r3(front - 0.1)], [0.08, 0.45, 0.22], DARK))
+        parts.append(unlit_part(f"Headlight{name}", [r3(side * (half_w - 0.42)), r3(clearance + 0.45), r3(front + 0.02)],
+                                [0.5, 0.22, 0.04], "#fff6d8"))
+        parts.append(unlit_part(f"Taillight{name}", [r3(side * (half_w - 0.3)), r3(clearance + 0.55), r3(-front - 0.02)],
+                                [0.3, 0.4, 0.04], "#d41f1f"))
+        parts.append(unlit_part(f"Indicator{name}", [r3(side * (half_w - 0.12)), r3(clearance + 0.45), r3(front + 0.02)],
+                                [0.14, 0.14, 0.04], "#ff9d1c"))
+        # Lit lamps, shown over the plain ones while braking or turning.
+        brake = unlit_part(f"BrakeLight{name}", [r3(side * (half_w - 0.3)), r3(clearance + 0.55), r3(-front - 0.04)],
+                           [0.34, 0.44, 0.04], "#ff2a2a")
+        brake["active"] = False
+        parts.append(brake)
+        for end, z in (("Front", front + 0.04), ("Rear", -front - 0.04)):
+            blink = unlit_part(f"Blink{end}{name}", [r3(side * (half_w - 0.12)), r3(clearance + 0.45 if end == "Front" else clearance + 0.95), r3(z)],
+                               [0.18, 0.18, 0.04], "#ffd23a")
+            blink["active"] = False
+            parts.append(blink)
+    # Doors on the kerb side: one ahead of the front wheels, one in the middle.
+    door_h = r3(0.78 * height)
+    door_y = r3(clearance + 0.05 + door_h / 2)
+    doors = [("FrontDoor", front - 0.75), ("MiddleDoor", -0.05 * length)]
+    for name, z in doors:
+        parts.append(part(name, [r3(half_w + 0.02), door_y, r3(z)], [0.03, door_h, 1.1], GLASS))
+    # Side windows between pillars, along the whole length but for the doors and the rear corner.
+    pane, pillar = 1.25, 0.16
+    start, end = -front + 0.5, front - 0.3
+    z = start
+    index = 0
+    while z + pane <= end:
+        centre = z + pane / 2
+        for side, name in ((-1, "L"), (1, "R")):
+            clear_of_doors = side < 0 or all(abs(centre - dz) > 0.55 + pane / 2 for _, dz in doors)
+            if clear_of_doors:
+                parts.append(part(f"Window{name}{index}", [r3(side * (half_w + 0.015)), glass_y, r3(centre)],
+                                  [0.03, glass_h, pane], GLASS))
+        z += pane + pillar
+        index += 1
+    return parts
+
+
 def bus(index, row):
     name, length, height, mass, top, t50, colour, trim, axles = row
     width = 2.5
@@ -123,10 +204,16 @@ def bus(index, row):
         "handbrakeForce": round(0.6 * mass * G / 2, -1),
         "rollingResistance": ROLLING_RESISTANCE,
         "holdSpeed": 0.3,
+        # A bus steers calmly: the steering eases in and out and small turns of
+        # the wheel are gentle, while full lock stays what the corners need.
         "maxSteerAngle": round(36.0 - 0.5 * index, 1),
-        "maxSteerAngleAtSpeed": 8.6,
-        "steerFadeSpeed": 18.0,
-        "steerRate": 2.5,
+        "maxSteerAngleAtSpeed": BUS_STEERING["atSpeed"],
+        "steerFadeSpeed": BUS_STEERING["fadeSpeed"],
+        "steerRate": BUS_STEERING["rate"],
+        "steerEaseTime": BUS_STEERING["easeTime"],
+        "steerFullLockSpeed": BUS_STEERING["fullLockSpeed"],
+        "steerFadeExponent": BUS_STEERING["fadeExponent"],
+        "steerResponse": BUS_STEERING["response"],
         "tyreGrip": 1.0,
         "handbrakeGrip": 0.5,
         "rollInfluence": 0.1,
@@ -137,6 +224,7 @@ def bus(index, row):
         "suspensionTravel": 0.3,
         "suspensionMaxForce": 100000,
         "resetLift": 0.3,
+        "startIsResetPoint": True,
     }
     return {
         "name": f"Bus{index:02d}",
@@ -152,12 +240,11 @@ def bus(index, row):
         ],
         "children": [
             part("Body", [0, round(body_y, 3), 0], [width, height, length], colour),
-            part("Windows", [0, round(body_y + 0.35 * height / 2, 3), 0.05],
-                 [width + 0.02, 0.3 * height, length - 1.2], "#1e2a36"),
-            part("Stripe", [0, round(clearance + 0.25, 3), 0], [width + 0.03, 0.18, length + 0.02], trim),
-            part("Windscreen", [0, round(body_y + 0.15, 3), round(length / 2 + 0.005, 3)],
-                 [width - 0.3, 0.45 * height, 0.02], "#1e2a36"),
+        ] + bus_shell(width, height, length, clearance, trim) + [
             {"name": "Wheels", "children": wheels},
+            # The driver's view, for the driver's-seat camera: just ahead of the windscreen, so no
+            # part of the body is seen from inside.
+            {"name": "DriverSeat", "position": [-0.3, round(clearance + 1.9, 3), round(length / 2 + 0.2, 3)]},
         ],
     }
 

@@ -306,6 +306,80 @@ void drawStar(Canvas& c, const Fonts& /*f*/) {
   c.polygon(star, rgb(0xffd54f));
 }
 
+// --- driving control icons: white on a tinted face, with the menus' dark outline ---------
+
+const Colour kIconInk = rgb(0x0d2c6b);
+
+// A stroke with the outline under it, as the menus' arrow is drawn.
+void outlinedLine(Canvas& c, Point a, Point b, float width) {
+  c.line(a, b, width + 14.0f, kIconInk);
+  c.line(a, b, width, rgb(0xffffff));
+}
+
+// An arc of strokes from angle `from` to `to` (radians, 0 = right, clockwise on screen).
+void arc(Canvas& c, Point centre, float radius, float from, float to, float width, Colour colour) {
+  const int steps = 24;
+  for (int i = 0; i < steps; ++i) {
+    const float a0 = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
+    const float a1 = from + (to - from) * static_cast<float>(i + 1) / static_cast<float>(steps);
+    c.line(centre + Point(std::cos(a0), std::sin(a0)) * radius, centre + Point(std::cos(a1), std::sin(a1)) * radius,
+           width, colour);
+  }
+}
+
+void drawPedal(Canvas& c, float x0, float x1) {
+  c.roundedRect(x0 - 7.0f, 28.0f, x1 + 7.0f, 228.0f, 30.0f, kIconInk);
+  c.roundedRect(x0, 35.0f, x1, 221.0f, 24.0f, rgb(0xffffff));
+  for (float y = 70.0f; y < 200.0f; y += 36.0f) c.roundedRect(x0 + 18.0f, y, x1 - 18.0f, y + 14.0f, 7.0f, kIconInk);
+}
+
+// The accelerator: a tall ribbed pedal.
+void drawPedalGo(Canvas& c, const Fonts& /*f*/) { drawPedal(c, 76.0f, 180.0f); }
+
+// The brake: a wider, lower pedal.
+void drawPedalBrake(Canvas& c, const Fonts& /*f*/) {
+  c.roundedRect(41.0f, 72.0f, 215.0f, 212.0f, 30.0f, kIconInk);
+  c.roundedRect(48.0f, 79.0f, 208.0f, 205.0f, 24.0f, rgb(0xffffff));
+  for (float y = 106.0f; y < 190.0f; y += 34.0f) c.roundedRect(70.0f, y, 186.0f, y + 14.0f, 7.0f, kIconInk);
+}
+
+void drawPause(Canvas& c, const Fonts& /*f*/) {
+  outlinedLine(c, {96.0f, 64.0f}, {96.0f, 192.0f}, 40.0f);
+  outlinedLine(c, {160.0f, 64.0f}, {160.0f, 192.0f}, 40.0f);
+}
+
+// A circular arrow: start again here.
+void drawReset(Canvas& c, const Fonts& /*f*/) {
+  const Point centre{128.0f, 136.0f};
+  arc(c, centre, 76.0f, -kPi * 0.35f, kPi * 1.35f, 46.0f, kIconInk);
+  arc(c, centre, 76.0f, -kPi * 0.35f, kPi * 1.35f, 32.0f, rgb(0xffffff));
+  const Point tip = centre + Point(std::cos(-kPi * 0.35f), std::sin(-kPi * 0.35f)) * 76.0f;
+  c.polygon({tip + Point(-8.0f, -52.0f), tip + Point(52.0f, 8.0f), tip + Point(-30.0f, 30.0f)}, kIconInk);
+  c.polygon({tip + Point(-4.0f, -36.0f), tip + Point(36.0f, 6.0f), tip + Point(-20.0f, 20.0f)}, rgb(0xffffff));
+}
+
+void drawCamera(Canvas& c, const Fonts& /*f*/) {
+  c.roundedRect(88.0f, 58.0f, 168.0f, 100.0f, 12.0f, kIconInk);
+  c.roundedRect(30.0f, 78.0f, 226.0f, 206.0f, 28.0f, kIconInk);
+  c.roundedRect(96.0f, 65.0f, 160.0f, 100.0f, 8.0f, rgb(0xffffff));
+  c.roundedRect(37.0f, 85.0f, 219.0f, 199.0f, 22.0f, rgb(0xffffff));
+  c.circle({128.0f, 142.0f}, 46.0f, kIconInk);
+  c.circle({128.0f, 142.0f}, 30.0f, rgb(0x8fd3ff));
+  c.circle({116.0f, 130.0f}, 9.0f, rgb(0xffffff));
+}
+
+void drawHorn(Canvas& c, const Fonts& /*f*/) {
+  c.polygon({{34.0f, 100.0f}, {80.0f, 100.0f}, {150.0f, 52.0f}, {150.0f, 204.0f}, {80.0f, 156.0f}, {34.0f, 156.0f}},
+            kIconInk);
+  c.polygon({{44.0f, 110.0f}, {84.0f, 110.0f}, {140.0f, 72.0f}, {140.0f, 184.0f}, {84.0f, 146.0f}, {44.0f, 146.0f}},
+            rgb(0xffffff));
+  for (int i = 0; i < 2; ++i) {
+    const float r = 40.0f + 32.0f * static_cast<float>(i);
+    arc(c, {150.0f, 128.0f}, r, -kPi * 0.3f, kPi * 0.3f, 24.0f, kIconInk);
+    arc(c, {150.0f, 128.0f}, r, -kPi * 0.3f, kPi * 0.3f, 12.0f, rgb(0xffffff));
+  }
+}
+
 // --- control faces (white, tinted by the UI) ---------------------------------------------
 
 // A raised rounded face: light top, a darker lip along the bottom edge.
@@ -384,6 +458,12 @@ std::vector<Picture> menuPictures() {
       {"round", 256, 256, drawRoundFace},
       {"panel", 1024, 640, drawPanelFace},
       {"spinner", 256, 256, drawSpinner},
+      {"pedal_go", 256, 256, drawPedalGo},
+      {"pedal_brake", 256, 256, drawPedalBrake},
+      {"pause", 256, 256, drawPause},
+      {"reset", 256, 256, drawReset},
+      {"camera", 256, 256, drawCamera},
+      {"horn", 256, 256, drawHorn},
   };
   pictures.insert(pictures.end(), rewardBuses.begin(), rewardBuses.end());
   for (Picture& stunt : stuntPictures()) pictures.push_back(std::move(stunt));

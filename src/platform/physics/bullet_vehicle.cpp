@@ -75,6 +75,12 @@ std::string validateVehicleDef(const VehicleDef& def) {
     return "steering angles must be 0 or more";
   }
   if (!positive(def.steerRate)) return "steerRate must be positive";
+  if (!nonNegative(def.steerEaseTime) || !nonNegative(def.steerFullLockSpeed)) {
+    return "steerEaseTime and steerFullLockSpeed must be 0 or more";
+  }
+  if (!positive(def.steerFadeExponent) || !positive(def.steerResponse)) {
+    return "steerFadeExponent and steerResponse must be positive";
+  }
   if (!positive(def.frictionSlip)) return "frictionSlip must be positive";
   if (def.handbrakeSlip < 0.0f || def.handbrakeSlip > 1.0f) return "handbrakeSlip must be within 0..1";
   if (def.rollInfluence < 0.0f || def.rollInfluence > 1.0f) return "rollInfluence must be within 0..1";
@@ -133,7 +139,7 @@ void PhysicsWorld::Impl::driveVehicles() {
     const DriveSituation situation{car.getRigidBody()->getLinearVelocity().dot(car.getForwardVector()),
                                    v.maxForward, v.maxReverse, b.mass * glm::length(gravity)};
     commands.assign(v.def.wheels.size(), WheelCommand{});
-    driveCommands(v.def, v.inputs, v.steering, situation, commands);
+    driveCommands(v.def, v.inputs, v.steering.value, situation, commands);
     const bool parked = std::abs(v.inputs.throttle) < 0.01f && std::abs(situation.forwardSpeed) < v.def.holdSpeed;
     if (parked) holdOnSlope(car, v.def, b.mass, toBt(gravity));
     for (int i = 0; i < car.getNumWheels(); ++i) {
@@ -281,10 +287,16 @@ BodyId PhysicsWorld::vehicleBody(VehicleId id) const {
 }
 
 void PhysicsWorld::resetVehicle(VehicleId id) {
+  const VehicleData* v = impl_->vehicles.get(id);
+  if (!v) return;
+  resetVehicle(id, impl_->originPose(*impl_->body(v->body)));
+}
+
+void PhysicsWorld::resetVehicle(VehicleId id, const Pose& place) {
   VehicleData* v = impl_->vehicles.get(id);
   if (!v) return;
   BodyData& b = *impl_->body(v->body);
-  const Pose now = impl_->originPose(b);
+  const Pose now = place;
   Pose upright{now.position, uprightHeading(now.rotation)};
   const glm::vec3 up(0.0f, 1.0f, 0.0f);
   const float lift = v->def.resetLift - wheelBottom(v->def);
@@ -309,7 +321,7 @@ void PhysicsWorld::resetVehicle(VehicleId id) {
                                                                       impl_->dispatcher.get());
     impl_->world->updateSingleAabb(&rigid);
   }
-  v->steering = 0.0f;
+  v->steering = {};
   v->vehicle->resetSuspension();
   for (int i = 0; i < v->vehicle->getNumWheels(); ++i) v->vehicle->updateWheelTransform(i, false);
 }

@@ -157,4 +157,85 @@ std::optional<RayHit> PhysicsWorld::raycast(glm::vec3 from, glm::vec3 to, bool h
   return result;
 }
 
+namespace {
+
+bool ignored(const btCollisionObject* object, int ignoreSlot) {
+  return ignoreSlot >= 0 && object->getUserIndex3() == ignoreSlot;
+}
+
+struct ClosestSolidSweep : btCollisionWorld::ClosestConvexResultCallback {
+  ClosestSolidSweep(const btVector3& from, const btVector3& to, int ignoreSlot)
+      : ClosestConvexResultCallback(from, to), ignoreSlot_(ignoreSlot) {
+    m_collisionFilterGroup = btBroadphaseProxy::DefaultFilter;
+    m_collisionFilterMask = groups::kSolidMask;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if ((proxy->m_collisionFilterGroup & m_collisionFilterMask) == 0) return false;
+    return !ignored(static_cast<const btCollisionObject*>(proxy->m_clientObject), ignoreSlot_);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+    childIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+    return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+  }
+  int childIndex = -1;
+  int ignoreSlot_;
+};
+
+struct AnySolidOverlap : btCollisionWorld::ContactResultCallback {
+  explicit AnySolidOverlap(int ignoreSlot) : ignoreSlot_(ignoreSlot) {
+    m_collisionFilterGroup = btBroadphaseProxy::DefaultFilter;
+    m_collisionFilterMask = groups::kSolidMask;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if ((proxy->m_collisionFilterGroup & m_collisionFilterMask) == 0) return false;
+    return !ignored(static_cast<const btCollisionObject*>(proxy->m_clientObject), ignoreSlot_);
+  }
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    if (point.getDistance() < 0.0f) found = true;
+    return 0;
+  }
+  bool found = false;
+  int ignoreSlot_;
+};
+
+}  // namespace
+
+std::optional<RayHit> PhysicsWorld::sphereCast(glm::vec3 from, glm::vec3 to, float radius, BodyId ignore) const {
+  const int ignoreSlot = impl_->body(ignore) ? static_cast<int>(ignore.index) : -1;
+  if (glm::length(to - from) < 1e-5f) {
+    if (!sphereOverlapsSolid(from, radius, ignore)) return std::nullopt;
+    return RayHit{{}, {}, from, glm::vec3(0.0f, 1.0f, 0.0f), 0.0f};
+  }
+  btSphereShape ball(radius);
+  const btTransform start(btQuaternion::getIdentity(), toBt(from));
+  const btTransform end(btQuaternion::getIdentity(), toBt(to));
+  ClosestSolidSweep callback(toBt(from), toBt(to), ignoreSlot);
+  impl_->world->convexSweepTest(&ball, start, end, callback, 0.0f);
+  if (!callback.hasHit()) {
+    // A sweep that starts inside a shape can miss it.
+    if (!sphereOverlapsSolid(from, radius, ignore)) return std::nullopt;
+    return RayHit{{}, {}, from, glm::normalize(from - to), 0.0f};
+  }
+  RayHit result;
+  result.collider = impl_->colliderOf(callback.m_hitCollisionObject, callback.childIndex);
+  if (const ColliderData* c = impl_->collider(result.collider)) result.body = c->body;
+  const float fraction = callback.m_closestHitFraction;
+  result.point = from + (to - from) * fraction;
+  result.normal = toGlm(callback.m_hitNormalWorld.normalized());
+  result.distance = fraction * glm::length(to - from);
+  return result;
+}
+
+bool PhysicsWorld::sphereOverlapsSolid(glm::vec3 centre, float radius, BodyId ignore) const {
+  const int ignoreSlot = impl_->body(ignore) ? static_cast<int>(ignore.index) : -1;
+  btSphereShape ball(radius);
+  btCollisionObject probe;
+  probe.setCollisionShape(&ball);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(centre)));
+  AnySolidOverlap callback(ignoreSlot);
+  impl_->world->contactTest(&probe, callback);
+  return callback.found;
+}
+
 }  // namespace busline::physics

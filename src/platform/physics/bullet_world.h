@@ -19,6 +19,7 @@
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 
 #include "platform/physics/contact_tracker.h"
+#include "platform/physics/drive_model.h"
 #include "platform/physics/handle_pool.h"
 #include "platform/physics/physics_world.h"
 
@@ -66,7 +67,7 @@ struct VehicleData {
   std::unique_ptr<SolidRaycaster> raycaster;
   std::unique_ptr<btRaycastVehicle> vehicle;
   VehicleInputs inputs;
-  float steering = 0.0f;  // -1..1 after the steering rate
+  SteeringState steering;  // -1..1 after the steering rate and its easing
   float maxForward = 0.0f;
   float maxReverse = 0.0f;
   bool wheelsEnabled = true;

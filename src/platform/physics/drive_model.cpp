@@ -33,15 +33,39 @@ float serviceBrake(const VehicleDef& def, float throttle, float brake, const Dri
 
 }  // namespace
 
-float nextSteering(const VehicleDef& def, float steering, float demand, float dt) {
+SteeringState nextSteering(const VehicleDef& def, SteeringState steering, float demand, float dt) {
   const float target = std::clamp(demand, -1.0f, 1.0f);
-  const float most = def.steerRate * dt;
-  return steering + std::clamp(target - steering, -most, most);
+  const float gap = target - steering.value;
+  if (!(def.steerEaseTime > 0.0f)) {
+    const float most = def.steerRate * dt;
+    return {steering.value + std::clamp(gap, -most, most), 0.0f};
+  }
+  // A motion with limited speed and acceleration: speed up over the ease time,
+  // and slow down early enough to stop at the demand without overshooting.
+  const float acceleration = def.steerRate / def.steerEaseTime;
+  const float arriving = std::sqrt(2.0f * acceleration * std::abs(gap));
+  const float wanted = std::copysign(std::min(def.steerRate, arriving), gap);
+  const float change = acceleration * dt;
+  SteeringState next;
+  next.rate = steering.rate + std::clamp(wanted - steering.rate, -change, change);
+  next.value = steering.value + next.rate * dt;
+  const bool passed = (target - next.value) * gap <= 0.0f;
+  if (passed || std::abs(target - next.value) < 1e-4f) return {target, 0.0f};
+  return next;
+}
+
+float steerShare(const VehicleDef& def, float steering) {
+  const float s = std::clamp(steering, -1.0f, 1.0f);
+  if (def.steerResponse == 1.0f) return s;
+  return std::copysign(std::pow(std::abs(s), def.steerResponse), s);
 }
 
 float steerLimit(const VehicleDef& def, float speed) {
-  const float fade = def.steerFadeSpeed > 0.0f ? std::clamp(std::abs(speed) / def.steerFadeSpeed, 0.0f, 1.0f) : 1.0f;
-  return def.steerAngleAtRest + (def.steerAngleAtSpeed - def.steerAngleAtRest) * fade;
+  const float span = def.steerFadeSpeed - def.steerFullLockSpeed;
+  const float above = std::abs(speed) - def.steerFullLockSpeed;
+  const float fade = span > 0.0f ? std::clamp(above / span, 0.0f, 1.0f) : (above > 0.0f ? 1.0f : 0.0f);
+  const float kept = def.steerFadeExponent == 1.0f ? 1.0f - fade : std::pow(1.0f - fade, def.steerFadeExponent);
+  return def.steerAngleAtSpeed + (def.steerAngleAtRest - def.steerAngleAtSpeed) * kept;
 }
 
 void driveCommands(const VehicleDef& def, const VehicleInputs& inputs, float steering,
@@ -51,7 +75,7 @@ void driveCommands(const VehicleDef& def, const VehicleInputs& inputs, float ste
   const float handbrake = std::clamp(inputs.handbrake, 0.0f, 1.0f);
   const float drive = engineForce(def, throttle, situation);
   const float braking = serviceBrake(def, throttle, brake, situation);
-  const float angle = std::clamp(steering, -1.0f, 1.0f) * steerLimit(def, situation.forwardSpeed);
+  const float angle = steerShare(def, steering) * steerLimit(def, situation.forwardSpeed);
 
   for (std::size_t i = 0; i < def.wheels.size() && i < out.size(); ++i) {
     const WheelDef& wheel = def.wheels[i];

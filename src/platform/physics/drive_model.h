@@ -9,8 +9,13 @@
 //            resistance, and below holdSpeed the full brake so a vehicle at
 //            rest does not creep; a braking wheel gets no engine force;
 //   handbrake  holds the handbrake wheels and takes grip from them;
-//   steering the steering moves towards the demand at steerRate, and full lock
-//            narrows from steerAngleAtRest to steerAngleAtSpeed as speed rises.
+//   steering the steering moves towards the demand at steerRate (with an ease
+//            time, speeding up to that rate and slowing down to arrive, like a
+//            driver's hands on a big wheel); a steerResponse above 1 makes small
+//            demands gentler while full lock stays full lock; full lock is
+//            steerAngleAtRest up to steerFullLockSpeed, then narrows to
+//            steerAngleAtSpeed at steerFadeSpeed along a curve of
+//            steerFadeExponent.
 
 #include <span>
 
@@ -32,11 +37,20 @@ struct DriveSituation {
   float weight = 0.0f;           // N, mass x gravity
 };
 
-// The steering after one step of `dt` s towards the clamped demand, -1..1.
-float nextSteering(const VehicleDef& def, float steering, float demand, float dt);
+// Where the steering is (-1..1) and how fast it moves (per second).
+struct SteeringState {
+  float value = 0.0f;
+  float rate = 0.0f;
+};
+
+// The steering after one step of `dt` s towards the clamped demand.
+SteeringState nextSteering(const VehicleDef& def, SteeringState steering, float demand, float dt);
 
 // Full lock at this speed, rad.
 float steerLimit(const VehicleDef& def, float speed);
+
+// Share of full lock (-1..1) that a steering value asks for, after steerResponse.
+float steerShare(const VehicleDef& def, float steering);
 
 // One command per wheel of def.wheels (`out` has that many).
 void driveCommands(const VehicleDef& def, const VehicleInputs& inputs, float steering,

@@ -144,15 +144,35 @@ void PhysicsSystem::deliverContacts() {
   }
 }
 
+namespace {
+
+physics::BodyId bodyOf(const RigidBody* body) { return body ? body->handle() : physics::BodyId{}; }
+
+}  // namespace
+
+std::optional<RaycastHit> PhysicsSystem::sphereCast(Vec3 from, Vec3 to, float radius, const RigidBody* ignore) const {
+  const auto hit = world_->sphereCast(from, to, radius, bodyOf(ignore));
+  if (!hit) return std::nullopt;
+  return hitOf(*hit);
+}
+
+bool PhysicsSystem::sphereOverlapsSolid(Vec3 centre, float radius, const RigidBody* ignore) const {
+  return world_->sphereOverlapsSolid(centre, radius, bodyOf(ignore));
+}
+
 std::optional<RaycastHit> PhysicsSystem::raycast(Vec3 from, Vec3 to, bool hitTriggers) const {
   const auto hit = world_->raycast(from, to, hitTriggers);
   if (!hit) return std::nullopt;
+  return hitOf(*hit);
+}
+
+RaycastHit PhysicsSystem::hitOf(const physics::RayHit& hit) const {
   RaycastHit result;
-  result.collider = colliderOf(hit->collider);
+  result.collider = colliderOf(hit.collider);
   result.rigidBody = result.collider ? result.collider->attachedRigidbody() : nullptr;
-  result.point = hit->point;
-  result.normal = hit->normal;
-  result.distance = hit->distance;
+  result.point = hit.point;
+  result.normal = hit.normal;
+  result.distance = hit.distance;
   return result;
 }
 

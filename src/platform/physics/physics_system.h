@@ -61,6 +61,10 @@ class PhysicsSystem : public Subsystem {
   void setGravity(Vec3 gravity) { world_->setGravity(gravity); }
   // Closest solid collider along the segment (triggers when asked).
   std::optional<RaycastHit> raycast(Vec3 from, Vec3 to, bool hitTriggers = false) const;
+  // The first solid collider a ball meets on the way, not counting `ignore`'s
+  // colliders; distance is how far the ball's centre got.
+  std::optional<RaycastHit> sphereCast(Vec3 from, Vec3 to, float radius, const RigidBody* ignore = nullptr) const;
+  bool sphereOverlapsSolid(Vec3 centre, float radius, const RigidBody* ignore = nullptr) const;
 
   // --- kept by the components -------------------------------------------------
   void add(RigidBody& body);
@@ -77,6 +81,7 @@ class PhysicsSystem : public Subsystem {
   Collider* colliderOf(physics::ColliderId id) const;
 
  private:
+  RaycastHit hitOf(const physics::RayHit& hit) const;
   void syncIntoWorld();
   void syncOutOfWorld();
   void deliverContacts();

@@ -47,6 +47,12 @@ class PhysicsWorld {
   // and so is every collider of `ignore`.
   std::optional<RayHit> raycast(glm::vec3 from, glm::vec3 to, bool hitTriggers = false,
                                 BodyId ignore = {}) const;
+  // The first solid collider a ball of `radius` meets moving from `from` to
+  // `to`, skipping every collider of `ignore`; the hit's distance is how far
+  // the ball's centre got. A ball that starts touching something hits it at 0.
+  std::optional<RayHit> sphereCast(glm::vec3 from, glm::vec3 to, float radius, BodyId ignore = {}) const;
+  // Whether a ball of `radius` at `centre` overlaps a solid collider (not one of `ignore`).
+  bool sphereOverlapsSolid(glm::vec3 centre, float radius, BodyId ignore = {}) const;
 
   // --- bodies -------------------------------------------------------------------
   // Throws std::invalid_argument when the definition is unusable.
@@ -120,6 +126,9 @@ class PhysicsWorld {
   // Upright where it is (keeping its heading), resetLift above the ground
   // below it, at rest.
   void resetVehicle(VehicleId vehicle);
+  // The same at `place`: its position over the ground and its heading (any
+  // tilt of `place` is dropped).
+  void resetVehicle(VehicleId vehicle, const Pose& place);
   BodyId vehicleBody(VehicleId vehicle) const;
 
   struct Impl;

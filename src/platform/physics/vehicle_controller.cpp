@@ -26,6 +26,10 @@ void VehicleController::describe(ClassBuilder<VehicleController>& c) {
       .field("maxSteerAngleAtSpeed", &VehicleController::maxSteerAngleAtSpeed)
       .field("steerFadeSpeed", &VehicleController::steerFadeSpeed)
       .field("steerRate", &VehicleController::steerRate)
+      .field("steerEaseTime", &VehicleController::steerEaseTime)
+      .field("steerFullLockSpeed", &VehicleController::steerFullLockSpeed)
+      .field("steerFadeExponent", &VehicleController::steerFadeExponent)
+      .field("steerResponse", &VehicleController::steerResponse)
       .field("tyreGrip", &VehicleController::tyreGrip)
       .field("handbrakeGrip", &VehicleController::handbrakeGrip)
       .field("rollInfluence", &VehicleController::rollInfluence)
@@ -36,6 +40,7 @@ void VehicleController::describe(ClassBuilder<VehicleController>& c) {
       .field("suspensionTravel", &VehicleController::suspensionTravel)
       .field("suspensionMaxForce", &VehicleController::suspensionMaxForce)
       .field("resetLift", &VehicleController::resetLift)
+      .field("startIsResetPoint", &VehicleController::startIsResetPoint)
       .field("wheels", &VehicleController::wheels)
       .property<float>("speed", &VehicleController::forwardSpeed, &VehicleController::ignoreSpeed)
       .method("ResetVehicle", &VehicleController::resetVehicle);
@@ -94,6 +99,10 @@ physics::VehicleDef VehicleController::scalarTuning() const {
   def.steerAngleAtSpeed = glm::radians(maxSteerAngleAtSpeed);
   def.steerFadeSpeed = steerFadeSpeed;
   def.steerRate = steerRate;
+  def.steerEaseTime = steerEaseTime;
+  def.steerFullLockSpeed = steerFullLockSpeed;
+  def.steerFadeExponent = steerFadeExponent;
+  def.steerResponse = steerResponse;
   def.frictionSlip = tyreGrip;
   def.handbrakeSlip = handbrakeGrip;
   def.rollInfluence = rollInfluence;
@@ -123,7 +132,10 @@ void VehicleController::build() {
   system_->add(*this);
 }
 
-void VehicleController::awake() { build(); }
+void VehicleController::awake() {
+  build();
+  if (startIsResetPoint) setResetPoint(gameObject().position(), gameObject().rotation());
+}
 
 void VehicleController::onDisable() {
   // Parked: the brakes hold it once it stands.
@@ -152,9 +164,19 @@ float VehicleController::forwardSpeed() const { return system_ ? system_->world(
 
 void VehicleController::resetVehicle() {
   if (!isBuilt()) return;
-  system_->world().resetVehicle(vehicle_);
+  if (hasResetPoint_) {
+    system_->world().resetVehicle(vehicle_, physics::Pose{resetPosition_, resetRotation_});
+  } else {
+    system_->world().resetVehicle(vehicle_);
+  }
   // The object follows at once, so game code sees the vehicle where it now stands.
   if (RigidBody* body = rigidBody()) body->syncOutOfWorld();
+}
+
+void VehicleController::setResetPoint(const Vec3& position, const Quat& rotation) {
+  hasResetPoint_ = true;
+  resetPosition_ = position;
+  resetRotation_ = rotation;
 }
 
 void VehicleController::setWheelsEnabled(bool enabled) {

@@ -15,11 +15,16 @@
 //   change them at any time), brakeForce and handbrakeForce (N per wheel),
 //   rollingResistance (share of the weight when coasting), holdSpeed (m/s),
 //   maxSteerAngle and maxSteerAngleAtSpeed (degrees, full lock at rest and at
-//   steerFadeSpeed m/s), steerRate (full locks per second), tyreGrip,
+//   steerFadeSpeed m/s), steerRate (full locks per second), steerEaseTime (s to
+//   reach that rate and to slow down again; 0 moves at once), steerFullLockSpeed
+//   (m/s kept at full lock), steerFadeExponent (shape of the narrowing),
+//   steerResponse (exponent of the demand; above 1 small turns are gentler), tyreGrip,
 //   handbrakeGrip (grip factor of the handbrake wheels), rollInfluence (0..1),
 //   suspensionRestLength (m), suspensionStiffness, suspensionDampingCompression,
 //   suspensionDampingRelaxation, suspensionTravel (m), suspensionMaxForce (N),
-//   resetLift (m above the ground after a reset), wheels (list of VehicleWheel;
+//   resetLift (m above the ground after a reset), startIsResetPoint (a reset
+//   before any reset point is given goes back to where the vehicle stood when
+//   it was made, rather than upright where it is), wheels (list of VehicleWheel;
 //   when empty, every VehicleWheel under the object, in hierarchy order).
 // Tuning changes take effect at the next fixed step, except the wheels and
 // suspensionRestLength, which apply when the vehicle is made.
@@ -55,6 +60,10 @@ class VehicleController : public Component {
   float maxSteerAngleAtSpeed = 8.6f;
   float steerFadeSpeed = 18.0f;
   float steerRate = 3.0f;
+  float steerEaseTime = 0.0f;
+  float steerFullLockSpeed = 0.0f;
+  float steerFadeExponent = 1.0f;
+  float steerResponse = 1.0f;
   float tyreGrip = 1.0f;
   float handbrakeGrip = 0.5f;
   float rollInfluence = 0.1f;
@@ -65,6 +74,7 @@ class VehicleController : public Component {
   float suspensionTravel = 0.3f;
   float suspensionMaxForce = 100000.0f;
   float resetLift = 0.3f;
+  bool startIsResetPoint = false;
   std::vector<Ref<VehicleWheel>> wheels;
 
   // Read at every fixed step until changed.
@@ -72,12 +82,18 @@ class VehicleController : public Component {
   physics::VehicleInputs inputs() const;
   // m/s along the vehicle's forward axis; negative rolling backwards.
   float forwardSpeed() const;
-  // Upright where it stands (keeping its heading), just above the ground, at rest.
+  // Upright just above the ground, at rest: at the reset point when there is
+  // one, else where it stands (keeping its heading).
   void resetVehicle();
+  // Where later resets put the vehicle (the game gives the last checkpoint passed).
+  void setResetPoint(const Vec3& position, const Quat& rotation);
+  bool hasResetPoint() const { return hasResetPoint_; }
   // Off: the body rests on its colliders (used while paused).
   void setWheelsEnabled(bool enabled);
   bool wheelsEnabled() const;
   int wheelCount() const;
+  // The wheels in order: `wheels`, or when empty every VehicleWheel under the object.
+  std::vector<VehicleWheel*> wheelComponents() const;
   physics::WheelState wheelState(int wheel) const;
   bool isDriven() const { return isActiveAndEnabled(); }
   bool isBuilt() const;
@@ -97,13 +113,15 @@ class VehicleController : public Component {
  private:
   void build();
   physics::VehicleDef scalarTuning() const;  // all but the wheels
-  std::vector<VehicleWheel*> wheelComponents() const;
   void ignoreSpeed(float) {}  // "speed" is read only
 
   PhysicsSystem* system_ = nullptr;
   physics::VehicleId vehicle_;
   std::vector<Ref<VehicleWheel>> built_;  // the wheels of vehicle_, in order
   physics::VehicleDef applied_;
+  bool hasResetPoint_ = false;
+  Vec3 resetPosition_{0.0f};
+  Quat resetRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace busline

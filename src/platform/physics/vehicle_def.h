@@ -50,6 +50,11 @@ struct VehicleDef {
   float steerAngleAtSpeed = 0.15f;   // rad, full lock at steerFadeSpeed and above
   float steerFadeSpeed = 18.0f;      // m/s
   float steerRate = 3.0f;            // 1/s: share of full lock the steering moves per second
+  // How a heavy vehicle's steering is made calm; the defaults leave it quick and linear.
+  float steerEaseTime = 0.0f;        // s the steering takes to reach steerRate and to slow to a stop; 0: no easing
+  float steerFullLockSpeed = 0.0f;   // m/s up to which full lock is steerAngleAtRest
+  float steerFadeExponent = 1.0f;    // shape of the fade above that: 1 linear, more keeps lock longer at first
+  float steerResponse = 1.0f;        // exponent of the demand: more makes small turns of the wheel gentler
 
   float frictionSlip = 1.0f;         // tyre grip (about the friction coefficient)
   float handbrakeSlip = 0.5f;        // grip factor of handbrake wheels at full handbrake

@@ -18,6 +18,7 @@ void VehicleManager::describe(ClassBuilder<VehicleManager>& c) {
   c.field("vehicles", &VehicleManager::vehicles)
       .field("defaultVehicle", &VehicleManager::defaultVehicle)
       .field("followCamera", &VehicleManager::followCamera)
+      .field("choiceKey", &VehicleManager::choiceKey)
       .method("SelectVehicle", &VehicleManager::SelectVehicle);
 }
 
@@ -80,7 +81,7 @@ void VehicleManager::SelectVehicle(int index) {
 
 void VehicleManager::start() {
   fillFromGroup();
-  SelectVehicle(store().getInt(kChoiceKey, 1) - 1);
+  SelectVehicle(choiceKey.empty() ? defaultVehicle : store().getInt(choiceKey, 1) - 1);
 }
 
 }  // namespace busline

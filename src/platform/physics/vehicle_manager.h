@@ -10,8 +10,11 @@
 // follow camera at it.
 //
 // Fields: vehicles (the list, filled at start), defaultVehicle (the chosen
-// index), followCamera (when unset, the first FollowCamera of the scene).
+// index), followCamera (when unset, the first FollowCamera of the scene),
+// choiceKey (the store key holding the 1-based choice; empty: drive
+// defaultVehicle as the scene or another script set it before start).
 
+#include <string>
 #include <vector>
 
 #include "platform/component.h"
@@ -33,6 +36,7 @@ class VehicleManager : public Component {
   std::vector<Ref<VehicleController>> vehicles;
   int defaultVehicle = 0;
   Ref<FollowCamera> followCamera;
+  std::string choiceKey = kChoiceKey;
 
   // The vehicle chosen at start, or nullptr.
   VehicleController* currentVehicle() const;

@@ -50,6 +50,7 @@ class GlBackend final : public GpuBackend {
   TextureId createTexture(const Image& image, TextureUse use) override;
   void destroyTexture(TextureId texture) override;
   void beginFrame(glm::ivec2 framebufferSize, glm::vec4 background) override;
+  void setShadowMapSize(int texels) override;
   void beginShadowPass(const glm::mat4& lightViewProjection) override;
   void drawShadowCasters(MeshId mesh, std::span<const MeshInstance> instances) override;
   void beginCameraPass(const CameraPass& pass) override;
@@ -74,6 +75,7 @@ class GlBackend final : public GpuBackend {
   GLuint skyVao_ = 0;  // no attributes: the sky's corners come from gl_VertexID
   GLuint instanceBuffer_ = 0;
   GLuint shadowFramebuffer_ = 0, shadowMap_ = 0;
+  int shadowMapSize_ = kShadowMapSize;
   GLuint spriteVao_ = 0, spriteCorners_ = 0, spriteInstances_ = 0;
   GLuint overlayVao_ = 0, overlayBuffer_ = 0;
   GLuint whiteTexture_ = 0;
@@ -127,10 +129,18 @@ GlBackend::~GlBackend() {
   for (GLuint program : {meshProgram_, shadowProgram_, spriteProgram_, overlayProgram_, skyProgram_}) glDeleteProgram(program);
 }
 
+void GlBackend::setShadowMapSize(int texels) {
+  if (texels == shadowMapSize_ || texels <= 0) return;
+  shadowMapSize_ = texels;
+  glBindTexture(GL_TEXTURE_2D, shadowMap_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowMapSize_, shadowMapSize_, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 void GlBackend::buildShadowMap() {
   glGenTextures(1, &shadowMap_);
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowMapSize_, shadowMapSize_, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -271,7 +281,7 @@ void GlBackend::beginFrame(glm::ivec2 framebufferSize, glm::vec4 background) {
 
 void GlBackend::beginShadowPass(const glm::mat4& lightViewProjection) {
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glViewport(0, 0, shadowMapSize_, shadowMapSize_);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);

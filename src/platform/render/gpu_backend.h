@@ -76,6 +76,8 @@ class GpuBackend {
   // Clears the whole frame to `background` (what shows where no camera draws).
   virtual void beginFrame(glm::ivec2 framebufferSize, glm::vec4 background) = 0;
 
+  // Texels along each side of the shadow map (kShadowMapSize until set).
+  virtual void setShadowMapSize(int /*texels*/) {}
   virtual void beginShadowPass(const glm::mat4& lightViewProjection) = 0;
   virtual void drawShadowCasters(MeshId mesh, std::span<const MeshInstance> instances) = 0;
 

@@ -6,10 +6,20 @@
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/render/camera_math.h"
+#include "platform/render/render_module.h"
+#include "platform/render/render_system.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 
 namespace busline {
+
+void MeshRenderer::onEnable() {
+  if (RenderSystem* system = renderSystem(engine())) system->meshGrid().add(*this);
+}
+
+void MeshRenderer::onDisable() {
+  if (RenderSystem* system = renderSystem(engine())) system->meshGrid().remove(*this);
+}
 
 void MeshRenderer::describe(ClassBuilder<MeshRenderer>& c) {
   c.field("mesh", &MeshRenderer::mesh)

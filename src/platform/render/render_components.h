@@ -18,6 +18,7 @@
 //
 // Each draws only while enabled and its object is active in the hierarchy.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,7 +51,7 @@ class MeshRenderer : public Component {
   // The mesh id the renderer last drew this with; 0 until drawn or when the
   // data is wrong. Cached per renderer; rebuilt when the fields change.
   struct Resolved {
-    const void* renderer = nullptr;
+    std::uint64_t renderer = 0;  // the serial of the renderer it was made for
     std::string mesh;
     Vec3 size{0.0f};
     std::vector<Vec3> vertices;  // the custom data the mesh was built from
@@ -62,8 +63,25 @@ class MeshRenderer : public Component {
   };
   Resolved& resolved() { return resolved_; }
 
+  // Where the render system's grid keeps it while it is shown.
+  struct GridPlace {
+    std::int64_t cell = 0;
+    bool large = false;
+    int slot = -1;            // in its cell's list (or the large ones); -1 when not kept
+    std::uint64_t seen = 0;   // the walk that last drew it, so two cameras draw it once
+    // Its object's world matrix and largest axis scale, kept until it or a parent moves.
+    bool worldKnown = false;
+    Mat4 world{1.0f};
+    float stretch = 1.0f;
+  };
+  GridPlace& gridPlace() { return gridPlace_; }
+
+  void onEnable() override;
+  void onDisable() override;
+
  private:
   Resolved resolved_;
+  GridPlace gridPlace_;
 };
 
 enum class CameraClear { Sky, SolidColor, DepthOnly, Nothing };

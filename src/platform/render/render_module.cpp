@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/registry.h"
+#include "platform/store.h"
 #include "platform/render/render_components.h"
 #include "platform/render/render_system.h"
 #include "platform/window/window.h"
@@ -25,9 +26,13 @@ void registerClassesOnce() {
 
 // A window and the GL backend, or nothing (and the reason logged): the game
 // then keeps running on the null backend.
-std::unique_ptr<RenderSystem> openDrawingSystem(bool offscreen) {
+// The window opens with the multisampling of the stored quality; without one,
+// with none, until the render system has seen what the machine is.
+std::unique_ptr<RenderSystem> openDrawingSystem(bool offscreen, Store& store) {
   window::WindowSettings settings;
   settings.offscreen = offscreen;
+  const int stored = store.getInt(render::kGraphicsQualityKey, -1);
+  settings.multisamples = stored < 0 ? 0 : render::qualitySettings(render::graphicsQualityFromInt(stored)).multisamples;
   settings.vsync = !offscreen;
   std::string error;
   auto window = window::Window::open(settings, &error);
@@ -48,7 +53,7 @@ std::unique_ptr<RenderSystem> openDrawingSystem(bool offscreen) {
 void installRender(Engine& engine, const ModuleOptions& options) {
   registerClassesOnce();
   std::unique_ptr<RenderSystem> system;
-  if (!options.headless || options.renderOffscreen) system = openDrawingSystem(options.headless);
+  if (!options.headless || options.renderOffscreen) system = openDrawingSystem(options.headless, engine.store());
   if (!system) {
     system = std::make_unique<RenderSystem>(nullptr, std::make_unique<render::Renderer>(render::makeNullBackend()));
     system->setDrawsFrames(options.countHeadlessFrames);

@@ -1,5 +1,8 @@
 #include "platform/render/render_system.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <spdlog/spdlog.h>
 
@@ -9,6 +12,7 @@
 #include "platform/render/overlay_drawer.h"
 #include "platform/render/render_components.h"
 #include "platform/scene.h"
+#include "platform/store.h"
 #include "platform/window/window.h"
 
 namespace busline {
@@ -19,11 +23,11 @@ namespace {
 void resolveMesh(render::Renderer& renderer, MeshRenderer& component) {
   MeshRenderer::Resolved& r = component.resolved();
   const bool custom = component.mesh == "custom";
-  const bool same = r.renderer == &renderer && r.mesh == component.mesh && r.size == component.size &&
+  const bool same = r.renderer == renderer.serial() && r.mesh == component.mesh && r.size == component.size &&
                     (!custom || (r.vertices == component.vertices && r.triangles == component.triangles));
   if (!same) {
-    if (r.renderer == &renderer && r.mesh == "custom") renderer.destroyMesh(r.id);
-    r.renderer = &renderer;
+    if (r.renderer == renderer.serial() && r.mesh == "custom") renderer.destroyMesh(r.id);
+    r.renderer = renderer.serial();
     r.mesh = component.mesh;
     r.size = component.size;
     r.vertices = custom ? component.vertices : std::vector<Vec3>{};
@@ -70,20 +74,71 @@ glm::ivec2 RenderSystem::framebufferSize() const { return window_ ? window_->dra
 
 void RenderSystem::sceneLoaded(Engine&, Scene&) { environmentOf_ = nullptr; }
 
-void RenderSystem::drawMeshes(Scene& scene) {
-  for (MeshRenderer* component : scene.findObjectsOfType<MeshRenderer>()) {
-    if (!component->enabled()) continue;
-    resolveMesh(*renderer_, *component);
-    const MeshRenderer::Resolved& r = component->resolved();
-    if (!r.id) continue;
-    render::Material material;
-    material.colour = component->color;
-    material.texture = r.textureId;
-    material.tiling = component->tiling;
-    material.unlit = component->unlit;
-    material.castsShadow = component->castShadows;
-    renderer_->drawMesh(r.id, material, glm::scale(component->gameObject().worldMatrix(), r.scale));
+// A renderer whose object or a parent moved may now lie in another cell.
+void RenderSystem::followMoves(const Scene& scene) {
+  const ClassInfo* meshClass = registeredClass<MeshRenderer>();
+  std::vector<GameObject*> stack;
+  for (const Ref<GameObject>& ref : scene.movedObjects()) {
+    GameObject* moved = ref.get();
+    if (!moved || !moved->activeInHierarchy()) continue;
+    stack.push_back(moved);
+    while (!stack.empty()) {
+      GameObject* o = stack.back();
+      stack.pop_back();
+      for (const auto& c : o->components()) {
+        if (c->classInfo() != meshClass) continue;
+        auto& mesh = *static_cast<MeshRenderer*>(c.get());
+        mesh.gridPlace().worldKnown = false;
+        meshGrid_.place(mesh);
+      }
+      for (size_t i = 0; i < o->childCount(); ++i) {
+        if (o->child(i)->activeSelf()) stack.push_back(o->child(i));
+      }
+    }
   }
+}
+
+// Draws it unless all of it lies farther than `reach` metres from `eye`.
+bool RenderSystem::drawMesh(MeshRenderer& component, Vec3 eye, float reach) {
+  MeshRenderer::GridPlace& place = component.gridPlace();
+  if (!place.worldKnown) {
+    place.world = component.gameObject().worldMatrix();
+    // The largest scale of its axes: its size times this bounds how far it reaches.
+    const Mat4& m = place.world;
+    place.stretch = std::sqrt(std::max({glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])),
+                                        glm::dot(Vec3(m[2]), Vec3(m[2]))}));
+    place.worldKnown = true;
+  }
+  const Mat4& world = place.world;
+  const float farthest = reach + 0.5f * glm::length(component.size) * place.stretch;
+  const Vec3 away = Vec3(world[3]) - eye;
+  if (glm::dot(away, away) > farthest * farthest) return false;
+  resolveMesh(*renderer_, component);
+  const MeshRenderer::Resolved& r = component.resolved();
+  if (!r.id) return true;
+  render::Material material;
+  material.colour = component.color;
+  material.texture = r.textureId;
+  material.tiling = component.tiling;
+  material.unlit = component.unlit;
+  material.castsShadow = component.castShadows;
+  renderer_->drawMesh(r.id, material, glm::scale(world, r.scale));
+  return true;
+}
+
+// Only the shown renderers near a camera, from the grid: hidden parts of the
+// level and city blocks out of reach cost nothing here.
+void RenderSystem::drawMeshes(Scene& scene) {
+  followMoves(scene);
+  const std::uint64_t walk = ++walk_;
+  scene.forEachEnabled<Camera>([&](Camera& camera) {
+    const float reach = std::min(camera.farClip, drawDistance_);
+    const Vec3 eye = camera.gameObject().position();
+    meshGrid_.forEachNear(eye, reach, [&](MeshRenderer& component) {
+      if (component.gridPlace().seen == walk) return;
+      if (drawMesh(component, eye, reach)) component.gridPlace().seen = walk;
+    });
+  });
 }
 
 void RenderSystem::drawEffects(Scene& scene, const render::DirectionalLight& sun) {
@@ -129,13 +184,58 @@ void RenderSystem::drawFrame(Engine& engine) {
   renderer_->endFrame();
 }
 
+void RenderSystem::followQuality(Engine& engine) {
+  const int stored = engine.store().getInt(render::kGraphicsQualityKey, -1);
+  if (!machineDefault_) {
+    const bool software = window_ && render::isSoftwareRenderer(window_->rendererName());
+    machineDefault_ = render::defaultGraphicsQuality(std::nullopt, software);
+  }
+  const render::GraphicsQuality wanted = stored < 0 ? *machineDefault_ : render::graphicsQualityFromInt(stored);
+  if (quality_ != wanted) applyQuality(wanted);
+}
+
+void RenderSystem::applyQuality(render::GraphicsQuality quality) {
+  const render::QualitySettings settings = render::qualitySettings(quality);
+  quality_ = quality;
+  drawDistance_ = settings.drawDistance;
+  // Offscreen frames (screenshots) stay exact: no multisampling there.
+  if (window_ && !window_->offscreen() && window_->settings().multisamples != settings.multisamples)
+    reopenWindow(settings.multisamples);
+  renderer_->setShadowMapSize(settings.shadowMapSize);
+}
+
+// A window's multisampling is fixed when it opens: open it again, with a new
+// renderer (meshes and textures are made again on the next frame).
+void RenderSystem::reopenWindow(int multisamples) {
+  window::WindowSettings settings = window_->settings();
+  settings.multisamples = multisamples;
+  settings.size = window_->size();
+  settings.fullscreen = window_->fullscreen();
+  const std::string textures = renderer_->textureFolder();
+  window_->makeCurrent();
+  renderer_.reset();
+  window_.reset();
+  std::string error;
+  window_ = window::Window::open(settings, &error);
+  std::unique_ptr<render::GpuBackend> backend = window_ ? render::makeGlBackend(&error) : nullptr;
+  if (!backend) {
+    spdlog::error("render: {} after a change of multisampling; nothing will be drawn", error);
+    window_.reset();
+    backend = render::makeNullBackend();
+  }
+  renderer_ = std::make_unique<render::Renderer>(std::move(backend));
+  renderer_->setTextureFolder(textures);
+}
+
 void RenderSystem::render(Engine& engine) {
+  followQuality(engine);
   if (drawsFrames_) drawFrame(engine);
 }
 
 std::string RenderSystem::screenshot(Engine& engine, const std::filesystem::path& file) {
   if (!renderer_->drawsPixels())
     return "this run draws no pixels (headless without offscreen rendering, or the window could not open)";
+  followQuality(engine);
   drawFrame(engine);
   renderer_->finishGpu();
   const render::Image image = renderer_->readPixels();

@@ -11,8 +11,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/render/graphics_quality.h"
+#include "platform/render/mesh_grid.h"
 #include "platform/render/render_types.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_environment.h"
@@ -23,6 +26,8 @@ class Window;
 }
 
 namespace busline {
+
+class MeshRenderer;
 
 class RenderSystem final : public Subsystem {
  public:
@@ -44,12 +49,28 @@ class RenderSystem final : public Subsystem {
   // Screenshots still draw.
   void setDrawsFrames(bool draws) { drawsFrames_ = draws; }
 
+  // The shown mesh renderers by place; MeshRenderer keeps itself in it.
+  render::MeshGrid& meshGrid() { return meshGrid_; }
+  // Metres from each camera beyond which meshes are not drawn (the camera's
+  // far clip still applies); the graphics quality sets it.
+  void setDrawDistance(float metres) { drawDistance_ = metres; }
+  float drawDistance() const { return drawDistance_; }
+
+  // The graphics quality in force: the store's "GraphicsQuality", or the
+  // machine's default while it is unset; followed every frame, applied at once.
+  std::optional<render::GraphicsQuality> quality() const { return quality_; }
+
   // Draws the scene as it is now and writes the picture. "" or what went wrong.
   std::string screenshot(Engine& engine, const std::filesystem::path& file);
 
  private:
   glm::ivec2 framebufferSize() const;
   void drawFrame(Engine& engine);
+  void followQuality(Engine& engine);
+  void applyQuality(render::GraphicsQuality quality);
+  void reopenWindow(int multisamples);
+  void followMoves(const Scene& scene);
+  bool drawMesh(MeshRenderer& component, Vec3 eye, float reach);
   void drawMeshes(Scene& scene);
   void drawEffects(Scene& scene, const render::DirectionalLight& sun);
 
@@ -58,6 +79,11 @@ class RenderSystem final : public Subsystem {
   render::SceneEnvironment environment_;
   const Scene* environmentOf_ = nullptr;
   bool drawsFrames_ = true;
+  render::MeshGrid meshGrid_;
+  float drawDistance_ = 1.0e9f;
+  std::uint64_t walk_ = 0;
+  std::optional<render::GraphicsQuality> quality_;
+  std::optional<render::GraphicsQuality> machineDefault_;  // counts mesh walks, to draw each renderer once per walk
 };
 
 }  // namespace busline

@@ -2,6 +2,7 @@
 #include "platform/render/renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 
@@ -33,8 +34,18 @@ float largestScale(const glm::mat4& m) {
 
 }  // namespace
 
+namespace {
+std::atomic<std::uint64_t> gRenderers{0};
+}
+
 Renderer::Renderer(std::unique_ptr<GpuBackend> backend, std::string fontPath)
-    : backend_(std::move(backend)), texts_(*backend_, std::move(fontPath)) {}
+    : backend_(std::move(backend)), serial_(++gRenderers), texts_(*backend_, std::move(fontPath)) {}
+
+void Renderer::setShadowMapSize(int texels) {
+  if (texels <= 0) return;
+  shadowMapSize_ = texels;
+  backend_->setShadowMapSize(texels);
+}
 
 Renderer::~Renderer() = default;
 

@@ -63,6 +63,11 @@ class Renderer final : public UiPainter {
   Renderer& operator=(const Renderer&) = delete;
 
   bool drawsPixels() const { return backend_->drawsPixels(); }
+  // Tells renderers apart for caches kept elsewhere, even one made where an old one was.
+  std::uint64_t serial() const { return serial_; }
+  // Texels along each side of the sun's shadow map.
+  void setShadowMapSize(int texels);
+  int shadowMapSize() const { return shadowMapSize_; }
 
   // --- resources -------------------------------------------------------------
   // A shape of `size` metres (see mesh_data.h). Capsules are built per
@@ -76,6 +81,7 @@ class Renderer final : public UiPainter {
 
   // Pictures by name: built-in ones first, then <folder>/<name>.png.
   void setTextureFolder(std::string folder) { textureFolder_ = std::move(folder); }
+  const std::string& textureFolder() const { return textureFolder_; }
   TextureId texture(std::string_view name) override;
   TextureId createTexture(const Image& image, TextureUse use);
 
@@ -173,6 +179,8 @@ class Renderer final : public UiPainter {
   void countDraw(std::int64_t triangles, int* passCounter);
 
   std::unique_ptr<GpuBackend> backend_;
+  std::uint64_t serial_;
+  int shadowMapSize_ = kShadowMapSize;
   TextCache texts_;
   std::string textureFolder_ = "assets/textures";
   std::unordered_map<MeshId, MeshInfo> meshInfo_;

@@ -17,14 +17,14 @@ glm::vec3 cameraEye(const CameraView& c) { return glm::vec3(c.world[3]); }
 
 // The sun's box: centred ahead of the camera, snapped to whole shadow-map
 // texels so that shadow edges do not crawl as the camera moves.
-glm::mat4 sunViewProjection(const DirectionalLight& sun, const CameraView& focus) {
+glm::mat4 sunViewProjection(const DirectionalLight& sun, const CameraView& focus, int shadowMapSize) {
   constexpr float kDepthReach = 300.0f;  // metres before and behind the centre along the sun
   const float radius = sun.shadowDistance * 0.6f;
   const glm::vec3 centre = cameraEye(focus) + cameraForward(focus) * (sun.shadowDistance * 0.4f);
   const glm::vec3 direction = glm::normalize(sun.direction);
   const glm::mat4 rotation = lookAlong(glm::vec3(0.0f), direction, glm::vec3(0.0f, 1.0f, 0.0f));
   glm::vec3 local = glm::vec3(rotation * glm::vec4(centre, 1.0f));
-  const float texel = 2.0f * radius / static_cast<float>(kShadowMapSize);
+  const float texel = 2.0f * radius / static_cast<float>(shadowMapSize);
   local.x = std::floor(local.x / texel) * texel;
   local.y = std::floor(local.y / texel) * texel;
   const glm::mat4 box = glm::orthoLH_NO(local.x - radius, local.x + radius, local.y - radius, local.y + radius,
@@ -49,7 +49,7 @@ glm::ivec4 Renderer::viewportPixels(const CameraView& camera) const {
 }
 
 void Renderer::drawShadowPass(const CameraView& focus) {
-  shadowViewProjection_ = sunViewProjection(sun_, focus);
+  shadowViewProjection_ = sunViewProjection(sun_, focus, shadowMapSize_);
   const Frustum light = frustumOf(shadowViewProjection_);
   std::vector<std::size_t> casters;
   for (std::size_t i = 0; i < meshes_.size(); ++i)

@@ -13,13 +13,9 @@ namespace {
 
 std::vector<Canvas*> rootCanvases(const Scene& scene) {
   std::vector<Canvas*> canvases;
-  scene.forEachObject(
-      [&](GameObject& o) {
-        Canvas* c = o.getComponent<Canvas>();
-        if (c && c->isActiveAndEnabled() && canvasOf(o) == c) canvases.push_back(c);
-        return true;
-      },
-      false);
+  for (Canvas* c : scene.findObjectsOfType<Canvas>()) {
+    if (c->isActiveAndEnabled() && canvasOf(c->gameObject()) == c) canvases.push_back(c);
+  }
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return canvases;
@@ -27,9 +23,7 @@ std::vector<Canvas*> rootCanvases(const Scene& scene) {
 
 std::unordered_set<const GameObject*> viewports(const Scene& scene) {
   std::unordered_set<const GameObject*> found;
-  for (ScrollView* s : scene.findObjectsOfType<ScrollView>()) {
-    if (s->isActiveAndEnabled()) found.insert(&s->viewportObject());
-  }
+  scene.forEachEnabled<ScrollView>([&](ScrollView& s) { found.insert(&s.viewportObject()); });
   return found;
 }
 

@@ -75,6 +75,8 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
   w->vsyncActive_ = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!settings.vsync) SDL_GL_SetSwapInterval(0);
   if (samples > 0) glEnable(GL_MULTISAMPLE);
+  w->settings_ = settings;
+  w->multisamples_ = samples;
   gCurrent = w.get();
   spdlog::info("window: {} on {} ({}), {}x{} pixels{}{}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                reinterpret_cast<const char*>(glGetString(GL_RENDERER)), SDL_GetCurrentVideoDriver(), w->drawableSize().x,
@@ -87,6 +89,12 @@ Window::~Window() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string Window::rendererName() const {
+  makeCurrent();
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name ? name : "";
 }
 
 void Window::makeCurrent() const { SDL_GL_MakeCurrent(window_, context_); }

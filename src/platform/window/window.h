@@ -42,6 +42,12 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   bool offscreen() const { return offscreen_; }
+  // What it was opened with, as asked.
+  const WindowSettings& settings() const { return settings_; }
+  // Samples a pixel as granted: 0 offscreen, or when the driver refused them.
+  int multisamples() const { return multisamples_; }
+  // GL_RENDERER of its context: "llvmpipe (LLVM 15.0.6, 256 bits)" on Mesa's CPU renderer.
+  std::string rendererName() const;
   glm::ivec2 size() const;
   glm::ivec2 drawableSize() const;
   bool fullscreen() const;
@@ -69,6 +75,8 @@ class Window {
   Window() = default;
   void waitForFrameSlot(double maxFramesPerSecond);
 
+  WindowSettings settings_;
+  int multisamples_ = 0;
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool offscreen_ = false;

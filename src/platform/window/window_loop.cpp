@@ -25,6 +25,26 @@ void keepScreenAwake(Engine& engine) {
     SDL_EnableScreenSaver();
 }
 
+// Frames a second over the run, leaving out the first frames (the window
+// settling, first meshes and textures made); logged when the window closes.
+class FrameRate {
+ public:
+  void frameShown() {
+    if (++shown_ == kSettlingFrames) from_ = std::chrono::steady_clock::now();
+  }
+  void report() const {
+    if (shown_ <= kSettlingFrames) return;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - from_).count();
+    spdlog::info("window: {:.1f} frames a second over {} frames", static_cast<double>(shown_ - kSettlingFrames) / seconds,
+                 shown_ - kSettlingFrames);
+  }
+
+ private:
+  static constexpr long kSettlingFrames = 30;
+  long shown_ = 0;
+  std::chrono::steady_clock::time_point from_;
+};
+
 }  // namespace
 
 int runWindowLoop(Engine& engine, std::optional<long> frames) {
@@ -38,6 +58,7 @@ int runWindowLoop(Engine& engine, std::optional<long> frames) {
   });
   window::InputFeed feed;
   auto last = std::chrono::steady_clock::now();
+  FrameRate rate;
   for (long frame = 0; !frames || frame < *frames; ++frame) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -50,8 +71,13 @@ int runWindowLoop(Engine& engine, std::optional<long> frames) {
     last = now;
     keepScreenAwake(engine);
     engine.runFrame(seconds);
+    // The frame may have opened the window again (a change of multisampling).
+    window = window::Window::current();
+    if (!window) break;
     window->present(60.0);
+    rate.frameShown();
   }
+  rate.report();
   return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,12 +93,91 @@ TEST(Drive, SteeringNarrowsWithSpeedAndTurnsOnlySteeredWheels) {
 TEST(Drive, SteeringFollowsTheDemandAtItsRate) {
   VehicleDef def;
   def.steerRate = 2.0f;
-  float steering = 0.0f;
+  SteeringState steering;
   steering = nextSteering(def, steering, 1.0f, 0.1f);
-  EXPECT_FLOAT_EQ(steering, 0.2f);
+  EXPECT_FLOAT_EQ(steering.value, 0.2f);
   for (int i = 0; i < 10; ++i) steering = nextSteering(def, steering, 5.0f, 0.1f);
-  EXPECT_FLOAT_EQ(steering, 1.0f) << "stops at the clamped demand";
-  EXPECT_FLOAT_EQ(nextSteering(def, 0.1f, 0.0f, 0.5f), 0.0f);
+  EXPECT_FLOAT_EQ(steering.value, 1.0f) << "stops at the clamped demand";
+  EXPECT_FLOAT_EQ(nextSteering(def, SteeringState{0.1f, 0.0f}, 0.0f, 0.5f).value, 0.0f);
+}
+
+// With an ease time the steering speeds up to its rate, slows down before the
+// demand and stops on it: no jerk at either end, no overshoot.
+TEST(Drive, EasedSteeringSpeedsUpAndSlowsDownWithoutOvershoot) {
+  VehicleDef def;
+  def.steerRate = 2.0f;
+  def.steerEaseTime = 0.25f;  // 8 per second squared
+  const float dt = 0.02f;
+  SteeringState s = nextSteering(def, SteeringState{}, 1.0f, dt);
+  EXPECT_NEAR(s.value, 8.0f * dt * dt, 1e-6f) << "the first step starts slowly";
+  float fastest = 0.0f;
+  float last = s.value;
+  int steps = 1;
+  while (s.value < 1.0f && steps < 200) {
+    s = nextSteering(def, s, 1.0f, dt);
+    fastest = std::max(fastest, (s.value - last) / dt);
+    EXPECT_LE(s.value, 1.0f) << "never past the demand";
+    last = s.value;
+    ++steps;
+  }
+  EXPECT_FLOAT_EQ(s.value, 1.0f);
+  EXPECT_FLOAT_EQ(s.rate, 0.0f) << "at rest on the demand";
+  EXPECT_NEAR(fastest, 2.0f, 0.05f) << "cruises at the steering rate";
+  // From 0 to 1 at most 2/s with 0.25 s of speeding up and of slowing down: 0.75 s.
+  EXPECT_NEAR(steps * dt, 0.75f, 0.1f);
+  // Back to the centre the same way, mirrored.
+  SteeringState back = nextSteering(def, s, 0.0f, dt);
+  EXPECT_NEAR(back.value, 1.0f - 8.0f * dt * dt, 1e-6f);
+  for (int i = 0; i < 100; ++i) back = nextSteering(def, back, 0.0f, dt);
+  EXPECT_FLOAT_EQ(back.value, 0.0f);
+}
+
+TEST(Drive, EasedSteeringTurningBackMidwaySlowsBeforeReversing) {
+  VehicleDef def;
+  def.steerRate = 2.0f;
+  def.steerEaseTime = 0.25f;
+  SteeringState s;
+  for (int i = 0; i < 20; ++i) s = nextSteering(def, s, 1.0f, 0.02f);
+  ASSERT_GT(s.rate, 1.0f);
+  const SteeringState next = nextSteering(def, s, -1.0f, 0.02f);
+  EXPECT_GT(next.value, s.value) << "still moving right for a moment";
+  EXPECT_LT(next.rate, s.rate);
+}
+
+struct ResponseCase {
+  float response;
+  float steering;
+  float share;
+};
+
+TEST(Drive, SteerResponseShapesSmallDemandsAndKeepsFullLock) {
+  const ResponseCase cases[] = {
+      {1.0f, 0.45f, 0.45f}, {1.0f, -1.0f, -1.0f},  // linear, as before
+      {2.0f, 0.5f, 0.25f},  {2.0f, -0.5f, -0.25f}, {2.0f, 1.0f, 1.0f}, {2.0f, 0.0f, 0.0f},
+      {2.0f, 3.0f, 1.0f},   // clamped first
+  };
+  for (const ResponseCase& c : cases) {
+    VehicleDef def;
+    def.steerResponse = c.response;
+    EXPECT_FLOAT_EQ(steerShare(def, c.steering), c.share) << c.response << " " << c.steering;
+  }
+}
+
+struct LimitCase {
+  float speed;
+  float limit;
+};
+
+// Full lock held up to a crawl, then narrowing along a curve.
+TEST(Drive, SteeringKeepsFullLockAtACrawlThenNarrowsAlongItsCurve) {
+  VehicleDef def;
+  def.steerAngleAtRest = 0.6f;
+  def.steerAngleAtSpeed = 0.1f;
+  def.steerFullLockSpeed = 2.0f;
+  def.steerFadeSpeed = 12.0f;
+  def.steerFadeExponent = 2.0f;
+  const LimitCase cases[] = {{0.0f, 0.6f}, {-2.0f, 0.6f}, {7.0f, 0.1f + 0.5f * 0.25f}, {12.0f, 0.1f}, {30.0f, 0.1f}};
+  for (const LimitCase& c : cases) EXPECT_NEAR(steerLimit(def, c.speed), c.limit, 1e-6f) << c.speed;
 }
 
 }  // namespace

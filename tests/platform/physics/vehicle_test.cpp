@@ -146,6 +146,22 @@ TEST_F(Vehicle, ResetPutsItUprightAtRestKeepingItsHeading) {
   EXPECT_NEAR(upAxis().y, 1.0f, 1e-3f);
 }
 
+TEST_F(Vehicle, ResetToAPlacePutsItThereUprightFacingItsHeading) {
+  world.setPose(bus.body, Pose{{3.0f, 2.0f, 3.0f}, glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f))});
+  drive(VehicleInputs{1.0f, 1.0f, 0.0f, 0.0f}, 30);
+  // A place tilted a little and high above the road: only its heading counts.
+  const glm::quat yaw = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+  const glm::quat tilt = glm::angleAxis(glm::radians(10.0f), glm::vec3(0.0f, 0.0f, 1.0f));
+  world.resetVehicle(bus.vehicle, Pose{{20.0f, 4.0f, -6.0f}, yaw * tilt});
+  EXPECT_NEAR(world.pose(bus.body).position.x, 20.0f, 1e-4f);
+  EXPECT_NEAR(world.pose(bus.body).position.z, -6.0f, 1e-4f);
+  EXPECT_NEAR(world.pose(bus.body).position.y, 0.3f, 1e-3f) << "on the road, not where the place hangs";
+  EXPECT_NEAR(heading().x, -1.0f, 1e-4f) << "facing -x";
+  EXPECT_NEAR(upAxis().y, 1.0f, 1e-4f);
+  drive(VehicleInputs{0.0f, 1.0f, 0.0f, 0.0f}, 100);
+  EXPECT_LT(world.pose(bus.body).position.x, 19.0f) << "drives off towards -x";
+}
+
 TEST_F(WorldFixture, VehicleTuningIsChecked) {
   const BodyId body = box(glm::vec3(0.0f));
   EXPECT_THROW(world.createVehicle(body, VehicleDef{}), std::invalid_argument) << "no wheels";

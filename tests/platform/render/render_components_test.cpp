@@ -55,6 +55,33 @@ TEST_F(RenderComponents, MeshRenderersDrawOnlyWhileEnabledAndShown) {
   EXPECT_EQ(frame().meshInstances, 2);
 }
 
+TEST_F(RenderComponents, OnlyMeshRenderersNearACameraAreGatheredAndTheyFollowTheirMoves) {
+  GameObject* holder = engine.scene().createObject("Far");
+  holder->setPosition({0, 0, 5000});
+  GameObject* child = engine.scene().createObject("Box", holder);
+  MeshRenderer* far = child->addComponent<MeshRenderer>();
+  far->size = {4, 4, 4};
+  const render::FrameStats& away = frame();
+  EXPECT_EQ(away.meshInstances + away.culledInstances, 0) << "five kilometres off: not even handed to the renderer";
+  holder->setPosition({0, 0, 0});
+  child->setLocalPosition({0, 0, 10});
+  EXPECT_EQ(frame().meshInstances, 1) << "moved with its parent into view";
+  camera->setPosition({0, 0, -6000});
+  const render::FrameStats& left = frame();
+  EXPECT_EQ(left.meshInstances + left.culledInstances, 0) << "the camera went away";
+  camera->setPosition({0, 0, 0});
+  system->setDrawDistance(12.0f);
+  const render::FrameStats& near = frame();
+  EXPECT_EQ(near.meshInstances + near.culledInstances, 1) << "10 m away, within the draw distance";
+  child->setLocalPosition({0, 0, 900});
+  const render::FrameStats& beyond = frame();
+  EXPECT_EQ(beyond.meshInstances + beyond.culledInstances, 0) << "beyond the draw distance";
+  far->size = {2000, 1, 2000};
+  far->setEnabled(false);
+  far->setEnabled(true);  // placed again as a large one: the ground reaches every camera
+  EXPECT_EQ(frame().meshInstances, 1);
+}
+
 TEST_F(RenderComponents, ACameraRendersWhileItsObjectIsShown) {
   box("A", {0, 0, 10});
   EXPECT_EQ(frame().cameras, 1);

@@ -33,6 +33,7 @@ const std::vector<Entry>& catalog() {
       {"level_complete", levelComplete},
       {"level_fail", levelFail},
       {"engine_loop", engineLoop},
+      {"horn_loop", hornLoop},
       {"nitro_loop", nitroLoop},
       song("music_city", cityCruiseSong),
       song("music_sunny", sunnyRampsSong),

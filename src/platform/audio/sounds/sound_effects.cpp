@@ -144,6 +144,21 @@ Samples engineLoop() {
   return out;
 }
 
+Samples hornLoop() {
+  // A bus's two-tone air horn: 350 and 440 Hz, whole cycles in one second so
+  // the loop has no seam, softened by a low pass.
+  Samples out(synth::secondsToSamples(1.0), 0.0f);
+  synth::Oscillator low;
+  synth::Oscillator high;
+  synth::LowPass soften;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const float tones = low.square(350.0f) * 0.5f + high.square(440.0f) * 0.5f;
+    out[i] = soften.process(tones, 1800.0f);
+  }
+  synth::masterLevel(out, 0.6f);
+  return out;
+}
+
 Samples nitroLoop() {
   Samples out(synth::secondsToSamples(2.0 + 0.1), 0.0f);
   synth::Noise noise(5);

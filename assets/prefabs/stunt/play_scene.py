@@ -1,0 +1,159 @@
+"""The stunt play scene "GamePlay" and its templates: the HUD (the city's
+HUD with the stunt controls and texts, in the same look), the group of the
+fourteen stunt vehicles with their stunt behaviours, and the scene itself,
+whose StuntCourse builds the chosen course when it opens."""
+
+import copy
+import os
+
+from course_layout import DECK_TOP
+from scene_objects import obj, read_json
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CITY_HUD = os.path.join(HERE, "..", "city", "hud.json")
+STUNT_VEHICLES = 14
+DIALOGS = "Canvas:StuntLevelDialogs"
+
+
+def find(node, name):
+    if node.get("name") == name:
+        return node
+    for child in node.get("children", []):
+        found = find(child, name)
+        if found:
+            return found
+    return None
+
+
+def component(node, kind):
+    return next(c for c in node["components"] if c["type"] == kind)
+
+
+def text_of(node):
+    return component(find(node, "Label") or node, "Text")
+
+
+def rebind(node, method):
+    component(node, "Button")["onClick"] = [{"target": DIALOGS, "method": method}]
+
+
+def ui(name, anchor, position, size, components, children=None, active=None, pivot=None):
+    rect = {"type": "RectTransform", "anchorMin": anchor, "anchorMax": anchor, "sizeDelta": size}
+    if pivot:
+        rect["pivot"] = pivot
+    return obj(name, [rect] + components, children, position=position, active=active)
+
+
+def label(text, size, colour="#1a1a1a"):
+    return obj("Label", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-10, -10]},
+                         {"type": "Text", "text": text, "fontSize": size, "color": colour, "alignment": "MiddleCenter"}])
+
+
+def banner(name, text, colour, y, active=False):
+    return ui(name, [0.5, 0.5], [0, y, 0], [760, 100],
+              [{"type": "Text", "text": text, "fontSize": 64, "color": colour, "alignment": "MiddleCenter", "outlineWidth": 2}],
+              active=active)
+
+
+def stunt_hud():
+    """The city HUD, its dialogs bound to the stunt course's buttons, plus the nitro bar, radio and texts."""
+    hud = copy.deepcopy(read_json(CITY_HUD))
+    hud["components"].append({"type": "StuntLevelDialogs"})
+    hud["components"].append({"type": "SoundManager", "enabled": False,
+                              "GameSounds": ["Canvas/Music/Sunny", "Canvas/Music/Rain", "Canvas/Music/Snow", "Canvas/Music/Dance"]})
+    find(hud, "ObjectiveText")["components"][1]["text"] = ""
+    nitro = find(hud, "NitroButton")
+    nitro["components"] = [c for c in nitro["components"] if c["type"] != "Button"] + [{
+        "type": "PointerEvents",
+        "onPointerDown": [{"target": "GameManager:GameplayScript", "method": "NitroButtonClickedDown"}],
+        "onPointerUp": [{"target": "GameManager:GameplayScript", "method": "NitroButtonClickedUp"}]}]
+    complete = find(hud, "GameCompleteDialog")
+    complete["components"] = [c for c in complete["components"] if c["type"] != "GameCompleteScript"]
+    component(find(complete, "Title"), "Text")["text"] = "Course complete!"
+    rebind(find(complete, "NextButton"), "NextButtonClicked")
+    rebind(find(complete, "HomeButton"), "HomeButtonClicked")
+    fail = find(hud, "GameFailDialog")
+    fail["components"] = [c for c in fail["components"] if c["type"] != "GameFailScript"]
+    component(find(fail, "Hint"), "Text")["text"] = "Fell off or out of time. Try again!"
+    rebind(find(fail, "RestartButton"), "RestartButtonClicked")
+    rebind(find(fail, "HomeButton"), "HomeButtonClicked")
+    rebind(find(find(hud, "PauseDialog"), "HomeButton"), "HomeButtonClicked")
+    component(find(hud, "CompleteBanner"), "Text")["text"] = "Finish!"
+    find(hud, "MinimapFrame")["active"] = False  # the courses run straight: no map
+    hud["children"] += [
+        ui("NitroBar", [1, 0], [-40, 420, 0], [130, 26], [{"type": "Image", "color": "#0d1b2acc"}],
+           [ui("Fill", [0, 0.5], [0, 0, 0], [130, 26],
+               [{"type": "Image", "color": "#39d0ff", "fillMethod": "Horizontal", "fillAmount": 1.0}], pivot=[0, 0.5])],
+           pivot=[1, 0]),
+        ui("RadioButton", [0, 1], [30, -250, 0], [90, 90],
+           [{"type": "Image", "color": "#dfe7ef"}, {"type": "Button", "onClick": [{"target": "Canvas:SoundManager", "method": "Radio"}]}],
+           [label("♪", 44)], pivot=[0, 1]),
+        ui("NitroHint", [0.5, 0], [0, 150, 0], [700, 60],
+           [{"type": "Text", "text": "Boost zones fire the nitro. Hold NITRO after a pickup!", "fontSize": 28,
+             "color": "#ffffff", "alignment": "MiddleCenter", "outlineWidth": 1}, {"type": "offme"}], active=False),
+        ui("Lives", [0, 1], [140, -120, 0], [260, 50], [
+            {"type": "Image", "color": "#17324dcc"},
+            {"type": "Text", "text": "LIVES 3", "fontSize": 30, "color": "#ffffff", "alignment": "MiddleCenter"},
+            {"type": "LivesText"}], pivot=[0, 1]),
+        banner("StuntBanner", "Course complete!", "#3ddc84", 200),
+        banner("FailedImage", "You fell!", "#ff4d4d", 120),
+        obj("Music", [], [obj(name, [{"type": "AudioSource", "clip": clip, "loop": True, "playOnAwake": True, "volume": 0.45}],
+                              active=False)
+                          for name, clip in (("Sunny", "music_sunny"), ("Rain", "music_rain"), ("Snow", "music_snow"),
+                                             ("Dance", "music_dance"))]),
+    ]
+    return hud
+
+
+def vehicle_rig(index):
+    """Stunt vehicle `index` (1-based) with what the stunt course asks of the player's vehicle."""
+    return {
+        "template": f"vehicles/stunt{index:02d}",
+        "active": False,
+        "set": {":RigidbodyPause.pause": True},
+        "components": [
+            {"type": "StuntFinalPosition", "completeText": "Canvas/StuntBanner", "FinalCompleteCutscene": "FinalCompleteCutscene"},
+            {"type": "StuntFailScript", "failedimage": "Canvas/FailedImage"},
+            {"type": "BreakBarriersScript"},
+            {"type": "VehicleNitro", "nitrobar": "Canvas/NitroBar/Fill", "Car1AfterBurner1": "./AfterBurnerL",
+             "Car1AfterBurner2": "./AfterBurnerR", "startLook": 60, "EndLook": 75},
+            {"type": "HandleTyreGrip", "enabled": False},
+            {"type": "StuntZoneEffect", "car1com": "./StuntStar", "startingdistance": 9, "enddistance": 16},
+        ],
+        "children": [
+            obj(f"AfterBurner{side}", [{"type": "ParticleEmitter", "preset": "sparks", "rate": 90, "speed": 4,
+                                         "startColor": [1.0, 0.55, 0.1, 1.0], "area": [0.1, 0.1, 0.1]}],
+                position=[x, 0.55, -2.1], euler=[-90, 0, 0], active=False)
+            for side, x in (("L", -0.45), ("R", 0.45))
+        ] + [obj("StuntStar", [{"type": "MeshRenderer", "mesh": "cylinder", "size": [0.5, 0.08, 0.5], "color": "#ffd60a",
+                                 "unlit": True}], position=[0, 2.0, 0])],
+    }
+
+
+def vehicle_group():
+    return obj("Cars", tag="Cars", position=[0, DECK_TOP + 0.4, 0],
+               children=[vehicle_rig(i) for i in range(1, STUNT_VEHICLES + 1)])
+
+
+def play_scene():
+    return {
+        "comment": "The stunt play scene: StuntCourse builds the course of the chosen environment and level when it opens.",
+        "environment": {"sky": [0.36, 0.62, 0.95], "horizon": [0.86, 0.92, 0.97]},
+        "objects": [
+            {"template": "city/level_systems", "set": {
+                # The stunt screen has no camera or horn button of the city's.
+                "GameManager:GameplayScript.GameButtons": [
+                    "Canvas/LeftButton", "Canvas/RightButton", "Canvas/Steering", "Canvas/Accelerator", "Canvas/Brake",
+                    "Canvas/PauseButton", "Canvas/ResetButton", "Canvas/SpeedMeter", "Canvas/StopCarButton"],
+                "GameManager:VehicleManager.choiceKey": "",
+                "Sounds/GPSound:AudioSource.playOnAwake": False}},
+            {"template": "city/main_camera", "set": {":FollowCamera.distance": 9, ":FollowCamera.height": 3.6,
+                                                       ":FollowCamera.lookHeight": 1.2, ":Camera.farClip": 900}},
+            obj("FinalCompleteCutscene", [{"type": "Camera", "fieldOfView": 55, "depth": 1, "farClip": 900}], active=False),
+            {"template": "stunt/vehicle_group"},
+            {"template": "stunt/hud", "set": {
+                "ObjectiveDialog/Panel/ObjectiveText:Text.text":
+                    "Drive the course to the finish flag. Take the jumps at speed; a fall puts you back on the last checkpoint, three times."}},
+            obj("Course", [{"type": "StuntCourse"}]),
+        ],
+    }

@@ -1,0 +1,73 @@
+#include "city/next_stop_indicator.h"
+
+#include <cmath>
+
+#include "city/driven_bus_input.h"
+#include "city/scene_helpers.h"
+#include "platform/object.h"
+#include "platform/physics/vehicle_input.h"
+#include "platform/registry.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+#include "platform/ui/text.h"
+
+namespace busline {
+
+void NextStopIndicator::describe(ClassBuilder<NextStopIndicator>& c) {
+  c.field("stopText", &NextStopIndicator::stopText)
+      .field("missedHint", &NextStopIndicator::missedHint)
+      .field("passRadius", &NextStopIndicator::passRadius)
+      .field("missedRadius", &NextStopIndicator::missedRadius)
+      .field("hintSeconds", &NextStopIndicator::hintSeconds);
+}
+
+std::string nextStopLine(const std::string& name, float metres) {
+  const int tens = static_cast<int>(std::lround(std::max(0.0f, metres) / 10.0f)) * 10;
+  return name + "  " + std::to_string(tens) + " m";
+}
+
+const GameObject* NextStopIndicator::nextStop(std::string& name) const {
+  const GameObject* objectives = scene().findPath("Objectives");
+  if (!objectives) return nullptr;
+  int busStops = 0;
+  for (size_t i = 0; i < objectives->childCount(); ++i) {
+    const GameObject* child = objectives->child(i);
+    const bool busStop = componentByClass(*child, "ParkingPositionScript") != nullptr;
+    const bool finalStop = componentByClass(*child, "FinalPositionScript") != nullptr;
+    if (busStop) ++busStops;
+    if (!child->activeInHierarchy() || !(busStop || finalStop)) continue;
+    name = finalStop ? "Final stop" : "Bus stop " + std::to_string(busStops);
+    return child;
+  }
+  return nullptr;
+}
+
+void NextStopIndicator::watchForAMiss(const GameObject* stop, float distance) {
+  if (stop != watched_) {
+    watched_ = stop;
+    cameClose_ = false;
+  }
+  if (distance < passRadius) cameClose_ = true;
+  if (cameClose_ && distance > missedRadius) {
+    cameClose_ = false;
+    hintLeft_ = hintSeconds;
+  }
+}
+
+void NextStopIndicator::update() {
+  std::string name;
+  const GameObject* stop = nextStop(name);
+  const VehicleInput* input = drivenVehicleInput(scene());
+  if (stop && input) {
+    const Vec3 gap = stop->position() - input->gameObject().position();
+    const float distance = glm::length(Vec2(gap.x, gap.z));
+    if (stopText) stopText->text = nextStopLine(name, distance);
+    watchForAMiss(stop, distance);
+  } else if (stopText) {
+    stopText->text = "";
+  }
+  hintLeft_ = std::max(0.0f, hintLeft_ - time().deltaTime());
+  if (missedHint && missedHint->activeSelf() != (hintLeft_ > 0.0f)) missedHint->setActive(hintLeft_ > 0.0f);
+}
+
+}  // namespace busline

@@ -1,0 +1,45 @@
+#pragma once
+// NextStopIndicator: the HUD's line about the next stop: its name ("Bus stop
+// 2", or "Final stop") and how far it is, straight-line, in steps of 10 m.
+// The next stop is the first shown stop under "Objectives". When the bus
+// has come within passRadius of it and then drives on past farther than
+// missedRadius without being locked in, the missed-stop hint shows for
+// hintSeconds.
+
+#include <string>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+
+namespace busline {
+
+template <class T>
+class ClassBuilder;
+class Text;
+
+class NextStopIndicator : public Component {
+ public:
+  static void describe(ClassBuilder<NextStopIndicator>& c);
+
+  Ref<Text> stopText;
+  Ref<GameObject> missedHint;
+  float passRadius = 18.0f;
+  float missedRadius = 28.0f;
+  float hintSeconds = 4.0f;
+
+  void update() override;
+
+ private:
+  // The next stop and its name, or nullptr.
+  const GameObject* nextStop(std::string& name) const;
+  void watchForAMiss(const GameObject* stop, float distance);
+
+  const GameObject* watched_ = nullptr;
+  bool cameClose_ = false;
+  float hintLeft_ = 0.0f;
+};
+
+// "Bus stop 2 · 130 m": the stop's name and its distance in steps of 10 m.
+std::string nextStopLine(const std::string& name, float metres);
+
+}  // namespace busline

@@ -1,0 +1,46 @@
+#include "platform/render/graphics_quality.h"
+
+#include <algorithm>
+#include <array>
+
+namespace busline::render {
+
+namespace {
+
+// Low keeps today's shadow detail and draws as far as Level1's fog reaches;
+// high draws to the camera's far clip.
+constexpr std::array<QualitySettings, 3> kLevels = {{
+    {0, 1024, 450.0f},
+    {2, 2048, 700.0f},
+    {4, 4096, 1.0e9f},
+}};
+
+// Frames per second at low quality that leave room for each level above it.
+constexpr float kMediumFrom = 50.0f;
+constexpr float kHighFrom = 90.0f;
+
+}  // namespace
+
+QualitySettings qualitySettings(GraphicsQuality quality) { return kLevels[static_cast<std::size_t>(quality)]; }
+
+GraphicsQuality graphicsQualityFromInt(int stored) {
+  return static_cast<GraphicsQuality>(std::clamp(stored, 0, static_cast<int>(kLevels.size()) - 1));
+}
+
+bool isSoftwareRenderer(std::string_view rendererName) {
+  for (std::string_view cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+    if (rendererName.find(cpu) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+GraphicsQuality defaultGraphicsQuality(std::optional<float> measuredFramesPerSecond, bool softwareRenderer) {
+  if (measuredFramesPerSecond) {
+    if (*measuredFramesPerSecond >= kHighFrom) return GraphicsQuality::High;
+    if (*measuredFramesPerSecond >= kMediumFrom) return GraphicsQuality::Medium;
+    return GraphicsQuality::Low;
+  }
+  return softwareRenderer ? GraphicsQuality::Low : GraphicsQuality::Medium;
+}
+
+}  // namespace busline::render

@@ -1,0 +1,80 @@
+#include "platform/render/mesh_grid.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "platform/object.h"
+#include "platform/render/render_components.h"
+
+namespace busline::render {
+
+std::int64_t MeshGrid::cellKey(int x, int z) {
+  return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::int64_t>(static_cast<std::uint32_t>(z));
+}
+
+MeshGrid::Spot MeshGrid::spotOf(const MeshRenderer& renderer) {
+  const GameObject& o = renderer.gameObject();
+  const Vec3 centre = o.position();
+  // Half the diagonal of its size, scaled as the object is: how far it can reach from its place.
+  const float reach = 0.5f * glm::length(renderer.size * glm::abs(o.lossyScale()));
+  Spot spot;
+  spot.large = reach > 0.5f * kCellMetres;
+  spot.cell = cellKey(static_cast<int>(std::floor(centre.x / kCellMetres)),
+                      static_cast<int>(std::floor(centre.z / kCellMetres)));
+  return spot;
+}
+
+std::vector<MeshRenderer*>& MeshGrid::listOf(const Spot& spot) { return spot.large ? large_ : cells_[spot.cell]; }
+
+void MeshGrid::insert(MeshRenderer& renderer, const Spot& spot) {
+  MeshRenderer::GridPlace& place = renderer.gridPlace();
+  std::vector<MeshRenderer*>& list = listOf(spot);
+  place.cell = spot.cell;
+  place.large = spot.large;
+  place.slot = static_cast<int>(list.size());
+  place.worldKnown = false;
+  list.push_back(&renderer);
+  ++count_;
+}
+
+void MeshGrid::erase(MeshRenderer& renderer) {
+  MeshRenderer::GridPlace& place = renderer.gridPlace();
+  std::vector<MeshRenderer*>& list = listOf({place.cell, place.large});
+  MeshRenderer* last = list.back();
+  list[static_cast<std::size_t>(place.slot)] = last;
+  last->gridPlace().slot = place.slot;
+  list.pop_back();
+  if (list.empty() && !place.large) cells_.erase(place.cell);
+  place.slot = -1;
+  --count_;
+}
+
+void MeshGrid::add(MeshRenderer& renderer) {
+  if (renderer.gridPlace().slot < 0) insert(renderer, spotOf(renderer));
+}
+
+void MeshGrid::remove(MeshRenderer& renderer) {
+  if (renderer.gridPlace().slot >= 0) erase(renderer);
+}
+
+void MeshGrid::place(MeshRenderer& renderer) {
+  const MeshRenderer::GridPlace& place = renderer.gridPlace();
+  if (place.slot < 0) return;
+  const Spot spot = spotOf(renderer);
+  if (spot.cell == place.cell && spot.large == place.large) return;
+  erase(renderer);
+  insert(renderer, spot);
+}
+
+void MeshGrid::clear() {
+  for (auto& [key, list] : cells_) {
+    for (MeshRenderer* r : list) r->gridPlace().slot = -1;
+  }
+  for (MeshRenderer* r : large_) r->gridPlace().slot = -1;
+  cells_.clear();
+  large_.clear();
+  count_ = 0;
+}
+
+}  // namespace busline::render

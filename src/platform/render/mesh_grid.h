@@ -1,0 +1,83 @@
+#pragma once
+// Where the shown mesh renderers are, in square cells on the ground (x, z), so
+// a frame draws from the cells near its cameras and a city ten times larger
+// costs nothing more where it is out of sight. Renderers larger than a cell
+// (the ground, long streets) are always looked at.
+//
+// The render system adds a renderer when it is enabled on a shown object,
+// removes it when disabled or destroyed, and moves it when its object or a
+// parent moved (Scene::movedObjects).
+
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace busline {
+
+class MeshRenderer;
+
+namespace render {
+
+class MeshGrid {
+ public:
+  static constexpr float kCellMetres = 128.0f;
+
+  void add(MeshRenderer& renderer);
+  void remove(MeshRenderer& renderer);
+  // Files it again where its object now is.
+  void place(MeshRenderer& renderer);
+  void clear();
+  std::size_t size() const { return count_; }
+
+  // Every renderer whose cell lies within `radius` metres of `centre` (on the
+  // ground), and every large one; each once per call.
+  template <class F>
+  void forEachNear(Vec3 centre, float radius, F&& visit);
+
+ private:
+  struct Spot {
+    std::int64_t cell = 0;
+    bool large = false;
+  };
+  static std::int64_t cellKey(int x, int z);
+  static Spot spotOf(const MeshRenderer& renderer);
+  std::vector<MeshRenderer*>& listOf(const Spot& spot);
+  void insert(MeshRenderer& renderer, const Spot& spot);
+  void erase(MeshRenderer& renderer);
+
+  std::unordered_map<std::int64_t, std::vector<MeshRenderer*>> cells_;
+  std::vector<MeshRenderer*> large_;
+  std::size_t count_ = 0;
+};
+
+template <class F>
+void MeshGrid::forEachNear(Vec3 centre, float radius, F&& visit) {
+  // Cells whose square comes within the radius: a cell's far corner is up to
+  // one diagonal away from the point the cell is keyed by. Ring by ring from
+  // the centre out, so meshes come near to far and a software renderer's depth
+  // test throws away more of what lies behind; the large ones last.
+  const int reach = static_cast<int>(std::ceil(radius / kCellMetres)) + 1;
+  const int cx = static_cast<int>(std::floor(centre.x / kCellMetres));
+  const int cz = static_cast<int>(std::floor(centre.z / kCellMetres));
+  auto visitCell = [&](int x, int z) {
+    auto found = cells_.find(cellKey(x, z));
+    if (found == cells_.end()) return;
+    for (MeshRenderer* r : found->second) visit(*r);
+  };
+  visitCell(cx, cz);
+  for (int ring = 1; ring <= reach; ++ring) {
+    for (int d = -ring; d < ring; ++d) {
+      visitCell(cx + d, cz - ring);
+      visitCell(cx + ring, cz + d);
+      visitCell(cx - d, cz + ring);
+      visitCell(cx - ring, cz - d);
+    }
+  }
+  for (MeshRenderer* r : large_) visit(*r);
+}
+
+}  // namespace render
+}  // namespace busline
