@@ -25,6 +25,19 @@ void showRing(const Ref<Image>& ring, bool shown) {
   if (shown) ring->gameObject().setActive(true);
 }
 
+// The bus's own collider has left a bay: the ring empties and goes.
+void endHold(const Ref<Image>& ring) {
+  if (ring) ring->setFillAmount(0.0f);
+  showRing(ring, false);
+}
+
+// One frame of a hold: the ring fills by the frame's game time; true when it rose.
+bool fillHold(const Ref<Image>& ring, float seconds) {
+  if (!ring || ring->fillAmount() >= 1.0f) return false;
+  ring->setFillAmount(ring->fillAmount() + seconds);
+  return true;
+}
+
 void setBoxCollider(GameObject& object, bool enabled) {
   if (auto* box = object.getComponent<BoxCollider>()) box->setEnabled(enabled);
 }
@@ -56,17 +69,14 @@ void HotelParkingScript::onTriggerEnter(Collider& other) {
 void HotelParkingScript::onTriggerExit(Collider& other) {
   if (!other.gameObject().compareTag("sitcar")) return;
   isparkingtrue_ = false;
-  if (parkingimage) parkingimage->setFillAmount(0.0f);
-  showRing(parkingimage, false);
+  endHold(parkingimage);
   setShown(parkingimageobject, true);
   setShown(hotelparkingpath, true);
   setShown(parkingboypath, false);
 }
 
 void HotelParkingScript::update() {
-  if (!parkingimage || !isparkingtrue_ || parkingimage->fillAmount() >= 1.0f) return;
-  parkingimage->setFillAmount(parkingimage->fillAmount() + time().deltaTime());
-  PlayerParkingPostionTransform();
+  if (isparkingtrue_ && fillHold(parkingimage, time().deltaTime())) PlayerParkingPostionTransform();
 }
 
 void HotelParkingScript::PlayerParkingPostionTransform() {
@@ -168,13 +178,12 @@ void Hotelfinallparking::onTriggerEnter(Collider& other) {
 void Hotelfinallparking::onTriggerExit(Collider& other) {
   if (!other.gameObject().compareTag("sitcar")) return;
   Isfinalparking_ = false;
-  if (parkingimage) parkingimage->setFillAmount(0.0f);
-  showRing(parkingimage, false);
+  endHold(parkingimage);
 }
 
 void Hotelfinallparking::update() {
   if (!parkingimage || !Isfinalparking_) return;
-  if (parkingimage->fillAmount() < 1.0f) parkingimage->setFillAmount(parkingimage->fillAmount() + time().deltaTime());
+  fillHold(parkingimage, time().deltaTime());
   if (parkingimage->fillAmount() != 1.0f) return;
   const int bus = selectedBusIndex(*this, car.size());
   if (bus >= 0) {
