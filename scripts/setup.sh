@@ -11,6 +11,7 @@ packages=(
   libbullet-dev libsqlite3-dev nlohmann-json3-dev libspdlog-dev libcli11-dev libstb-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang sqlite3
 )
 if [ "${1:-}" = "--xvfb" ]; then
   packages+=(xvfb xauth)

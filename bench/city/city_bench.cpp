@@ -9,15 +9,14 @@
 //   level1-frame-us-null-render, level1-realtime-multiple-null-render
 //                             the same with the render module's headless (null) backend in the
 //                             frame, as `busline --headless --script` runs it
-//   level1-bytes-written      bytes the game writes to its files over one run with the save on
-//                             disk, from opening the save to closing it (goal <= 200000): what
-//                             a phone's flash takes for one level
 //   city-x8-frame-us, city-x8-realtime-multiple
 //                             the first run with Level1's static city eight times over (seven
 //                             copies far from the route): a frame must not grow with the city
 //                             (goal >= 250)
 //   level-load-ms             loading Level1 until its components have started (goal <= 30)
-// The quick mode (bench_mode.h) runs each once: CTest does, so the figures cannot rot.
+//   level1-bytes-written      bytes the game writes to its files over one run with the save on
+//                             disk, from opening the save to closing it (goal <= 200000): what
+//                             a phone's flash takes for one level
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -44,7 +43,6 @@ using namespace busline;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kCities = 8;
-
 const int kRuns = bench::runs(5);
 const int kNullRenderRuns = bench::runs(2);
 

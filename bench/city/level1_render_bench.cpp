@@ -6,7 +6,9 @@
 //                             with what is shown, the copies far from the camera add little
 //   level1-frame-ms-720p      median wall time of a whole Level1 frame at 1280x720 offscreen
 //                             (Mesa llvmpipe here), at the quality a fresh install picks
-// The quick mode (bench_mode.h) takes a few frames of each: CTest does, so the figures cannot rot.
+//   level1-draw-calls-720p, level1-mesh-instances-720p, level1-shadow-draw-calls-720p
+//                             what the last of those frames drew
+// In the quick mode (bench_mode.h) a few frames of each.
 
 #include <algorithm>
 #include <chrono>
@@ -31,7 +33,6 @@ using namespace busline;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-bool shortMode() { return bench::quickMode(); }
 
 double median(std::vector<double> values) {
   if (values.empty()) return 0.0;
@@ -64,7 +65,7 @@ double renderWalkMicroseconds(int cities) {
   engine.runFrame(kFrame);  // meshes resolved and the copies placed, as after any frame
   RenderSystem* render = renderSystem(engine);
   std::vector<double> samples;
-  const int count = shortMode() ? 5 : 400;
+  const int count = bench::quickMode() ? 5 : 400;
   for (int i = 0; i < count; ++i) {
     const auto start = std::chrono::steady_clock::now();
     render->render(engine);
@@ -72,6 +73,8 @@ double renderWalkMicroseconds(int cities) {
   }
   return median(samples);
 }
+
+render::FrameStats gOffscreenStats;
 
 // Milliseconds of a whole offscreen frame, GPU work finished; 0 when no context opens.
 double offscreenFrameMilliseconds() {
@@ -81,13 +84,14 @@ double offscreenFrameMilliseconds() {
   if (!render->renderer().drawsPixels()) return 0.0;
   loadLevel1(engine);
   std::vector<double> samples;
-  const int count = shortMode() ? 3 : 60;
+  const int count = bench::quickMode() ? 3 : 60;
   for (int i = 0; i < count; ++i) {
     const auto start = std::chrono::steady_clock::now();
     engine.runFrame(kFrame);
     render->renderer().finishGpu();
     samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+  gOffscreenStats = render->lastFrameStats();
   return median(samples);
 }
 
@@ -98,5 +102,8 @@ int main() {
   std::printf("render-walk-us %.1f\n", renderWalkMicroseconds(1));
   std::printf("render-walk-us-city-x8 %.1f\n", renderWalkMicroseconds(8));
   std::printf("level1-frame-ms-720p %.2f\n", offscreenFrameMilliseconds());
+  std::printf("level1-draw-calls-720p %d\n", gOffscreenStats.drawCalls);
+  std::printf("level1-mesh-instances-720p %d\n", gOffscreenStats.meshInstances);
+  std::printf("level1-shadow-draw-calls-720p %d\n", gOffscreenStats.shadowDrawCalls);
   return 0;
 }

@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #if HAVE_BUSLINE_CITY
 #include "city/drive_commands.h"
+#include "city/walk_commands.h"
 #endif
 #if HAVE_BUSLINE_STATE
 #include "state/clock_commands.h"
@@ -82,6 +83,7 @@ void installModules(Engine& engine, const ModuleOptions& options) {
 void registerScenarioCommands() {
 #if HAVE_BUSLINE_CITY
   addDriveCommands();
+  addWalkCommands();
 #endif
 #if HAVE_BUSLINE_STATE
   addClockCommands();

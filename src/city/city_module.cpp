@@ -1,6 +1,7 @@
 #include "city/city_module.h"
 
 #include "city/bus_doors.h"
+#include "city/bus_lamps.h"
 #include "city/camera_view_switch.h"
 #include "city/car_pointer_script.h"
 #include "city/challan_position_script.h"
@@ -9,6 +10,7 @@
 #include "city/drive_commands.h"
 #include "city/driven_bus_input.h"
 #include "city/engine_sound.h"
+#include "city/exit_car_script.h"
 #include "city/final_position_script.h"
 #include "city/gameplay_script.h"
 #include "city/level_end_dialogs.h"
@@ -22,11 +24,14 @@
 #include "city/route_waypoints.h"
 #include "city/speed_meter.h"
 #include "city/steering_wheel.h"
+#include "city/store_choice.h"
 #include "city/traffic_cars.h"
 #include "city/traffic_colliders.h"
 #include "city/traffic_driver.h"
 #include "city/traffic_lanes.h"
 #include "city/traffic_stop.h"
+#include "city/walk_commands.h"
+#include "city/walking_driver.h"
 #include "city/wheel_rotation.h"
 #include "platform/registry.h"
 
@@ -57,8 +62,10 @@ void registerCityClasses() {
   registry.add<LevelSummary>("LevelSummary");
   registry.add<PauseKey>("PauseKey");
   registry.add<BusDoors>("BusDoors");
+  registry.add<BusLamps>("BusLamps");
   registry.add<EngineSound>("EngineSound");
   registry.add<NextStopIndicator>("NextStopIndicator");
+  registry.add<StoreChoice>("StoreChoice");
   registry.add<TrafficLanes>("TrafficLanes");
   registry.add<TrafficDriver>("TrafficDriver");
   registry.add<TrafficCars>("TrafficCars");
@@ -69,6 +76,10 @@ void registerCityClasses() {
   registry.add<CollisionDetection>("CollisionDetection");
   registry.add<ChallanPositionScript>("ChallanPositionScript");
   registry.add<LensFlayerHandlerScript>("LensFlayerHandlerScript");
+  registry.add<WalkingDriver>("WalkingDriver");
+  registry.add<ExitCarScript>("ExitCarScript");
+  registry.add<PlayerSitInCar>("PlayerSitInCar");
+  registry.add<BoxDetector>("boxdetector");
 }
 
 }  // namespace
@@ -79,6 +90,7 @@ void installCity(Engine& /*engine*/, const ModuleOptions& /*options*/) {
   installed = true;
   registerCityClasses();
   addDriveCommands();
+  addWalkCommands();
 }
 
 }  // namespace busline

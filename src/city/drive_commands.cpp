@@ -47,14 +47,7 @@ std::string describePlace(const DrivenBus& bus) {
   return text.str();
 }
 
-// A timeout above 0 and within the language's bound (NaN, infinities and
-// numbers out of range are refused at parse time).
-bool parseSeconds(const std::string& word, float& seconds) {
-  const auto parsed = parseScenarioSeconds(word);
-  if (!parsed || *parsed <= 0.0) return false;
-  seconds = static_cast<float>(*parsed);
-  return true;
-}
+bool parseSeconds(const std::string& word, float& seconds) { return parseScenarioSeconds(word, seconds); }
 
 std::vector<Vec3> levelRoute(Scene& scene) {
   auto* route = scene.findObjectOfType<RouteWaypoints>(true);
@@ -147,6 +140,15 @@ CommandOutcome brake(ScenarioContext& context, const std::vector<std::string>& w
 }
 
 }  // namespace
+
+// A timeout above 0 and within the language's bound (NaN, infinities and
+// numbers out of range are refused).
+bool parseScenarioSeconds(const std::string& word, float& seconds) {
+  const auto parsed = parseScenarioSeconds(word);
+  if (!parsed || *parsed <= 0.0) return false;
+  seconds = static_cast<float>(*parsed);
+  return true;
+}
 
 bool insideTriggerBox(const GameObject& zone, Vec3 point, float margin) {
   const auto* box = zone.getComponent<BoxCollider>();

@@ -21,5 +21,7 @@ void addDriveCommands();
 // Whether a ground point lies inside the object's trigger box (x and z, in
 // the box's own axes), shrunk by `margin` metres on each side.
 bool insideTriggerBox(const GameObject& zone, Vec3 point, float margin);
+// A scenario's SECONDS word: a number above 0 and nothing else.
+bool parseScenarioSeconds(const std::string& word, float& seconds);
 
 }  // namespace busline

@@ -259,22 +259,28 @@ SignalAspect LaneNetwork::aspect(std::string_view group, float seconds) const {
   return SignalAspect::Green;
 }
 
+LanePlace LaneNetwork::placeOn(int laneIndex, Vec3 p) const {
+  LanePlace best{laneIndex, 0.0f, std::numeric_limits<float>::max()};
+  const Lane& lane = lanes_.at(static_cast<size_t>(laneIndex));
+  const Vec2 at = ground(p);
+  for (size_t i = 0; i + 1 < lane.points.size(); ++i) {
+    const Vec2 a = ground(lane.points[i]), b = ground(lane.points[i + 1]);
+    const float share = segmentShare(a, b, at);
+    const float offset = glm::length(at - (a + (b - a) * share));
+    if (offset < best.offset)
+      best = {laneIndex, lane.distances[i] + share * (lane.distances[i + 1] - lane.distances[i]), offset};
+  }
+  return best;
+}
+
 LanePlace LaneNetwork::nearest(Vec3 p) const {
   LanePlace best;
-  float bestDistance = std::numeric_limits<float>::max();
-  const Vec2 at = ground(p);
+  best.offset = std::numeric_limits<float>::max();
   for (size_t l = 0; l < lanes_.size(); ++l) {
-    const Lane& lane = lanes_[l];
-    for (size_t i = 0; i + 1 < lane.points.size(); ++i) {
-      const Vec2 a = ground(lane.points[i]), b = ground(lane.points[i + 1]);
-      const float share = segmentShare(a, b, at);
-      const float offset = glm::length(at - (a + (b - a) * share));
-      if (offset < bestDistance) {
-        bestDistance = offset;
-        best = {static_cast<int>(l), lane.distances[i] + share * (lane.distances[i + 1] - lane.distances[i]), offset};
-      }
-    }
+    const LanePlace place = placeOn(static_cast<int>(l), p);
+    if (place.offset < best.offset) best = place;
   }
+  if (lanes_.empty()) best.offset = 0.0f;
   return best;
 }
 

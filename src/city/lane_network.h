@@ -79,6 +79,8 @@ class LaneNetwork {
   SignalAspect aspect(std::string_view group, float seconds) const;
   // The nearest lane to a point (on the ground plane); lane -1 when there are none.
   LanePlace nearest(Vec3 point) const;
+  // Where a point lies relative to one lane.
+  LanePlace placeOn(int lane, Vec3 point) const;
 
  private:
   void check() const;

@@ -5,6 +5,7 @@
 #include "city/scene_helpers.h"
 #include "city/traffic_colliders.h"
 #include "city/traffic_lanes.h"
+#include "city/walking_driver.h"
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/physics/primitive_colliders.h"
@@ -118,6 +119,7 @@ bool TrafficCars::placeFreely(TrafficDriver& driver, float clearOfBus) {
 void TrafficCars::gatherPlayers() {
   players_.clear();
   for (GameObject* object : scene().findAllWithTag("Player")) players_.push_back(object);
+  for (WalkingDriver* walker : scene().findObjectsOfType<WalkingDriver>()) players_.push_back(&walker->gameObject());
   sincePlayersGathered_ = 0.0f;
 }
 

@@ -3,7 +3,7 @@
 // `carTemplate` as the city's TrafficLanes density asks for, spread over the
 // lanes clear of the bus and of each other; every fixed step it drives them
 // and the cars placed in the scene (their TrafficDriver) along the lanes,
-// each watching the others and the vehicles and people tagged "Player".
+// each watching the others, the vehicles tagged "Player" and the person on foot.
 // A car that comes to a dead end drives on from a free place on the lanes
 // well away from the bus.
 //
@@ -42,7 +42,7 @@ class TrafficCars : public Component {
 
   const std::vector<Ref<TrafficDriver>>& drivers() const { return drivers_; }
   TrafficLanes* lanes() const { return lanes_.get(); }
-  // Everything on the road this step: the cars and what is tagged "Player".
+  // Everything on the road this step: the cars, what is tagged "Player", the walker.
   const std::vector<RoadObstacle>& obstacles() const { return obstacles_; }
 
  private:

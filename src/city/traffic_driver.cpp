@@ -13,8 +13,9 @@ namespace {
 
 constexpr float kSampleStep = 1.0f;      // m between the points of the road ahead it checks
 constexpr float kSideMargin = 0.3f;      // m of air it wants beside what it passes
-constexpr float kPullOverSpeed = 3.0f;   // m/s while pulling over to park
+constexpr float kPullOverSpeed = 1.0f;   // m/s at least while pulling over to park
 constexpr float kHeadingLook = 1.5f;     // m ahead of its centre that it points at
+constexpr float kPullOverRun = 8.0f;     // m before its parking place that it leaves the lane
 
 // Ground distance from a point to an obstacle's centre line.
 float groundDistanceToObstacle(Vec3 p, const RoadObstacle& o) {
@@ -148,6 +149,12 @@ bool TrafficDriver::step(const LaneNetwork& lanes, float signalSeconds, const st
   }
   speed_ = speed_ < target ? std::min(target, speed_ + kAcceleration * dt) : target;
   distance_ += speed_ * dt;
+  if (parks && !route.empty() && static_cast<size_t>(routeStep_) + 1 == route.size() &&
+      distance_ >= lanes.placeOn(lane_, parkAt).distance - kPullOverRun) {
+    pullingOver_ = true;  // the last lane of its route, level with its parking place
+    pose(lanes);
+    return true;
+  }
   while (distance_ > lanes.lanes()[static_cast<size_t>(lane_)].length()) {
     const int taken = chooseNext(lanes);
     if (taken < 0) {
@@ -178,7 +185,8 @@ bool TrafficDriver::pullOver(float dt) {
     speed_ = 0.0f;
     return true;
   }
-  speed_ = std::min(kPullOverSpeed, left / dt);
+  // Braking gently from its lane speed to stand at the place.
+  speed_ = std::max(std::min(speed_, speedForGap(left, kBraking / 2.0f)), kPullOverSpeed);
   const float travel = std::min(left, speed_ * dt);
   const Vec3 direction = to / left;
   gameObject().setPosition(gameObject().position() + direction * travel);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 namespace busline {
 
@@ -49,7 +50,11 @@ int daysInMonth(int year, int month) {
 
 ClockTicks moved(ClockTicks ticks, double seconds) {
   const double delta = std::round(seconds * static_cast<double>(Clock::kTicksPerSecond));
+  if (std::isnan(delta)) return ticks;
   if (delta < 0.0 && -delta >= static_cast<double>(ticks)) return 0;
+  // The far end saturates rather than overflows.
+  const double room = static_cast<double>(std::numeric_limits<ClockTicks>::max() - ticks);
+  if (delta >= room) return std::numeric_limits<ClockTicks>::max();
   return delta < 0.0 ? ticks - static_cast<ClockTicks>(-delta) : ticks + static_cast<ClockTicks>(delta);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 #include <spdlog/spdlog.h>
 
@@ -155,6 +156,13 @@ class Runner {
  public:
   Runner(Engine& engine, float frameSeconds) : engine_(engine), context_(engine, frameSeconds) {}
 
+  // Logs the command about to run, as the log file's trace of the script.
+  void echo(const ScenarioCommand& command) {
+    const std::string line = "scenario " + std::to_string(command.line) + ": " + command.text;
+    echoes_.insert(line);
+    spdlog::debug("{}", line);
+  }
+
   CommandOutcome run(const Words& w) {
     const std::string& verb = w[0];
     if (verb == "scene") return loadScene(w[1]);
@@ -244,10 +252,19 @@ class Runner {
       return CommandOutcome::fail("actual time scale " + Value(actual).describe());
     }
     if (what == "log") {
-      if (logContains(unquote(w[2]))) return CommandOutcome::pass();
+      if (gameLogContains(unquote(w[2]))) return CommandOutcome::pass();
       return CommandOutcome::fail("no log line contains " + w[2]);
     }
     return expectField(w);
+  }
+
+  // The runner's own lines are left out: each holds the text of its command,
+  // so `expect log` would find its own words.
+  bool gameLogContains(const std::string& substring) const {
+    for (const auto& line : capturedLogLines()) {
+      if (!echoes_.contains(line) && line.find(substring) != std::string::npos) return true;
+    }
+    return false;
   }
 
   CommandOutcome expectText(const std::string& element, const std::string& text) {
@@ -446,6 +463,7 @@ class Runner {
   ScenarioContext context_;
   std::map<std::string, int> fingers_;
   int nextFinger_ = 10;
+  std::set<std::string> echoes_;
 };
 
 }  // namespace
@@ -453,7 +471,7 @@ class Runner {
 ScenarioResult runScenario(Engine& engine, const Scenario& scenario, float frameSeconds) {
   Runner runner(engine, frameSeconds);
   for (const auto& command : scenario.commands) {
-    spdlog::debug("scenario {}: {}", command.line, command.text);
+    runner.echo(command);
     const CommandOutcome outcome = runner.run(command.words);
     if (!outcome.passed) {
       return {1, scenario.file.string() + ":" + std::to_string(command.line) + ": " + command.text + ": " +

@@ -12,11 +12,14 @@ namespace busline {
 
 namespace {
 
+// A step of the clock: a century either way at most, so the ticks never overflow.
+constexpr double kMaxClockStepSeconds = 100.0 * 366.0 * 86400.0;
+
 bool parseSeconds(const std::string& word, double& seconds) {
   try {
     size_t used = 0;
     seconds = std::stod(word, &used);
-    return used == word.size() && std::isfinite(seconds);
+    return used == word.size() && std::isfinite(seconds) && std::fabs(seconds) <= kMaxClockStepSeconds;
   } catch (...) {
     return false;
   }
@@ -26,7 +29,7 @@ std::string checkClock(const std::vector<std::string>& w) {
   double seconds = 0.0;
   if (w.size() == 3 && w[1] == "set" && parseClockTime(w[2])) return "";
   if (w.size() == 3 && w[1] == "advance" && parseSeconds(w[2], seconds)) return "";
-  return "expected clock set YYYY-MM-DDTHH:MM[:SS] or clock advance SECONDS";
+  return "expected clock set YYYY-MM-DDTHH:MM[:SS] or clock advance SECONDS (at most a century either way)";
 }
 
 CommandOutcome runClock(ScenarioContext& context, const std::vector<std::string>& w) {

@@ -7,6 +7,7 @@
 #include "city/route_driver.h"
 #include "city/route_waypoints.h"
 #include "city_fixture.h"
+#include "platform/audio/audio.h"
 #include "platform/physics/follow_camera.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigid_body.h"
@@ -104,8 +105,11 @@ TEST_F(DrivingCamera, TheCameraButtonCyclesTheViewsAndTheChoiceIsKept) {
   play(1, FollowCamera::kFollowView);
   const int expected[] = {FollowCamera::kSeatView, FollowCamera::kHighView, FollowCamera::kFollowView,
                           FollowCamera::kSeatView};
+  auto& click = component<AudioSource>("LevelSystems/Sounds/buttonclick");
   for (int view : expected) {
+    click.stop();
     tap("Canvas/CameraButton");
+    EXPECT_TRUE(click.isPlaying()) << "clicks like the menus' buttons";
     runFrames(1);
     EXPECT_EQ(camera().view, view);
     EXPECT_EQ(keys::CameraView.read(store()), view);

@@ -3,6 +3,7 @@
 #include "garage_fixture.h"
 
 #include "platform/registry.h"
+#include "platform/ui/image.h"
 
 namespace busline::test {
 namespace {
@@ -40,6 +41,23 @@ TEST_F(Garage, BrowsingToBusTenAndBackShowsExactlyOneBusAtEveryStep) {
     EXPECT_TRUE(shown(right)) << bus;
   }
   EXPECT_EQ(clicks(), before + 18);
+}
+
+// SELECT greys while a locked bus is on show (a press still starts the buy
+// flow) and takes its colour back on an owned one.
+TEST_F(Garage, SelectIsDimmedOnALockedBus) {
+  open();
+  runSeconds(0.1f);
+  const Color own = component<Image>(select).color;
+  tap(right);
+  runSeconds(0.1f);
+  ASSERT_TRUE(shown(lock));
+  const Color dimmed = component<Image>(select).color;
+  EXPECT_LT(dimmed.g, own.g * 0.6f);
+  EXPECT_FLOAT_EQ(dimmed.a, own.a);
+  tap(left);
+  runSeconds(0.1f);
+  EXPECT_EQ(component<Image>(select).color, own);
 }
 
 TEST_F(Garage, TheEndsDoNotWrapAround) {

@@ -283,6 +283,15 @@ def level_cell_position(i):
     return (-(LEVEL_COLUMNS - 1) * LEVEL_CELL / 2 + col * LEVEL_CELL, 110 - row * (LEVEL_CELL + 14))
 
 
+def level_lock(i, pos):
+    """Over a locked level: a shade that still shows the number and takes its touches, and a small
+    padlock badge on its corner."""
+    return element("Lock%d" % (i + 1), rect(size=(100, 100)), [image([0.06, 0.08, 0.14, 0.55], picture("round"))],
+                   [element("Icon", rect(size=(44, 44)), [image(WHITE, picture("lock"), raycast=False)],
+                            position=(34, 34))],
+                   position=pos)
+
+
 def level_selection_scene():
     levels = "LevelSelection:LevelSelectionScript"
     tiles = []
@@ -291,9 +300,7 @@ def level_selection_scene():
         pos = level_cell_position(i)
         tiles.append(button("Level%d" % (i + 1), rect(size=(96, 96)), str(i + 1), BLUE,
                             [click(levels, "LevelButtonClicked", i)], position=pos, size=40, face="round"))
-        locks.append(element("Lock%d" % (i + 1), rect(size=(100, 100)), [image([0.06, 0.08, 0.14, 0.96], picture("round"))],
-                             [element("Icon", rect(size=(56, 56)), [image(WHITE, picture("lock"), raycast=False)])],
-                             position=pos))
+        locks.append(level_lock(i, pos))
     ready_body = [
         element("Number", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (600, 90)),
                 [text("LEVEL 1", 64, ORANGE, outline=3, outline_color="#5a2d00"),
@@ -449,12 +456,14 @@ def garage_scene():
                              [image(WHITE, picture("coin"), raycast=False)], position=(108, 4)),
                      element("Price", rect((0, 0), (1, 1), (0, 0.5), (-170, 0)), [text("", 28, WHITE, "MiddleLeft", 2)],
                              position=(162, 4))])
+    # Dimmed while the bus shown is locked; a press then starts the buy flow.
     select = button("SelectButton", rect((1, 0), (1, 0), (1, 0), (300, 100)), "SELECT", GREEN,
-                    [click(g, "SelectButtonClicked")], position=(-24, 28), size=42)
+                    [click(g, "SelectButtonClicked")], position=(-24, 28), size=42,
+                    extra_components=[{"type": "DimWhileShown", "whileShown": "Canvas/Locked"}])
     locked = element("Locked", rect(size=(220, 220)), [], [
         element("Icon", rect(size=(150, 150)), [image(WHITE, picture("lock"), raycast=False)], position=(0, 30)),
         label("Text", "LOCKED", 40, WHITE, outline=3, rect_component=rect(size=(300, 60)), position=(0, -80)),
-    ], position=(60, 20), active=False)
+    ], position=(440, 190), active=False)  # beside the bus, not over it
 
     buy_dialog = dialog("BuyDialog", "Buy this bus?", "It is yours for good once you pay.\nUnlock it with your coins?",
                         [dialog_button("NoButton", "NO", GREY, [click(g, "NoButtonClickedBuyDialog")], -150),

@@ -207,7 +207,7 @@ def stat_row(caption, value, share, y, color):
 def visual_copy(obj):
     """A template object's look without its physics: names, placement and mesh renderers only."""
     out = {"name": obj["name"]}
-    for key in ("position", "euler", "scale"):
+    for key in ("position", "euler", "scale", "active"):
         if key in obj:
             out[key] = obj[key]
     comps = [c for c in obj.get("components", []) if c["type"] == "MeshRenderer"]

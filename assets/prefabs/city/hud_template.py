@@ -75,10 +75,16 @@ def hold_control(name, amin, pos, size, method, value, icon, colour, pivot, face
     ], [mark], pivot=pivot)
 
 
+# The menus' click, for controls whose handler plays none of its own.
+CLICK = {"target": "LevelSystems/Sounds/buttonclick:AudioSource", "method": "Play"}
+
+
 def button(name, amin, pos, size, target, method, caption, colour=GOLD, font=34, active=None, pivot=None,
-           icon=None, face=FACE):
+           icon=None, face=FACE, click=False):
     # A control whose episode binds it later has no target yet.
     listeners = [{"target": target, "method": method}] if target else []
+    if click:
+        listeners.append(CLICK)
     return ui(name, amin, amin, size, pos, [control_face(colour, face),
                                             {"type": "Button", "onClick": listeners, "pressedColor": CONTROL_PRESSED}],
               [control_mark(caption, icon, font, size)], pivot=pivot, active=active)
@@ -164,10 +170,36 @@ def objective_dialog():
     ])
 
 
+def setting_choice(name, key, value, caption, x, y, width=140):
+    """One option of a setting kept in the store, with a tick on its corner while chosen."""
+    b = button(name, (0.5, 0.5), (x, y), (width, 60), "Canvas/PauseMenu/PauseDialog/Panel/" + name + ":StoreChoice",
+               "Choose", caption, BLUE, 24)
+    b["components"].append({"type": "StoreChoice", "key": key, "value": value, "tick": "./Tick"})
+    b["children"].append(ui("Tick", (1, 1), (1, 1), (30, 30), (-4, -4), [image(GREEN, ROUND_FACE, raycastTarget=False)],
+                            active=False))
+    return b
+
+
 def pause_dialog():
     pause = "Canvas/PauseMenu:PauseMenuScript"
-    def option(name, method, caption, y, tick):
-        return button(name, (0.5, 0.5), (-60, y), (300, 70), pause, method, caption, BLUE, 28)
+    right = 230  # the settings column
+
+    def option(name, method, caption, y):
+        return button(name, (0.5, 0.5), (right - 40, y), (280, 60), pause, method, caption, BLUE, 26)
+
+    def heading(name, caption, y):
+        return ui(name, (0.5, 0.5), (0.5, 0.5), (420, 36), (right, y), [text(caption, 26, "#2c3e50")])
+
+    def tick(name, y):
+        return ui(name, (0.5, 0.5), (0.5, 0.5), (50, 50), (right + 140, y), [image(GREEN, ROUND_FACE)],
+                  [label("OK", 18, "#ffffff", (0, 0))], active=False)
+
+    views = [setting_choice("FollowView", "CameraView", 0, "Follow", right - 150, -50),
+             setting_choice("SeatView", "CameraView", 1, "Driver", right, -50),
+             setting_choice("HighView", "CameraView", 2, "High", right + 150, -50)]
+    quality = [setting_choice("LowQuality", "GraphicsQuality", 0, "Low", right - 150, -170),
+               setting_choice("MediumQuality", "GraphicsQuality", 1, "Medium", right, -170),
+               setting_choice("HighQuality", "GraphicsQuality", 2, "High", right + 150, -170)]
     return ui("PauseMenu", (0, 0), (1, 1), (0, 0), (0, 0), [
         {"type": "PauseMenuScript", "PauseDialog": "./PauseDialog", "buttonsTick": "./PauseDialog/Panel/ButtonsTick",
          "steeringTick": "./PauseDialog/Panel/SteeringTick", "LeftButton": "Canvas/LeftButton",
@@ -175,19 +207,18 @@ def pause_dialog():
         {"type": "PauseKey", "pauseButton": "Canvas/PauseButton"},
     ], [ui("PauseDialog", (0, 0), (1, 1), (0, 0), (0, 0), [], [
         dim(),
-        panel(700, 560, [
-            title("Paused", 220),
-            button("ResumeButton", (0.5, 0.5), (0, 120), (320, 80), pause, "ResumeButtonClicked", "Resume", GREEN),
-            button("RestartButton", (0.5, 0.5), (-170, 20), (300, 76), pause, "RestartButtonClicked", "Restart"),
-            button("HomeButton", (0.5, 0.5), (170, 20), (300, 76), pause, "HomeButtonClicked", "Home", BLUE),
-            ui("SteeringTitle", (0.5, 0.5), (0.5, 0.5), (600, 40), (0, -60), [text("Steering", 28, "#2c3e50")]),
-            option("ButtonsOption", "ButtonsOptionClicked", "Two buttons", -120, "ButtonsTick"),
-            option("SteeringOption", "SteeringOptionClicked", "Steering wheel", -200, "SteeringTick"),
-            ui("ButtonsTick", (0.5, 0.5), (0.5, 0.5), (60, 60), (150, -120), [image("#3ddc84")],
-               [label("OK", 22, "#0b3d1f", (0, 0))], active=False),
-            ui("SteeringTick", (0.5, 0.5), (0.5, 0.5), (60, 60), (150, -200), [image("#3ddc84")],
-               [label("OK", 22, "#0b3d1f", (0, 0))], active=False),
-        ]),
+        panel(1000, 600, [
+            title("Paused", 240),
+            button("ResumeButton", (0.5, 0.5), (-250, 110), (320, 86), pause, "ResumeButtonClicked", "Resume", GREEN),
+            button("RestartButton", (0.5, 0.5), (-250, 0), (320, 80), pause, "RestartButtonClicked", "Restart"),
+            button("HomeButton", (0.5, 0.5), (-250, -110), (320, 80), pause, "HomeButtonClicked", "Home", BLUE),
+            heading("SteeringTitle", "Steering", 170),
+            option("ButtonsOption", "ButtonsOptionClicked", "Two buttons", 125),
+            option("SteeringOption", "SteeringOptionClicked", "Steering wheel", 55),
+            tick("ButtonsTick", 125),
+            tick("SteeringTick", 55),
+            heading("ViewTitle", "Camera", 0),
+        ] + views + [heading("QualityTitle", "Graphics", -120)] + quality),
     ], active=False)])
 
 
@@ -261,9 +292,9 @@ def hud():
         button("PauseButton", (0, 1), (30, -30), (90, 90), "Canvas/PauseMenu:PauseMenuScript", "PauseButtonClicked",
                "", BLUE, pivot=(0, 1), icon="pause", face=ROUND_FACE),
         button("ResetButton", (0, 1), (30, -140), (90, 90), "InputController:DrivenBusInput", "ResetCar",
-               "", BLUE, pivot=(0, 1), icon="reset", face=ROUND_FACE),
+               "", BLUE, pivot=(0, 1), icon="reset", face=ROUND_FACE, click=True),
         button("CameraButton", (0, 1), (30, -250), (90, 90), "MainCamera:CameraViewSwitch", "NextView",
-               "", BLUE, pivot=(0, 1), icon="camera", face=ROUND_FACE),
+               "", BLUE, pivot=(0, 1), icon="camera", face=ROUND_FACE, click=True),
         speed_meter(),
         horn_button(),
         button("StopCarButton", (1, 0), (-380, 30), (150, 110), None, None, "STOP",
@@ -321,3 +352,42 @@ def hud():
          "audiogo": "./CountSounds/SoundGo"},
         {"type": "ObjectiveDialogScript", "ObjectiveDialog": "./ObjectiveDialog"},
     ], children)
+
+
+# --- on-foot episodes: the levels that have them add these to the canvas --------------------
+
+def fine_dialog(on_foot):
+    """The traffic fine: opens when the driver reaches the stopped car's door; OK writes the ticket."""
+    return ui("ChallanDialog", (0, 0), (1, 1), (0, 0), (0, 0), [], [
+        dim(),
+        panel(720, 400, [
+            title("Traffic fine", 130, 50, "#f2c230"),
+            ui("FineText", (0.5, 0.5), (0.5, 0.5), (620, 140), (0, 20),
+               [text("This car was parked in the bus lane. Write the driver a ticket.", 30, "#ffffff", wrap=True)]),
+            button("OkButton", (0.5, 0.5), (0, -120), (260, 80), on_foot, "OkButtonclicked", "Write ticket"),
+        ]),
+    ], active=False)
+
+
+def dance_dialog(on_foot):
+    """After the ticket: does the officer dance with the fined driver?"""
+    return ui("DanceDialog", (0, 0), (1, 1), (0, 0), (0, 0), [], [
+        dim(),
+        panel(720, 380, [
+            title("Ticket written!", 120, 50, "#3ddc84"),
+            ui("DanceText", (0.5, 0.5), (0.5, 0.5), (620, 100), (0, 20),
+               [text("The driver takes it well. Dance with them?", 30, "#ffffff", wrap=True)]),
+            button("YesButton", (0.5, 0.5), (150, -110), (240, 80), on_foot, "DanceDialogYesButtonClicked", "Dance",
+                   "#3ddc84"),
+            button("NoButton", (0.5, 0.5), (-150, -110), (240, 80), on_foot, "DanceDialogNoButtonClicked", "No thanks"),
+        ]),
+    ], active=False)
+
+
+def on_foot_button_bindings(on_foot, walker, stop_car):
+    """The hud's exit, board and stop-car buttons bound to a level's on-foot controller, walker and traffic stop."""
+    bindings = {"ExitBusButton:Button.onClick": [{"target": on_foot, "method": "ExitCarClicked"}],
+                "EnterBusButton:Button.onClick": [{"target": walker, "method": "EnterButtonClicked"}]}
+    if stop_car:
+        bindings["StopCarButton:Button.onClick"] = [{"target": stop_car, "method": "StopCarClicked"}]
+    return bindings

@@ -2,6 +2,7 @@
 and sounds, the driving camera, the bus marker and the group of the ten buses."""
 
 from city_common import *  # noqa: F401,F403
+from on_foot import bus_door_parts
 
 def sounds():
     def source(name, clip, **extra):
@@ -33,7 +34,7 @@ def level_systems():
              "nitrobutton": "Canvas/NitroButton", "resetbutton": "Canvas/ResetButton", "check": False},
             {"type": "VehicleManager"},
         ]),
-        obj("InputController", [{"type": "DrivenBusInput"}, {"type": "BusDoors"}]),
+        obj("InputController", [{"type": "DrivenBusInput"}, {"type": "BusDoors"}, {"type": "BusLamps"}]),
         obj("Sun", [{"type": "Light", "intensity": 0.9, "shadowDistance": 110}], euler=[52, -35, 0]),
         sounds(),
     ])
@@ -74,6 +75,6 @@ def bus_group():
             "active": False,
             "set": {":RigidbodyPause.pause": True},
             "children": [obj("CheckpointSensor", [box_collider((1.0, 1.0, 1.0), (0, 0, 0))], tag="checkpoint",
-                             position=vec(0, 1.9, 0))],
+                             position=vec(0, 1.9, 0))] + bus_door_parts(),
         })
     return obj("Cars", children=buses, tag="Cars")

@@ -6,15 +6,21 @@ import os
 
 from city_common import *  # noqa: F401,F403
 from city_layout import City
-from hud_template import GOLD, button
+from hud_template import GOLD, button, dance_dialog, fine_dialog, image, label, on_foot_button_bindings, rect
 from routes import Route
+from on_foot import ON_FOOT, WALKER, breakable_box, dancing_officer, fine_position, fined_driver, on_foot_controller, walker
 from traffic_cars import traffic
 from traffic_lanes import traffic_lanes
 
-def level_scene(number, city, route, level_time, reward, objective, start, heading, door_buttons, traffic_object=None):
-    objects = [{"template": "city/level_systems", "name": "LevelSystems",
-                "set": {"GameManager:GameplayScript.LevelTime": level_time,
-                        "GameManager:GameplayScript.LevelReward": reward}}]
+def level_scene(number, city, route, level_time, reward, objective, start, heading, door_buttons, episode=None):
+    """`episode` (optional): what an on-foot episode adds: "traffic" (the Traffic object), "canvas" (children),
+    "canvas_set" (bindings), "objects" (roots) and "game_buttons" (driving controls shown with the others)."""
+    episode = episode or {}
+    systems_set = {"GameManager:GameplayScript.LevelTime": level_time,
+                   "GameManager:GameplayScript.LevelReward": reward}
+    if "game_buttons" in episode:
+        systems_set["GameManager:GameplayScript.GameButtons"] = GAME_BUTTONS + episode["game_buttons"]
+    objects = [{"template": "city/level_systems", "name": "LevelSystems", "set": systems_set}]
     # Roots the scripts and scene paths look up by name.
     objects += [
         {"template": "city/main_camera", "name": "MainCamera",
@@ -23,13 +29,14 @@ def level_scene(number, city, route, level_time, reward, objective, start, headi
          "euler": [0, heading_of(heading), 0]},
         {"template": "city/bus_marker", "name": "BusMarker"},
         {"template": "city/hud", "name": "Canvas",
-         "set": {"ObjectiveDialog/Panel/ObjectiveText:Text.text": objective,
-                 "TimePanel/TimeText:Text.text": clock(level_time)},
-         "children": door_buttons},
+         "set": dict({"ObjectiveDialog/Panel/ObjectiveText:Text.text": objective,
+                      "TimePanel/TimeText:Text.text": clock(level_time)}, **episode.get("canvas_set", {})),
+         "children": door_buttons + episode.get("canvas", [])},
     ]
     objects += city.objects
     objects += traffic_lanes(GRID, BLOCK_CENTRES[0] - STRAIGHT / 2, BLOCK_CENTRES[-1] + STRAIGHT / 2, city.kerb_spots)
-    objects.append(traffic_object or traffic())
+    objects.append(episode.get("traffic") or traffic())
+    objects += episode.get("objects", [])
     objects.append(obj("BusBays", children=route.scenery))
     objects.append(obj("Objectives", children=route.objectives))
     objects.append(obj("GuidePaths", children=route.guides))
@@ -53,7 +60,7 @@ def clock(seconds):
 def door_button(name, stop_path):
     # Above the speed gauge, clear of it.
     b = button(name, (0.5, 0), (0, 300), (320, 100), stop_path + ":ParkingPositionScript", "DoorOpenButtonClicked",
-               "Open doors", GOLD, 36, active=False)
+               "Open doors", GOLD, 36, active=False, click=True)
     # The bus's own doors open with it.
     next(c for c in b["components"] if c["type"] == "Button")["onClick"].append(
         {"target": "InputController:BusDoors", "method": "OpenDoors"})
@@ -61,6 +68,9 @@ def door_button(name, stop_path):
 
 
 NORTH, EAST, SOUTH, WEST = (0, 1), (1, 0), (0, -1), (-1, 0)
+# The driving controls of level_systems' GameplayScript, in its order.
+GAME_BUTTONS = ["Canvas/LeftButton", "Canvas/RightButton", "Canvas/Steering", "Canvas/Accelerator", "Canvas/Brake",
+                "Canvas/PauseButton", "Canvas/ResetButton", "Canvas/SpeedMeter", "Canvas/StopCarButton"]
 
 
 def level1():
@@ -117,3 +127,50 @@ def level2():
                 "Follow the yellow arrows.",
                 start, EAST, [door_button("DoorOpenButton1", "Objectives/BusStop1"),
                               door_button("DoorOpenButton2", "Objectives/BusStop2")])
+
+
+def level3():
+    # A car stands in the bus lane past the crossing (0, 0): pull up behind it, stop it and fine its driver.
+    start = (LANE, -40.0)
+    route = Route(start, NORTH)
+    route.checkpoint("Checkpoint1", (LANE, -14.0))
+    route.checkpoint("Checkpoint2", (LANE, 20.5))
+    park = (KERB_PARKING, 30.0)
+    police = (-KERB_PARKING, 40.0)
+    city = City(3, [])
+    city.ground()
+    city.streets()
+    city.blocks()
+    city.furniture()
+    city.kerbside_cars([(BLOCK + KERB_PARKING, 20.0, 0, "#b03030")])
+    city.kerb_spots += [park, police]
+    offender = {"template": "city/traffic_car", "name": "Offender",
+                "set": {":TrafficDriver.startLane": "N0_0", ":TrafficDriver.startDistance": 36.0,
+                        ":TrafficDriver.route": ["N0_0", "J00.NN", "N0_1"], ":TrafficDriver.parks": True,
+                        ":TrafficDriver.parkAt": vec(park[0], 0, park[1]), "Body:MeshRenderer.color": "#d9a21b"}}
+    police_car = {"template": "city/police_car", "name": "PoliceCar", "position": vec(police[0], 0, police[1]),
+                  "euler": [0, 180, 0]}
+    cars = traffic(stoppable=False, cars=[offender, police_car])
+    cars["components"][1]["trafficCars"] = ["Traffic/Offender/Body:BoxCollider", "Traffic/PoliceCar/Body:BoxCollider"]
+    door = (park[0] - 1.6, park[1] + 0.4)
+    episode = {
+        "traffic": cars,
+        "canvas": [fine_dialog(ON_FOOT), dance_dialog(ON_FOOT)],
+        "canvas_set": on_foot_button_bindings(ON_FOOT, WALKER + ":PlayerSitInCar", "Traffic/Offender:TrafficStop"),
+        "objects": [
+            walker(),
+            on_foot_controller({"PlayerAnimator": "FinedDriver", "FakePoliceMan": "DancingOfficer",
+                                "Dancesound": "DanceMusic:AudioSource"}),
+            obj("DanceMusic", [{"type": "AudioSource", "clip": "music_city", "loop": True, "playOnAwake": True,
+                                "enabled": False}]),
+            fine_position((door[0], 0, door[1]), "Canvas/ChallanDialog", "FinedDriver",
+                          "Traffic/Offender/parking pathParent/Path"),
+            fined_driver((door[0] - 0.6, 0, door[1] + 0.8), -60),
+            dancing_officer(),
+            breakable_box((LANE, -27.0)),
+        ],
+    }
+    level_scene(3, city, route, 120, 750,
+                "A car is parked in the bus lane past the crossing. Pull up behind it and press STOP, then walk "
+                "to the driver's door and write a ticket.",
+                start, NORTH, [], episode)

@@ -27,7 +27,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from city_common import template  # noqa: E402
 from hud_template import hud  # noqa: E402
 from level_systems import bus_group, bus_marker, level_systems, main_camera  # noqa: E402
-from levels import level1, level2  # noqa: E402
+from levels import level1, level2, level3  # noqa: E402
 from route_objectives import bus_bay, bus_stop, checkpoint, final_stop, guide_chevron  # noqa: E402
 from traffic_cars import police_car, traffic_car  # noqa: E402
 from traffic_lanes import signal_head  # noqa: E402
@@ -64,3 +64,4 @@ if __name__ == "__main__":
     write_templates()
     level1()
     level2()
+    level3()

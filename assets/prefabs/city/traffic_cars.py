@@ -32,16 +32,19 @@ def car_body(colour, extra_children=()):
     ] + list(extra_children)
 
 
-def traffic_components():
-    return [
+def traffic_components(stoppable=True):
+    components = [
         {"type": "RigidBody", "isKinematic": True, "useGravity": False, "mass": 1200},
         box_collider(STOP_ZONE, (0, 1.5, -2.0), trigger=True),
         {"type": "TrafficDriver"},
         {"type": "wheelrotation", "wheelFR": "./WheelFR", "wheelFL": "./WheelFL", "wheelRR": "./WheelRR",
          "wheelRL": "./WheelRL"},
-        {"type": "TrafficStop", "stopcarButton": "Canvas/StopCarButton",
-         "stopcarbuttonimage": "Canvas/StopCarButton:Image", "parkingpath": "./parking pathParent/Path", "car": "."},
     ]
+    if stoppable:
+        components.append({"type": "TrafficStop", "stopcarButton": "Canvas/StopCarButton",
+                           "stopcarbuttonimage": "Canvas/StopCarButton:Image",
+                           "parkingpath": "./parking pathParent/Path", "car": "."})
+    return components
 
 
 def traffic_car():
@@ -50,7 +53,7 @@ def traffic_car():
 
 
 def police_car():
-    """A police car: white and blue with a light bar whose blue and red flares flash."""
+    """A police car: white and blue with a light bar whose blue and red flares flash; nobody stops it."""
     lights = obj("LightBar", [mesh("box", (1.2, 0.15, 0.35), "#1d1f22"),
                               {"type": "LensFlayerHandlerScript", "car1BL": "./Blue", "car1RL": "./Red"}], children=[
         obj("Blue", [mesh("box", (0.5, 0.18, 0.3), "#2f6bff", unlit=True),
@@ -61,7 +64,7 @@ def police_car():
             position=vec(0.32, 0.05, 0)),
     ], position=vec(0, 1.7, -0.2))
     stripe = obj("Stripe", [mesh("box", (1.82, 0.2, 3.0), "#1f4fa8")], position=vec(0, 0.6, 0))
-    return obj("PoliceCar", traffic_components(), car_body("#f2f2f2", [lights, stripe, driver_door_path()]))
+    return obj("PoliceCar", traffic_components(stoppable=False), car_body("#f2f2f2", [lights, stripe, driver_door_path()]))
 
 
 def traffic(stoppable=False, cars=()):

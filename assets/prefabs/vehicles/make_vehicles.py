@@ -139,6 +139,16 @@ def bus_shell(width, height, length, clearance, trim):
                                 [0.3, 0.4, 0.04], "#d41f1f"))
         parts.append(unlit_part(f"Indicator{name}", [r3(side * (half_w - 0.12)), r3(clearance + 0.45), r3(front + 0.02)],
                                 [0.14, 0.14, 0.04], "#ff9d1c"))
+        # Lit lamps, shown over the plain ones while braking or turning.
+        brake = unlit_part(f"BrakeLight{name}", [r3(side * (half_w - 0.3)), r3(clearance + 0.55), r3(-front - 0.04)],
+                           [0.34, 0.44, 0.04], "#ff2a2a")
+        brake["active"] = False
+        parts.append(brake)
+        for end, z in (("Front", front + 0.04), ("Rear", -front - 0.04)):
+            blink = unlit_part(f"Blink{end}{name}", [r3(side * (half_w - 0.12)), r3(clearance + 0.45 if end == "Front" else clearance + 0.95), r3(z)],
+                               [0.18, 0.18, 0.04], "#ffd23a")
+            blink["active"] = False
+            parts.append(blink)
     # Doors on the kerb side: one ahead of the front wheels, one in the middle.
     door_h = r3(0.78 * height)
     door_y = r3(clearance + 0.05 + door_h / 2)

@@ -33,6 +33,7 @@ void MeshGrid::insert(MeshRenderer& renderer, const Spot& spot) {
   place.cell = spot.cell;
   place.large = spot.large;
   place.slot = static_cast<int>(list.size());
+  place.worldKnown = false;
   list.push_back(&renderer);
   ++count_;
 }

@@ -55,19 +55,28 @@ class MeshGrid {
 
 template <class F>
 void MeshGrid::forEachNear(Vec3 centre, float radius, F&& visit) {
-  for (MeshRenderer* r : large_) visit(*r);
   // Cells whose square comes within the radius: a cell's far corner is up to
-  // one diagonal away from the point the cell is keyed by.
+  // one diagonal away from the point the cell is keyed by. Ring by ring from
+  // the centre out, so meshes come near to far and a software renderer's depth
+  // test throws away more of what lies behind; the large ones last.
   const int reach = static_cast<int>(std::ceil(radius / kCellMetres)) + 1;
   const int cx = static_cast<int>(std::floor(centre.x / kCellMetres));
   const int cz = static_cast<int>(std::floor(centre.z / kCellMetres));
-  for (int x = cx - reach; x <= cx + reach; ++x) {
-    for (int z = cz - reach; z <= cz + reach; ++z) {
-      auto found = cells_.find(cellKey(x, z));
-      if (found == cells_.end()) continue;
-      for (MeshRenderer* r : found->second) visit(*r);
+  auto visitCell = [&](int x, int z) {
+    auto found = cells_.find(cellKey(x, z));
+    if (found == cells_.end()) return;
+    for (MeshRenderer* r : found->second) visit(*r);
+  };
+  visitCell(cx, cz);
+  for (int ring = 1; ring <= reach; ++ring) {
+    for (int d = -ring; d < ring; ++d) {
+      visitCell(cx + d, cz - ring);
+      visitCell(cx + ring, cz + d);
+      visitCell(cx - d, cz + ring);
+      visitCell(cx - ring, cz - d);
     }
   }
+  for (MeshRenderer* r : large_) visit(*r);
 }
 
 }  // namespace render

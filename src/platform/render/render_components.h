@@ -69,6 +69,10 @@ class MeshRenderer : public Component {
     bool large = false;
     int slot = -1;            // in its cell's list (or the large ones); -1 when not kept
     std::uint64_t seen = 0;   // the walk that last drew it, so two cameras draw it once
+    // Its object's world matrix and largest axis scale, kept until it or a parent moves.
+    bool worldKnown = false;
+    Mat4 world{1.0f};
+    float stretch = 1.0f;
   };
   GridPlace& gridPlace() { return gridPlace_; }
 

@@ -86,7 +86,10 @@ void RenderSystem::followMoves(const Scene& scene) {
       GameObject* o = stack.back();
       stack.pop_back();
       for (const auto& c : o->components()) {
-        if (c->classInfo() == meshClass) meshGrid_.place(*static_cast<MeshRenderer*>(c.get()));
+        if (c->classInfo() != meshClass) continue;
+        auto& mesh = *static_cast<MeshRenderer*>(c.get());
+        mesh.gridPlace().worldKnown = false;
+        meshGrid_.place(mesh);
       }
       for (size_t i = 0; i < o->childCount(); ++i) {
         if (o->child(i)->activeSelf()) stack.push_back(o->child(i));
@@ -97,11 +100,17 @@ void RenderSystem::followMoves(const Scene& scene) {
 
 // Draws it unless all of it lies farther than `reach` metres from `eye`.
 bool RenderSystem::drawMesh(MeshRenderer& component, Vec3 eye, float reach) {
-  const Mat4 world = component.gameObject().worldMatrix();
-  // Its size stretched by the largest scale of its axes: a bound, not exact, and cheap.
-  const float stretch = std::sqrt(std::max({glm::dot(Vec3(world[0]), Vec3(world[0])), glm::dot(Vec3(world[1]), Vec3(world[1])),
-                                            glm::dot(Vec3(world[2]), Vec3(world[2]))}));
-  const float farthest = reach + 0.5f * glm::length(component.size) * stretch;
+  MeshRenderer::GridPlace& place = component.gridPlace();
+  if (!place.worldKnown) {
+    place.world = component.gameObject().worldMatrix();
+    // The largest scale of its axes: its size times this bounds how far it reaches.
+    const Mat4& m = place.world;
+    place.stretch = std::sqrt(std::max({glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])),
+                                        glm::dot(Vec3(m[2]), Vec3(m[2]))}));
+    place.worldKnown = true;
+  }
+  const Mat4& world = place.world;
+  const float farthest = reach + 0.5f * glm::length(component.size) * place.stretch;
   const Vec3 away = Vec3(world[3]) - eye;
   if (glm::dot(away, away) > farthest * farthest) return false;
   resolveMesh(*renderer_, component);

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
+#include <string>
 
+#include "app/modules.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
+#include "scenario/scenario.h"
 
 namespace busline {
 namespace {
@@ -58,6 +62,20 @@ TEST(EngineClock, ReadsTheDeviceUntilSetThenRunsOnWithRealFrameTime) {
   EXPECT_EQ(engine.clock().now(), 0u);
   engine.clock().reset();
   EXPECT_GE(engine.clock().now(), device);
+}
+
+TEST(EngineClock, AStepPastTheTicksRangeSaturatesAndScriptsMayNotAskForOne) {
+  Engine engine(EngineOptions{});
+  engine.clock().set(ticksFromCalendar(2026, 6, 1, 12, 0, 0));
+  engine.clock().advance(1e300);
+  EXPECT_EQ(engine.clock().now(), std::numeric_limits<ClockTicks>::max()) << "no overflow back to year one";
+  registerScenarioCommands();
+  for (const char* step : {"1e300", "inf", "nan", "4e9"}) {
+    Scenario s;
+    EXPECT_TRUE(parseScenario(std::string("clock advance ") + step + "\n", s)) << step;
+  }
+  Scenario ok;
+  EXPECT_FALSE(parseScenario("clock advance 86400\n", ok));
 }
 
 }  // namespace

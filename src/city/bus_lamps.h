@@ -1,0 +1,28 @@
+#pragma once
+// BusLamps: the driven bus's brake lights and indicators. The brake lights
+// (children "BrakeLightLeft" and "BrakeLightRight") are lit while the bus
+// brakes; the indicators on the side the bus is steered to (children
+// "BlinkFrontLeft", "BlinkRearLeft" and the same on the right) blink at
+// blinkHz while the steering demand is past steerToBlink.
+
+#include "platform/component.h"
+
+namespace busline {
+
+template <class T>
+class ClassBuilder;
+
+class BusLamps : public Component {
+ public:
+  static void describe(ClassBuilder<BusLamps>& c);
+
+  float steerToBlink = 0.3f;
+  float blinkHz = 1.5f;
+
+  void update() override;
+
+ private:
+  float clock_ = 0.0f;
+};
+
+}  // namespace busline

@@ -1,0 +1,39 @@
+#include "city/store_choice.h"
+
+#include <spdlog/spdlog.h>
+
+#include "city/scene_helpers.h"
+#include "platform/object.h"
+#include "platform/registry.h"
+#include "platform/store.h"
+#include "state/progress_keys.h"
+
+namespace busline {
+
+void StoreChoice::describe(ClassBuilder<StoreChoice>& c) {
+  c.field("key", &StoreChoice::key)
+      .field("value", &StoreChoice::value)
+      .field("tick", &StoreChoice::tick)
+      .method("Choose", &StoreChoice::Choose);
+}
+
+bool StoreChoice::keyAllowed() const { return key == keys::CameraView.name || key == keys::GraphicsQuality.name; }
+
+void StoreChoice::Choose() {
+  playButtonClick(scene());
+  if (!keyAllowed()) {
+    spdlog::warn("{}: StoreChoice: \"{}\" is not a setting", gameObject().path(), key);
+    return;
+  }
+  store().setInt(key, value);
+}
+
+void StoreChoice::update() {
+  if (!tick || !keyAllowed()) return;
+  // Read as the game reads it: an absent view is the follow view, an absent quality none of the three.
+  const int fallback = key == keys::CameraView.name ? keys::CameraView.fallback : keys::GraphicsQuality.fallback;
+  const bool chosen = store().getInt(key, fallback) == value;
+  if (tick->activeSelf() != chosen) tick->setActive(chosen);
+}
+
+}  // namespace busline
