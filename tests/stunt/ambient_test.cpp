@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/anim/animator.h"
+#include "platform/audio/audio.h"
 #include "platform/time.h"
 #include "platform/ui/joystick.h"
 #include "stunt/ambient_motion.h"
@@ -202,6 +203,48 @@ TEST_F(FlameFlicker, CyclesFourPicturesEveryThreeHundredthsOfASecond) {
   runSeconds(0.03f, kTick);
   EXPECT_FALSE(image->enabled());
   EXPECT_EQ(flicker->time, FlameAnimation::kFrameSeconds);
+}
+
+}  // namespace
+}  // namespace busline::test
+
+namespace busline::test {
+namespace {
+
+class Decorations : public StuntFixture {};
+
+TEST_F(Decorations, AButtonSpinsAThousandDegreesASecondOfGameTimeAboutItsZAxis) {
+  GameObject* button = scene().createObject("Spinner");
+  button->addComponent<buttonRotate>();
+  runSeconds(0.1f, 0.01f);
+  const Quat expected = glm::angleAxis(glm::radians(100.0f), Vec3(0.0f, 0.0f, 1.0f));
+  EXPECT_NEAR(std::fabs(glm::dot(button->localRotation(), expected)), 1.0f, 1e-3f);
+  engine().time().setTimeScale(0.0f);
+  const Quat before = button->localRotation();
+  runSeconds(0.1f, 0.01f);
+  EXPECT_NEAR(std::fabs(glm::dot(button->localRotation(), before)), 1.0f, 1e-6f);
+}
+
+TEST_F(Decorations, ABillboardTurnsTheWayTheCameraLooks) {
+  GameObject* camera = scene().createObject("MainCamera");
+  camera->setTag("MainCamera");
+  camera->setEulerAngles({10.0f, 70.0f, 0.0f});
+  GameObject* sign = scene().createObject("Sign");
+  sign->addComponent<BillBoard>();
+  runFrames(1);
+  EXPECT_NEAR(std::fabs(glm::dot(sign->rotation(), camera->rotation())), 1.0f, 1e-5f);
+}
+
+TEST_F(Decorations, TheDolphinPlaysItsSoundWhenAsked) {
+  GameObject* splash = scene().createObject("Splash");
+  auto* audio = splash->addComponent<AudioSource>();
+  audio->clip = "button_click";
+  auto* dolphin = scene().createObject("Dolphin")->addComponent<dolphinsound>();
+  dolphin->source = splash;
+  runFrames(1);
+  EXPECT_FALSE(audio->isPlaying());
+  dolphin->PlaySound();
+  EXPECT_TRUE(audio->isPlaying());
 }
 
 }  // namespace
