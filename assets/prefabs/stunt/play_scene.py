@@ -56,10 +56,10 @@ def banner(name, text, colour, y, active=False):
 
 
 def radio_button(hud):
-    """A round button like the pause button, under the reset button, with a note on it."""
+    """A round button like the pause button, under the other round ones, with a note on it."""
     radio = copy.deepcopy(find(hud, "PauseButton"))
     radio["name"] = "RadioButton"
-    radio["position"] = [30, -250, 0]
+    radio["position"] = [30, -360, 0]  # under the reset and camera buttons
     component(radio, "Button")["onClick"] = [{"target": "Canvas:SoundManager", "method": "Radio"}]
     radio["children"] = [label("♪", 44, "#ffffff")]
     return radio
@@ -89,7 +89,9 @@ def stunt_hud():
     rebind(find(fail, "HomeButton"), "HomeButtonClicked")
     rebind(find(find(hud, "PauseDialog"), "HomeButton"), "HomeButtonClicked")
     component(find(hud, "CompleteBanner"), "Text")["text"] = "Finish!"
-    find(hud, "MinimapFrame")["active"] = False  # the courses run straight: no map
+    find(hud, "MinimapFrame")["active"] = False  # no map of a stunt course
+    if find(hud, "NextStopPanel"):
+        find(hud, "NextStopPanel")["active"] = False  # no stops on a stunt course: the lives show there
     hud["children"] += [
         ui("NitroBar", [1, 0], [-40, 420, 0], [130, 26], [{"type": "Image", "color": "#0d1b2acc"}],
            [ui("Fill", [0, 0.5], [0, 0, 0], [130, 26],
