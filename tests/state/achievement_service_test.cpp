@@ -95,10 +95,8 @@ TEST_F(GameServices, ProgressRisesToAnUnlockWithItsDateAndNeverGoesBack) {
   EXPECT_DOUBLE_EQ(status(achievement::TenRoutes).percent, 100.0);
   EXPECT_EQ(status(achievement::TenRoutes).unlockedAt, christmas_);
   engine_->clock().advance(86400.0);
-  clearLogCapture();
   service().reportProgress(std::string(achievement::TenRoutes), 100.0);  // again: harmless, keeps its date
   EXPECT_EQ(status(achievement::TenRoutes).unlockedAt, christmas_);
-  EXPECT_FALSE(logContains("unlocked"));  // the unlock is told once, when it happens
 }
 
 TEST_F(GameServices, UnknownAchievementsAndBoardsAreRefused) {

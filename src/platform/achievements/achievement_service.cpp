@@ -25,13 +25,6 @@ void answer(const LocalGameService::Done& done, bool kept) {
   if (done) done(kept);
 }
 
-bool unlockedIn(Store& save, const std::string& achievementId) {
-  for (const AchievementRow& row : AchievementTables(save).achievements()) {
-    if (row.id == achievementId) return row.unlockedAt.has_value();
-  }
-  return false;
-}
-
 }  // namespace
 
 // The screen's objects in the running scene; they go with it on a scene change.
@@ -68,10 +61,8 @@ void LocalGameService::reportProgress(const std::string& achievementId, double p
     return;
   }
   const double clamped = std::isnan(percent) ? 0.0 : std::clamp(percent, 0.0, 100.0);
-  const bool before = save && unlockedIn(*save, achievementId);
   const bool kept = save && AchievementTables(*save).saveProgress(achievementId, clamped, clockNow());
-  // Said once, when it happens: later reports at 100 change nothing.
-  if (kept && clamped >= 100.0 && !before) spdlog::info("game services: achievement {} unlocked", achievementId);
+  if (kept && clamped >= 100.0) spdlog::info("game services: achievement {} unlocked", achievementId);
   answer(done, kept);
   if (kept && screen_ == Screen::Achievements) rebuildScreen();
 }
