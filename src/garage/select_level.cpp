@@ -138,21 +138,8 @@ void Select_level::Select_levels(int mylevel) {
   }
 }
 
-// The course played is the one the list shows highlighted: the tapped one, or
-// before any tap the highest open one.
-std::optional<int> Select_level::highlightedCourse(int environment) const {
-  const std::vector<Ref<GameObject>>* buttons = buttonsOf(environment);
-  if (!buttons) return std::nullopt;
-  for (size_t i = 0; i < buttons->size(); ++i) {
-    const GameObject* highlight = childOf((*buttons)[i], kHighlightChild);
-    if (highlight && highlight->activeSelf()) return static_cast<int>(i);
-  }
-  return std::nullopt;
-}
-
 void Select_level::Next_Scene() {
   const int environment = keys::MyMode.read(store());
-  if (const std::optional<int> course = highlightedCourse(environment)) Selectlevels = *course;
   if (environment >= 0 && environment < kStuntEnvironmentCount) {
     kKeys[static_cast<size_t>(environment)].lastChoice.write(store(), Selectlevels);
   }

@@ -7,8 +7,7 @@
 // open-level key ("Locksunny", "Lockrainy", "Locksnow"), highlights the
 // highest open one and scrolls to the page of the course chosen last there
 // ("Current_StuntRamp", "Current_StuntRampRainy", "Current_StuntRampSnow").
-// A tap highlights a course; Play stores the highlighted one (before any tap
-// the highest open one) for the environment in "MyMode",
+// A tap highlights a course; Play stores it for the environment in "MyMode",
 // shows the garage's loading overlay and loads "GamePlay" 1 s later.
 //
 // When "GamePlay" cannot be loaded the overlay goes away again, the list stays
@@ -60,7 +59,6 @@ class Select_level : public Component {
 
  private:
   const std::vector<Ref<GameObject>>* buttonsOf(int environment) const;
-  std::optional<int> highlightedCourse(int environment) const;
   void openLevels(const std::vector<Ref<GameObject>>& buttons, int highestOpen);
   void focus(const std::vector<Ref<GameObject>>& buttons, int level);
   void scroll(const Ref<ScrollView>& list, int lastChoice);

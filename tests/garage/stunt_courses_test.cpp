@@ -123,25 +123,6 @@ TEST_F(StuntCourses, PlayWithoutATapStoresCourseOneOfTheWeatherOnShow) {
   EXPECT_TRUE(shown(loading));
 }
 
-// What is highlighted is what is played, also after a tap in another weather's list.
-TEST_F(StuntCourses, PlayWithoutATapStoresTheHighlightedHighestOpenCourse) {
-  store().setInt("Locksunny", 10);
-  store().setInt("Lockrainy", 3);
-  openList(0);
-  ASSERT_EQ(highlighted(0), std::vector<int>{10});
-  tap(listPanels[0] + "/PlayButton");
-  EXPECT_EQ(store().getInt("Current_StuntRamp"), 10);
-  EXPECT_EQ(lists().Selectlevels, 10);
-
-  openList(0);
-  tap(course(0, 2));
-  tap(listPanels[0] + "/BackButton");
-  tap(environments[1]);
-  ASSERT_EQ(highlighted(1), std::vector<int>{3});
-  tap(listPanels[1] + "/PlayButton");
-  EXPECT_EQ(store().getInt("Current_StuntRampRainy"), 3);
-}
-
 TEST_F(StuntCourses, PlayStoresTheTappedCourseAndStartsItOneSecondLater) {
   addStuntPlayStandIn();
   store().setInt("Locksnow", 5);
