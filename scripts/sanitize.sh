@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs the tests under AddressSanitizer and UndefinedBehaviorSanitizer.
-# Extra arguments go to ctest (CI: -L 'core|game|scenario' -E '^scenario\.render\.').
+# Extra arguments go to ctest (.ci/run picks the core and game tests with -L and -E).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh

@@ -35,14 +35,9 @@
 
 #include "app/modules.h"
 #include "bench_mode.h"
+#include "headless_modules.h"
 #include "city_copies.h"
 #include "scenario/scenario.h"
-#include "city/city_module.h"
-#include "platform/anim/anim_module.h"
-#include "platform/audio/audio_module.h"
-#include "platform/physics/physics_module.h"
-#include "platform/ui/ui_module.h"
-#include "state/state_module.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/store.h"
@@ -122,29 +117,8 @@ struct RunFigures {
   std::uint64_t frames = 0;
 };
 
-// Every class registered (once per process), as the game does.
-void registerEveryClass() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  Engine scratch({BUSLINE_ASSET_DIR, nullptr, true});
-  installModules(scratch, {});
-}
-
-// The game's modules; the render system only when asked for.
-void installForRun(Engine& engine, bool withRender) {
-  const ModuleOptions options{true, false};
-  if (withRender) {
-    installModules(engine, options);
-    return;
-  }
-  installAudio(engine, options);
-  installAnim(engine, options);
-  installUi(engine, options);
-  installPhysics(engine, options);
-  installState(engine, options);
-  installCity(engine, options);
-}
+using bench::installForRun;
+using bench::registerEveryClass;
 
 double seconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
   return std::chrono::duration<double>(to - from).count();

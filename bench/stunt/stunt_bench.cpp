@@ -19,13 +19,7 @@
 
 #include "app/modules.h"
 #include "bench_mode.h"
-#include "city/city_module.h"
-#include "platform/anim/anim_module.h"
-#include "platform/audio/audio_module.h"
-#include "platform/physics/physics_module.h"
-#include "platform/ui/ui_module.h"
-#include "state/state_module.h"
-#include "stunt/stunt_module.h"
+#include "headless_modules.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/store.h"
@@ -77,30 +71,8 @@ void mustPass(const ScenarioResult& result) {
   std::exit(1);
 }
 
-// Every class registered (once per process), as the game does.
-void registerEveryClass() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  Engine scratch({BUSLINE_ASSET_DIR, nullptr, true});
-  installModules(scratch, {});
-}
-
-// The game's modules, the renderer (its headless backend) only when asked for.
-void installForRun(Engine& engine, bool withRender) {
-  const ModuleOptions options{true, false};
-  if (withRender) {
-    installModules(engine, options);
-    return;
-  }
-  installAudio(engine, options);
-  installAnim(engine, options);
-  installUi(engine, options);
-  installPhysics(engine, options);
-  installState(engine, options);
-  installCity(engine, options);
-  installStunt(engine, options);
-}
+using bench::installForRun;
+using bench::registerEveryClass;
 
 RunFigures runCourseOnce(const CourseScript& script, bool withRender) {
   registerEveryClass();

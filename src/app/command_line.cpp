@@ -48,6 +48,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
   std::string frameSeconds;
   std::string seconds;
   long frames = 0;
+  app.add_flag("--show-fps", o.showFrameRate, "Show the main menu's frame-rate counter (for developers)");
   app.add_flag("--headless", o.headless, "Run with no window and no audio, at a fixed frame time, as fast as possible");
   auto* dtOption = app.add_option("--dt", frameSeconds, "Frame time of a headless run in seconds, 0.001 to 0.25 (default 1/60)");
   app.add_option("--scene", scene, "Start from this scene of the build list instead of the first");

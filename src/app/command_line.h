@@ -20,6 +20,7 @@ struct RunOptions {
   std::optional<std::filesystem::path> screenshot;    // --screenshot FILE
   std::optional<std::filesystem::path> assetsDir;     // --assets DIR
   spdlog::level::level_enum logLevel = spdlog::level::info;
+  bool showFrameRate = false;                         // --show-fps
 };
 
 struct ParsedCommandLine {

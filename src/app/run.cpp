@@ -155,7 +155,7 @@ int runGame(const RunOptions& options) {
     const bool headless = options.headless || options.script.has_value();
     Engine engine({assetsDirFor(options), &store, headless});
     const bool offscreen = headless && (options.screenshot || (scenario && scriptTakesScreenshots(*scenario)));
-    installModules(engine, {headless, offscreen, /*countHeadlessFrames=*/false});
+    installModules(engine, {headless, offscreen, /*countHeadlessFrames=*/false, options.showFrameRate});
     return runWithEngine(engine, options, scenario);
   } catch (const SceneError& e) {
     std::cerr << "busline: scene data: " << e.what() << "\n";

@@ -17,7 +17,9 @@ void StoreChoice::describe(ClassBuilder<StoreChoice>& c) {
       .method("Choose", &StoreChoice::Choose);
 }
 
-bool StoreChoice::keyAllowed() const { return key == keys::CameraView.name || key == keys::GraphicsQuality.name; }
+bool StoreChoice::keyAllowed() const {
+  return key == keys::CameraView.name || key == keys::GraphicsQuality.name || key == keys::Controls.name;
+}
 
 void StoreChoice::Choose() {
   playButtonClick(scene());
@@ -31,7 +33,9 @@ void StoreChoice::Choose() {
 void StoreChoice::update() {
   if (!tick || !keyAllowed()) return;
   // Read as the game reads it: an absent view is the follow view, an absent quality none of the three.
-  const int fallback = key == keys::CameraView.name ? keys::CameraView.fallback : keys::GraphicsQuality.fallback;
+  const int fallback = key == keys::CameraView.name        ? keys::CameraView.fallback
+                       : key == keys::GraphicsQuality.name ? keys::GraphicsQuality.fallback
+                                                          : keys::Controls.fallback;
   const bool chosen = store().getInt(key, fallback) == value;
   if (tick->activeSelf() != chosen) tick->setActive(chosen);
 }

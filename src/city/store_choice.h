@@ -1,9 +1,10 @@
 #pragma once
 // StoreChoice: one option of a setting kept in the store (the pause dialog's
-// camera view and graphics quality). Choose stores `value` under `key`; the
-// setting's readers apply it at once. The option's `tick` is shown while
-// the store holds its value. Only the settings' keys are taken
-// ("CameraView", "GraphicsQuality"); another key is refused with a log line.
+// and the main menu's settings). Choose stores `value` under `key`; the
+// camera and the renderer apply it at once, the steering scheme from the next
+// level start. The option's `tick` is shown while the store holds its value.
+// Only the settings' keys are taken ("CameraView", "GraphicsQuality",
+// "Controls"); another key is refused with a log line.
 
 #include <string>
 

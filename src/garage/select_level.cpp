@@ -163,6 +163,8 @@ void Select_level::courseCannotLoad() {
     if (Slider* bar = garage->loadingslider.get()) bar->setValue(bar->minValue);
   }
   setShown(CourseNotice, true);
+  // A notice of an earlier try must not cut this one short.
+  cancelInvoke("HideCourseNotice");
   invoke("HideCourseNotice", kNoticeSeconds);
 }
 
@@ -171,6 +173,8 @@ void Select_level::HideCourseNotice() { setShown(CourseNotice, false); }
 void Select_level::Back() {
   MyCarSelection* garage = MyCarSelection::ins_Gun.get();
   if (!garage) return;
+  // The notice speaks of this list; it does not stay over the weather choice.
+  setShown(CourseNotice, false);
   setShown(garage->ModePanel, true);
   for (const auto& panel : garage->LevelSelectionpanel) setShown(panel, false);
 }

@@ -5,19 +5,26 @@
 
 #include "platform/registry.h"
 #include "platform/time.h"
+#include "platform/object.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace busline {
 
 void FrameRateCounter::describe(ClassBuilder<FrameRateCounter>& c) { c.field("text", &FrameRateCounter::text); }
 
+void FrameRateCounter::start() {
+  if (shown) return;
+  if (Text* label = text.get()) label->text = "";
+  if (Image* backing = gameObject().getComponent<Image>()) backing->setEnabled(false);
+}
+
 void FrameRateCounter::update() {
   seconds_ += time().unscaledDeltaTime();
   ++frames_;
   if (seconds_ < kWindowSeconds) return;
-  if (Text* label = text.get()) {
-    label->text = std::to_string(static_cast<int>(std::lround(frames_ / seconds_))) + " FPS";
-  }
+  framesPerSecond_ = static_cast<int>(std::lround(static_cast<float>(frames_) / seconds_));
+  if (Text* label = text.get(); label && shown) label->text = std::to_string(framesPerSecond_) + " FPS";
   seconds_ = 0.0f;
   frames_ = 0;
 }

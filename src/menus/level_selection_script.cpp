@@ -46,8 +46,9 @@ void LevelSelectionScript::findLocks() {
 
 void LevelSelectionScript::showLocksAbove(int unlockedLevels) {
   for (const auto& lock : locks_) setShown(lock, true);
-  const int open = std::clamp(unlockedLevels, 0, static_cast<int>(locks_.size()));
-  for (int i = 0; i < open; ++i) setShown(locks_[static_cast<size_t>(i)], false);
+  // Level 1 is always open, whatever the save says.
+  const size_t open = std::min(static_cast<size_t>(std::max(unlockedLevels, 1)), locks_.size());
+  for (size_t i = 0; i < open; ++i) setShown(locks_[i], false);
 }
 
 void LevelSelectionScript::LevelButtonClicked(int level) {

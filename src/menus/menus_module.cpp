@@ -19,6 +19,7 @@
 #include "menus/store_link_buttons.h"
 #include "menus/store_value_text.h"
 #include "menus/stunt_mode_entrance.h"
+#include "platform/module_options.h"
 #include "platform/engine.h"
 #include "platform/registry.h"
 #include "state/advertising.h"
@@ -60,9 +61,10 @@ void followPromotion(const std::string& link) {
 
 }  // namespace
 
-void installMenus(Engine& /*engine*/, const ModuleOptions& /*options*/) {
+void installMenus(Engine& /*engine*/, const ModuleOptions& options) {
   // Every engine: a test may have put a hook of its own in between.
   Advertising::setPromotionHook(followPromotion);
+  FrameRateCounter::shown = options.showFrameRate;
   static bool registered = false;
   if (registered) return;
   registered = true;

@@ -14,6 +14,8 @@ struct ModuleOptions {
   // renderer's counters (tests read them); the game's own headless runs turn
   // that off, since nobody looks.
   bool countHeadlessFrames = true;
+  // The main menu's frame-rate counter is drawn (--show-fps); players see none.
+  bool showFrameRate = false;
 };
 
 }  // namespace busline

@@ -17,6 +17,7 @@ GameObject::~GameObject() {
   // Children and components go first, so their refs to this object expire in order.
   children_.clear();
   components_.clear();
+  scene_->untagObject(*this);
   token_.reset();
 }
 
@@ -25,6 +26,13 @@ void GameObject::noteMoved() {
   if (!scene_->isLive()) return;
   moved_ = true;
   scene_->moved_.emplace_back(this);
+}
+
+void GameObject::setTag(std::string tag) {
+  if (tag == tag_) return;
+  scene_->untagObject(*this);
+  tag_ = std::move(tag);
+  scene_->tagObject(*this);
 }
 
 std::string GameObject::path() const {

@@ -35,7 +35,7 @@ class GameObject {
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  void setTag(std::string tag);
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
   // "Canvas/PauseDialog/Resume": for messages and scenario paths.
   std::string path() const;
@@ -151,6 +151,7 @@ class GameObject {
   bool activeSelf_ = true;
   bool pendingDestroy_ = false;
   bool moved_ = false;  // on the scene's list of moved objects
+  int tagSlot_ = -1;    // place in the scene's index of its tag; -1 when untagged
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;

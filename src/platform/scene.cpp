@@ -60,26 +60,11 @@ GameObject* Scene::find(std::string_view name) const {
 }
 
 GameObject* Scene::findWithTag(std::string_view tag) const {
-  GameObject* found = nullptr;
-  forEachObject(
-      [&](GameObject& o) {
-        if (o.tag() == tag) found = &o;
-        return found == nullptr;
-      },
-      false);
-  return found;
+  const std::vector<GameObject*> found = withTag(tag, true);
+  return found.empty() ? nullptr : found.front();
 }
 
-std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
-  std::vector<GameObject*> found;
-  forEachObject(
-      [&](GameObject& o) {
-        if (o.tag() == tag) found.push_back(&o);
-        return true;
-      },
-      false);
-  return found;
-}
+std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const { return withTag(tag, false); }
 
 GameObject* Scene::findPath(std::string_view path) const {
   if (path.empty()) return nullptr;
@@ -127,18 +112,25 @@ size_t placeAmongSiblings(const Scene& scene, const GameObject& o) {
   return count;
 }
 
-// The places from the root down, then the component's place on its object:
-// comparing two of these compares hierarchy order.
-std::vector<size_t> hierarchyKey(const Scene& scene, const Component& c) {
+// Places from the root down: comparing two compares hierarchy order.
+std::vector<size_t> objectKey(const Scene& scene, const GameObject& object) {
   std::vector<size_t> key;
+  for (const GameObject* o = &object; o; o = o->parent()) key.push_back(placeAmongSiblings(scene, *o));
+  std::reverse(key.begin(), key.end());
+  return key;
+}
+
+// The object's key, then the component's place on its object.
+std::vector<size_t> hierarchyKey(const Scene& scene, const Component& c) {
+  std::vector<size_t> key = objectKey(scene, c.gameObject());
   const auto& own = c.gameObject().components();
   for (size_t i = 0; i < own.size(); ++i) {
     if (own[i].get() == &c) key.push_back(i);
   }
-  for (const GameObject* o = &c.gameObject(); o; o = o->parent()) key.push_back(placeAmongSiblings(scene, *o));
-  std::reverse(key.begin(), key.end());
   return key;
 }
+
+constexpr std::string_view kUntagged = "Untagged";
 
 void addTo(std::vector<std::vector<Component*>>& index, Component& c, int& slot) {
   const size_t id = static_cast<size_t>(c.classInfo()->id);
@@ -179,6 +171,54 @@ std::vector<Component*> Scene::ofClass(const ClassInfo& cls, bool includeInactiv
   std::sort(keyed.begin(), keyed.end());
   found.clear();
   for (const auto& [key, c] : keyed) found.push_back(c);
+  if (first) found.resize(1);
+  return found;
+}
+
+void Scene::tagObject(GameObject& o) {
+  if (o.tag_ == kUntagged || o.tagSlot_ >= 0) return;
+  std::vector<GameObject*>& list = byTag_[o.tag_];
+  o.tagSlot_ = static_cast<int>(list.size());
+  list.push_back(&o);
+}
+
+void Scene::untagObject(GameObject& o) {
+  if (o.tagSlot_ < 0) return;
+  auto it = byTag_.find(o.tag_);
+  std::vector<GameObject*>& list = it->second;
+  GameObject* last = list.back();
+  list[static_cast<size_t>(o.tagSlot_)] = last;
+  last->tagSlot_ = o.tagSlot_;
+  list.pop_back();
+  o.tagSlot_ = -1;
+  if (list.empty()) byTag_.erase(it);
+}
+
+std::vector<GameObject*> Scene::withTag(std::string_view tag, bool first) const {
+  std::vector<GameObject*> found;
+  auto walk = [&] {
+    found.clear();
+    forEachObject(
+        [&](GameObject& o) {
+          if (o.tag() == tag) found.push_back(&o);
+          return !(first && !found.empty());
+        },
+        false);
+    return found;
+  };
+  if (tag == kUntagged) return walk();
+  auto it = byTag_.find(tag);
+  if (it == byTag_.end()) return found;
+  for (GameObject* o : it->second) {
+    if (o->activeInHierarchy()) found.push_back(o);
+  }
+  if (found.size() <= 1) return found;
+  if (found.size() > kSortedAtMost) return walk();
+  std::vector<std::pair<std::vector<size_t>, GameObject*>> keyed;
+  for (GameObject* o : found) keyed.emplace_back(objectKey(*this, *o), o);
+  std::sort(keyed.begin(), keyed.end());
+  found.clear();
+  for (const auto& [key, o] : keyed) found.push_back(o);
   if (first) found.resize(1);
   return found;
 }

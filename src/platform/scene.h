@@ -5,6 +5,7 @@
 // paths (findPath) see every object, shown or hidden.
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -114,6 +115,10 @@ class Scene {
   void indexComponent(Component& c);
   void unindexComponent(Component& c);
   void indexEnabled(Component& c);
+  // The index of objects by tag ("Untagged" is not kept: finding it walks).
+  void tagObject(GameObject& o);
+  void untagObject(GameObject& o);
+  std::vector<GameObject*> withTag(std::string_view tag, bool first) const;
   void unindexEnabled(Component& c);
   // Components of the class (or derived ones), in hierarchy order; `first`: only the first.
   std::vector<Component*> ofClass(const ClassInfo& cls, bool includeInactive, bool first) const;
@@ -133,6 +138,7 @@ class Scene {
   std::vector<std::vector<Component*>> byClass_;       // by class id, shown or hidden
   std::vector<std::vector<Component*>> enabledByClass_;  // by class id, enabled on an active object
   size_t unindexed_ = 0;  // components of unregistered classes: found by walking only
+  std::map<std::string, std::vector<GameObject*>, std::less<>> byTag_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> moved_;
   int iterating_ = 0;

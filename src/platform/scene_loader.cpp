@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <deque>
 #include <fstream>
+#include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -45,6 +48,7 @@ namespace {
 
 constexpr int kMaxTemplateDepth = 16;
 
+
 json readJsonFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw SceneError(file, "", "", "cannot be read (missing or not readable)");
@@ -61,6 +65,34 @@ json readJsonFile(const std::filesystem::path& file) {
     // parse_error, and out_of_range for numbers too large for a double.
     throw SceneError(file, "", "", std::string("is not valid JSON: ") + e.what());
   }
+}
+
+// Template files parsed once per process and kept while the file stays the
+// same (its size and time of change), so loading a level again, or the next
+// one built of the same templates, reads no template twice.
+std::shared_ptr<const json> parsedTemplate(const std::filesystem::path& file) {
+  struct Parsed {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type changed;
+    std::shared_ptr<const json> doc;
+  };
+  static std::mutex guard;
+  static std::map<std::string, Parsed> cache;
+  std::error_code sizeError, timeError;
+  const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+  const auto changed = std::filesystem::last_write_time(file, timeError);
+  const bool known = !sizeError && !timeError;
+  {
+    const std::lock_guard lock(guard);
+    auto it = cache.find(file.string());
+    if (known && it != cache.end() && it->second.size == size && it->second.changed == changed) return it->second.doc;
+  }
+  auto doc = std::make_shared<const json>(readJsonFile(file));
+  if (known) {
+    const std::lock_guard lock(guard);
+    cache[file.string()] = Parsed{size, changed, doc};
+  }
+  return doc;
 }
 
 // A JSON number as an int, when it is a whole number an int holds (never wrapped).
@@ -238,8 +270,8 @@ class Builder {
 
   const json& templateJson(const std::filesystem::path& file) {
     auto it = templates_.find(file.string());
-    if (it == templates_.end()) it = templates_.emplace(file.string(), readJsonFile(file)).first;
-    return it->second;
+    if (it == templates_.end()) it = templates_.emplace(file.string(), parsedTemplate(file)).first;
+    return *it->second;
   }
 
   // Applies an instance's overrides to a copy of its template.
@@ -533,7 +565,7 @@ class Builder {
   Scene& scene_;
   std::deque<BuildItem> queue_;
   std::vector<PendingField> fields_;
-  std::map<std::string, json> templates_;
+  std::map<std::string, std::shared_ptr<const json>> templates_;
   size_t built_ = 0;
 };
 

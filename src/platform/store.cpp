@@ -57,9 +57,8 @@ class DamagedSaveFile : public std::runtime_error {
 
 [[noreturn]] void fail(sqlite3* db, const std::filesystem::path& file, const std::string& message) {
   const int code = sqlite3_errcode(db) & 0xff;
-  const std::string text = "save file " + file.string() + ": " + message;
   if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) throw DamagedSaveFile(message);
-  throw SaveError(code, sqlite3_system_errno(db), text);
+  throw SaveError(code, sqlite3_system_errno(db), "save file " + file.string() + ": " + message);
 }
 
 void exec(sqlite3* db, const char* sql, const std::filesystem::path& file) {
@@ -191,9 +190,11 @@ void Store::closeDatabase() {
 }
 
 void Store::openAtStart() {
+  busyWaitMs_ = kBusyWaitAtStartMs;
   createWhole();
-  if (reconnect()) return;
-  readWhatCan();
+  if (!reconnect()) readWhatCan();
+  busyWaitMs_ = kBusyWaitInPlayMs;
+  if (db_) sqlite3_busy_timeout(db_, busyWaitMs_);
 }
 
 // A new save is made beside its place and moved there whole, so a save file
@@ -246,7 +247,6 @@ bool Store::reconnect() {
     return false;
   }
   unreadAtStart_ = false;
-  sqlite3_busy_timeout(db_, kBusyWaitInPlayMs);
   return true;
 }
 
@@ -270,7 +270,7 @@ void Store::open() {
     throw;
   }
   ::umask(previous);
-  sqlite3_busy_timeout(db_, kBusyWaitAtStartMs);
+  sqlite3_busy_timeout(db_, busyWaitMs_);
   // SQLite quietly opens a file it may not write for reading only.
   if (sqlite3_db_readonly(db_, "main") == 1) {
     checkIntegrity();  // a damaged file is kept aside, or the log says why it cannot be

@@ -125,6 +125,9 @@ class Store {
   // start): when it can be, its values win over this run's for the keys it holds.
   bool unreadAtStart_ = false;
   SaveProblem problem_ = SaveProblem::None;
+  // How long an open waits for another program's lock: long at start, short
+  // during play, where a wait is a frozen frame.
+  int busyWaitMs_ = 0;
   std::chrono::steady_clock::time_point lastSave_{};
   std::chrono::steady_clock::time_point retryAt_{};
 };

@@ -41,6 +41,8 @@ void StuntFinalPosition::start() {
   finishScheduled_ = false;
 }
 
+void StuntFinalPosition::onDestroy() { isOver = false; }
+
 void StuntFinalPosition::onTriggerEnter(Collider& other) {
   GameObject& zone = other.gameObject();
   if (!zones_.enter(zone)) return;
@@ -62,6 +64,8 @@ void StuntFinalPosition::onTriggerExit(Collider& other) { zones_.exit(other.game
 void StuntFinalPosition::enterFinish() {
   if (finishScheduled_) return;
   finishScheduled_ = true;
+  // The finish is reached: the clock may run out during the sequence without failing the run.
+  GameplayScript::isGameComplete = true;
   if (GameplayScript* level = levelController(scene())) level->NitroButtonClickedUp();
   invoke("GameCompleteObjectsOn", kFinishDelay);
   setDrivenDrag(scene(), kFinishDrag);

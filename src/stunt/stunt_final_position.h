@@ -11,7 +11,9 @@
 // 0, "CarRotationChangeLevel" 90) and barriers hit fall under physics once.
 //
 // The finish sequence is scheduled once per run, however often the finish
-// zone is entered before it begins.
+// zone is entered before it begins. Leaving the stunt scene clears the
+// finish flag, so the next scene's vehicle (a city bus) steers as its
+// driver asks.
 
 #include "platform/component.h"
 #include "state/statics.h"
@@ -43,6 +45,7 @@ class StuntFinalPosition : public Component, public StuntFinalPositionStatics {
   void CarDragOn();
 
   void start() override;
+  void onDestroy() override;
   void onTriggerEnter(Collider& other) override;
   void onTriggerExit(Collider& other) override;
   void onCollisionEnter(const Collision& collision) override;

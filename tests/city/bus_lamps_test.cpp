@@ -13,11 +13,7 @@ class BusLampsInLevel1 : public CityFixture {
  protected:
   void SetUp() override {
     CityFixture::SetUp();
-    keys::SelectedBus.write(store(), 9);
-    load("Level1");
-    tap("Canvas/ObjectiveDialog/Panel/OkButton");
-    runSeconds(6.5f, kCoarseFrame);
-    ASSERT_TRUE(GameplayScript::isGameStarted);
+    playLevel("Level1", 9);
     input = at("Cars/#8").getComponent<VehicleInput>();
   }
   bool lit(const char* lamp) { return at(std::string("Cars/#8/") + lamp).activeSelf(); }

@@ -24,11 +24,7 @@ class BusReset : public CityFixture, public ::testing::WithParamInterface<ResetC
  protected:
   void SetUp() override {
     CityFixture::SetUp();
-    keys::SelectedBus.write(store(), GetParam().bus);
-    load("Level1");
-    tap("Canvas/ObjectiveDialog/Panel/OkButton");
-    runSeconds(6.5f, kCoarseFrame);
-    ASSERT_TRUE(GameplayScript::isGameStarted);
+    playLevel("Level1", GetParam().bus);
   }
   GameObject& bus() { return at("Cars/#" + std::to_string(GetParam().bus - 1)); }
   // Moves the bus's body there at the next physics step.

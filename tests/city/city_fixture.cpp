@@ -3,10 +3,12 @@
 #include <stdexcept>
 
 #include "app/modules.h"
+#include "city/gameplay_script.h"
 #include "city/pause_menu_script.h"
 #include "platform/log.h"
 #include "platform/ui/button.h"
 #include "state/analytics.h"
+#include "state/progress_keys.h"
 
 namespace busline::test {
 
@@ -34,6 +36,14 @@ void CityFixture::load(std::string_view name) {
 
 void CityFixture::runSeconds(float seconds, float frame) {
   for (int frames = static_cast<int>(seconds / frame + 0.5f); frames > 0; --frames) engine_.runFrame(frame);
+}
+
+void CityFixture::playLevel(std::string_view scene, int bus) {
+  keys::SelectedBus.write(store_, bus);
+  load(scene);
+  tap("Canvas/ObjectiveDialog/Panel/OkButton");
+  runSeconds(6.5f, kCoarseFrame);
+  ASSERT_TRUE(GameplayScript::isGameStarted) << scene << ": the drive did not begin";
 }
 
 void CityFixture::runFrames(int frames) {

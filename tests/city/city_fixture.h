@@ -27,6 +27,9 @@ class CityFixture : public ::testing::Test {
 
   // Loads a scene of the build list and runs its first frame.
   void load(std::string_view scene);
+  // Loads the level with bus `bus` chosen, presses the objective's OK and runs
+  // the countdown: the drive has begun (the test fails if it has not).
+  void playLevel(std::string_view scene, int bus);
   // Advances `seconds` of real time frame by frame (game time follows the time scale).
   void runSeconds(float seconds, float frame = kFrame);
   void runFrames(int frames);

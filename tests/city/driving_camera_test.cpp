@@ -21,12 +21,8 @@ namespace {
 class DrivingCamera : public CityFixture {
  protected:
   void play(int bus, int view) {
-    keys::SelectedBus.write(store(), bus);
     keys::CameraView.write(store(), view);
-    load("Level1");
-    tap("Canvas/ObjectiveDialog/Panel/OkButton");
-    runSeconds(6.5f, kCoarseFrame);
-    ASSERT_TRUE(GameplayScript::isGameStarted);
+    playLevel("Level1", bus);
   }
   GameObject& bus() { return at("Cars/#" + std::to_string(keys::SelectedBus.read(store()) - 1)); }
   FollowCamera& camera() { return component<FollowCamera>("MainCamera"); }

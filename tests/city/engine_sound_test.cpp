@@ -1,5 +1,6 @@
-// The engine's sound in a level: silent until the drive starts, then its
-// pitch follows the bus's speed and its loudness the throttle.
+// The level's sounds: the engine, silent until the drive starts, then its
+// pitch following the bus's speed and its loudness the throttle; the city's
+// ambience; the horn.
 
 #include "city/engine_sound.h"
 #include "city/gameplay_script.h"
@@ -61,6 +62,14 @@ TEST_F(EngineInLevel1, SilentUntilTheDriveStartsThenRisesWithTheSpeed) {
   input->SetRaceInput(0.0f);
   runFrames(3);
   EXPECT_LT(sound.volume, underThrottle - 0.2f) << "quieter off the throttle at the same speed";
+}
+
+TEST_F(EngineInLevel1, TheCityIsHeardFromTheLevelsStart) {
+  load("Level1");
+  runFrames(2);
+  auto& ambience = component<AudioSource>("LevelSystems/Sounds/CityAmbience");
+  EXPECT_TRUE(ambience.isPlaying());
+  EXPECT_TRUE(ambience.loop);
 }
 
 TEST_F(EngineInLevel1, TheHornSoundsForAsLongAsItsButtonIsHeld) {

@@ -23,11 +23,7 @@ class NextStopInLevel1 : public CityFixture {
  protected:
   void SetUp() override {
     CityFixture::SetUp();
-    keys::SelectedBus.write(store(), 6);
-    load("Level1");
-    tap("Canvas/ObjectiveDialog/Panel/OkButton");
-    runSeconds(6.5f, kCoarseFrame);
-    ASSERT_TRUE(GameplayScript::isGameStarted);
+    playLevel("Level1", 6);
   }
   std::string line() { return component<Text>("Canvas/NextStopPanel/StopText").text; }
   void put(Vec3 position) {

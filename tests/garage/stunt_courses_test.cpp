@@ -163,6 +163,27 @@ TEST_F(StuntCourses, ACourseThatCannotLoadGivesTheListBackAndSaysWhy) {
   EXPECT_TRUE(shown(shop));
 }
 
+// The notice belongs to the list: it does not stay over the weather choice.
+TEST_F(StuntCourses, BackFromTheListTakesTheCannotLoadNoticeAlong) {
+  removeStuntPlay();
+  openList(1);
+  tap(listPanels[1] + "/PlayButton");
+  runSeconds(1.1f);
+  ASSERT_TRUE(shown(courseNotice));
+  tap(listPanels[1] + "/BackButton");
+  EXPECT_TRUE(shown(weather));
+  EXPECT_FALSE(shown(courseNotice));
+  // Played again from another weather, it says so again for as long as ever.
+  tap(environments[0]);
+  tap(listPanels[0] + "/PlayButton");
+  runSeconds(1.1f);
+  EXPECT_TRUE(shown(courseNotice));
+  runSeconds(2.3f);
+  EXPECT_TRUE(shown(courseNotice));
+  runSeconds(0.3f);
+  EXPECT_FALSE(shown(courseNotice));
+}
+
 TEST_F(StuntCourses, WithMyModeThreeATapHighlightsNothingAndPlayStoresNothing) {
   addStuntPlayStandIn();
   store().setInt("Locksunny", 10);

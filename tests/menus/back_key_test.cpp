@@ -27,6 +27,19 @@ TEST_F(BackKey, ClosesTheTopPanelBeforeItLeavesTheScreen) {
   EXPECT_TRUE(runUntilScene("ModeSelection"));
 }
 
+TEST_F(BackKey, OnTheRateDialogAnswersLaterBeforeItAsksToQuit) {
+  load("MainMenu");
+  tap("Canvas/MainMenuButtons/RateButton");
+  ASSERT_TRUE(shown("Canvas/RateUsDialog"));
+  pressBackKey();
+  EXPECT_FALSE(shown("Canvas/RateUsDialog"));
+  EXPECT_FALSE(shown("Canvas/ExitDialog"));
+  EXPECT_TRUE(shown("Canvas/MainMenuButtons"));
+  EXPECT_EQ(store().getInt("AlreadyRated"), 0);
+  pressBackKey();
+  EXPECT_TRUE(shown("Canvas/ExitDialog"));
+}
+
 TEST_F(BackKey, DoesNothingWhileTheCareerIsLoading) {
   load("ModeSelection");
   tap("Canvas/CityCareerButton");

@@ -51,6 +51,18 @@ INSTANTIATE_TEST_SUITE_P(TotalLevels, LevelLocks,
                          ::testing::Values(LockCase{0, 1, 2}, LockCase{1, 1, 2}, LockCase{12, 12, 13},
                                            LockCase{31, 31, 31}));
 
+// A save that says fewer than one level is open must not lock the whole career.
+TEST_F(LevelSelection, AStoredCountBelowOneStillOpensLevelOne) {
+  for (int stored : {0, -3}) {
+    store().setInt("totalLevels", stored);
+    load("LevelSelection");
+    EXPECT_EQ(lockedLevels(), levelsFrom(2)) << stored;
+    tap("Canvas/Levels/Level1");
+    EXPECT_TRUE(shown("Canvas/ReadyPanel")) << stored;
+    EXPECT_EQ(store().getInt("CurrentLevel"), 1) << stored;
+  }
+}
+
 TEST_F(LevelSelection, TheLockOfALockedLevelTakesTheTap) {
   load("LevelSelection");
   tap("Canvas/Levels/Level2");

@@ -5,7 +5,10 @@
 #include <array>
 #include <stdexcept>
 
+#include "menus/frame_rate_counter.h"
 #include "menus/main_menu_script_new.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "state/game_settings.h"
 
 namespace busline::test {
@@ -27,6 +30,20 @@ TEST_F(MainMenu, FirstOpeningHidesTheFrameRateCheckAfterThirteenSeconds) {
   EXPECT_TRUE(shown("Canvas/FpsChecker"));
   runSeconds(0.2f);
   EXPECT_FALSE(shown("Canvas/FpsChecker"));
+}
+
+// The check measures for the game; players see its figure only with --show-fps.
+TEST_F(MainMenu, TheFrameRateCheckMeasuresUnseenUnlessAskedToShow) {
+  for (bool show : {false, true}) {
+    FrameRateCounter::shown = show;
+    load("MainMenu");
+    runSeconds(1.2f);
+    auto& counter = component<FrameRateCounter>("Canvas/FpsChecker");
+    EXPECT_GT(counter.framesPerSecond(), 0) << show;
+    EXPECT_EQ(component<Text>("Canvas/FpsChecker/Text").text.empty(), !show) << show;
+    EXPECT_EQ(component<Image>("Canvas/FpsChecker").enabled(), show) << show;
+  }
+  FrameRateCounter::shown = false;
 }
 
 TEST_F(MainMenu, LaterOpeningsLeaveTheFrameRateCheckAndCountTheVisits) {

@@ -6,11 +6,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/anim/animator.h"
+#include "platform/audio/audio.h"
 #include "platform/time.h"
 #include "platform/ui/joystick.h"
 #include "stunt/ambient_motion.h"
 #include "stunt/camera_rig.h"
 #include "stunt/sound_manager.h"
+#include "stunt/vehicle_nitro.h"
+#include "platform/ui/image.h"
 #include "stunt_fixture.h"
 
 namespace busline::test {
@@ -160,6 +163,88 @@ TEST_F(AmbientMotion, TheTestButtonShowsItsObject) {
   button->path = shownByButton;
   button->buttonClicked();
   EXPECT_TRUE(shownByButton->activeSelf());
+}
+
+}  // namespace
+}  // namespace busline::test
+
+namespace busline::test {
+namespace {
+
+class FlameFlicker : public StuntFixture {};
+
+// Whatever time the scene sets, each picture shows for 0.03 s, then 0.03 s dark.
+TEST_F(FlameFlicker, CyclesFourPicturesEveryThreeHundredthsOfASecond) {
+  GameObject* holder = scene().createObject("Flame");
+  auto* image = holder->addComponent<Image>();
+  std::vector<GameObject*> pictures;
+  auto* flicker = holder->addComponent<FlameAnimation>();
+  for (int i = 0; i < 4; ++i) pictures.push_back(scene().createObject("Picture" + std::to_string(i), holder));
+  flicker->flame1 = pictures[0];
+  flicker->flame2 = pictures[1];
+  flicker->flame3 = pictures[2];
+  flicker->flame4 = pictures[3];
+  flicker->Flame = image;
+  flicker->time = 1.0f;
+  constexpr float kTick = 0.001f;
+  auto shownPicture = [&] {
+    for (int i = 0; i < 4; ++i) {
+      if (pictures[static_cast<size_t>(i)]->activeSelf() && image->enabled()) return i;
+    }
+    return -1;
+  };
+  runSeconds(0.001f, kTick);
+  runSeconds(0.045f, kTick);  // first wait over: picture 1
+  EXPECT_EQ(shownPicture(), 0);
+  runSeconds(0.03f, kTick);
+  EXPECT_EQ(shownPicture(), 1);
+  runSeconds(0.06f, kTick);
+  EXPECT_EQ(shownPicture(), 3);
+  runSeconds(0.03f, kTick);
+  EXPECT_FALSE(image->enabled());
+  EXPECT_EQ(flicker->time, FlameAnimation::kFrameSeconds);
+}
+
+}  // namespace
+}  // namespace busline::test
+
+namespace busline::test {
+namespace {
+
+class Decorations : public StuntFixture {};
+
+TEST_F(Decorations, AButtonSpinsAThousandDegreesASecondOfGameTimeAboutItsZAxis) {
+  GameObject* button = scene().createObject("Spinner");
+  button->addComponent<buttonRotate>();
+  runSeconds(0.1f, 0.01f);
+  const Quat expected = glm::angleAxis(glm::radians(100.0f), Vec3(0.0f, 0.0f, 1.0f));
+  EXPECT_NEAR(std::fabs(glm::dot(button->localRotation(), expected)), 1.0f, 1e-3f);
+  engine().time().setTimeScale(0.0f);
+  const Quat before = button->localRotation();
+  runSeconds(0.1f, 0.01f);
+  EXPECT_NEAR(std::fabs(glm::dot(button->localRotation(), before)), 1.0f, 1e-6f);
+}
+
+TEST_F(Decorations, ABillboardTurnsTheWayTheCameraLooks) {
+  GameObject* camera = scene().createObject("MainCamera");
+  camera->setTag("MainCamera");
+  camera->setEulerAngles({10.0f, 70.0f, 0.0f});
+  GameObject* sign = scene().createObject("Sign");
+  sign->addComponent<BillBoard>();
+  runFrames(1);
+  EXPECT_NEAR(std::fabs(glm::dot(sign->rotation(), camera->rotation())), 1.0f, 1e-5f);
+}
+
+TEST_F(Decorations, TheDolphinPlaysItsSoundWhenAsked) {
+  GameObject* splash = scene().createObject("Splash");
+  auto* audio = splash->addComponent<AudioSource>();
+  audio->clip = "button_click";
+  auto* dolphin = scene().createObject("Dolphin")->addComponent<dolphinsound>();
+  dolphin->source = splash;
+  runFrames(1);
+  EXPECT_FALSE(audio->isPlaying());
+  dolphin->PlaySound();
+  EXPECT_TRUE(audio->isPlaying());
 }
 
 }  // namespace

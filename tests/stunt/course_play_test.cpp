@@ -148,3 +148,33 @@ TEST_F(StuntDialogButtons, ACompletedCoursePaysStuntMoneyOnceAndLeavesTheCityKey
 
 }  // namespace
 }  // namespace busline::test
+
+namespace busline::test {
+namespace {
+
+class StuntMusic : public StuntFixture {
+ protected:
+  int tracksPlaying() {
+    GameObject& music = at("Canvas/Music");
+    int playing = 0;
+    for (size_t i = 0; i < music.childCount(); ++i) playing += music.child(i)->activeSelf() ? 1 : 0;
+    return playing;
+  }
+};
+
+// The countdown's end starts the music manager; a failed run silences it.
+TEST_F(StuntMusic, OneTrackPlaysFromTheEndOfTheCountdownUntilTheRunFails) {
+  openCourse(0, 4);
+  EXPECT_EQ(tracksPlaying(), 0);
+  startRun();
+  runFrames(1);
+  EXPECT_EQ(tracksPlaying(), 1);
+  tap("Canvas/RadioButton");
+  runFrames(1);
+  EXPECT_EQ(tracksPlaying(), 1);
+  level().ShowGameOver();
+  EXPECT_EQ(tracksPlaying(), 0);
+}
+
+}  // namespace
+}  // namespace busline::test

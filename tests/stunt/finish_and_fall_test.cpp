@@ -71,6 +71,24 @@ TEST_F(StuntFinish, AfterItBeginsTheVehicleSteersFullLeftWithTheHandbrakeWhateve
   EXPECT_EQ(vehicle().inputs().handbrake, 1.0f);
 }
 
+TEST_F(StuntFinish, TheClockRunningOutDuringTheSequenceFailsNothing) {
+  level().setCurrentTime(1.0f);
+  placeVehicleIn("FinishZone");
+  runSeconds(6.0f, kCoarseFrame);
+  EXPECT_TRUE(shown("Canvas/GameCompleteDialog"));
+  EXPECT_FALSE(shown("Canvas/GameFailDialog"));
+  EXPECT_EQ(keys::TotalEarnig.read(store()), 500);
+}
+
+// Without this a city bus driven after a stunt win would steer full left.
+TEST_F(StuntFinish, LeavingTheStuntSceneClearsTheFinishForTheNextScene) {
+  placeVehicleIn("FinishZone");
+  runSeconds(0.2f);
+  ASSERT_TRUE(StuntFinalPosition::isOver);
+  load("Level1");
+  EXPECT_FALSE(StuntFinalPosition::isOver);
+}
+
 TEST_F(StuntFinish, EnteringTheFinishAgainBeforeItBeginsPaysOnce) {
   keys::Locksunny.write(store(), 0);
   placeVehicleIn("FinishZone");

@@ -21,6 +21,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from ui_kit import *  # noqa: E402,F401,F403
 import reward_panels  # noqa: E402
+import settings_panel  # noqa: E402
 from stunt_garage_scene import main_menu_stunts_button, mode_selection_stunts_card, stunt_garage_scene  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -170,7 +171,7 @@ def rate_dialog():
                   "\n\n\nA few stars on the store page help us build more routes.",
                   [dialog_button("LaterButton", "LATER", GREY, [menu_call("LaterButtonClicked")], -150),
                    dialog_button("LikeButton", "RATE NOW", ORANGE, [menu_call("LikeButtonClicked")], 150)],
-                  size=(760, 440), extra=stars)
+                  size=(760, 440), extra=stars, back="LaterButton")
 
 
 def main_menu_scene():
@@ -525,7 +526,8 @@ def main():
     scenes = {
         "startup.json": ("The start-up screen.", startup_scene()),
         "splash.json": ("The splash.", splash_scene()),
-        "mainmenu.json": ("The main menu.", reward_panels.add_to_main_menu(main_menu_scene())),
+        "mainmenu.json": ("The main menu.",
+                          settings_panel.add_settings(reward_panels.add_to_main_menu(main_menu_scene()))),
         "modeselection.json": ("Mode selection.", mode_selection_scene()),
         "levelselection.json": ("City level selection.", level_selection_scene()),
         "busselection.json": ("The bus garage.", garage_scene()),

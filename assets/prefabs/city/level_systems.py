@@ -15,6 +15,7 @@ def sounds():
         source("LevelFailsound", "level_fail"),
         source("buttonclick", "button_click"),
         source("HornSound", "horn_loop", loop=True, volume=0.8),
+        source("CityAmbience", "city_ambience", loop=True, playOnAwake=True, volume=0.35),
         obj("EngineSound", [{"type": "AudioSource", "clip": "engine_loop", "loop": True},
                             {"type": "EngineSound"}]),
     ])

@@ -55,6 +55,16 @@ def banner(name, text, colour, y, active=False):
               active=active)
 
 
+def radio_button(hud):
+    """A round button like the pause button, under the other round ones, with a note on it."""
+    radio = copy.deepcopy(find(hud, "PauseButton"))
+    radio["name"] = "RadioButton"
+    radio["position"] = [30, -360, 0]  # under the reset and camera buttons
+    component(radio, "Button")["onClick"] = [{"target": "Canvas:SoundManager", "method": "Radio"}]
+    radio["children"] = [label("♪", 44, "#ffffff")]
+    return radio
+
+
 def stunt_hud():
     """The city HUD, its dialogs bound to the stunt course's buttons, plus the nitro bar, radio and texts."""
     hud = copy.deepcopy(read_json(CITY_HUD))
@@ -79,15 +89,15 @@ def stunt_hud():
     rebind(find(fail, "HomeButton"), "HomeButtonClicked")
     rebind(find(find(hud, "PauseDialog"), "HomeButton"), "HomeButtonClicked")
     component(find(hud, "CompleteBanner"), "Text")["text"] = "Finish!"
-    find(hud, "MinimapFrame")["active"] = False  # the courses run straight: no map
+    find(hud, "MinimapFrame")["active"] = False  # no map of a stunt course
+    if find(hud, "NextStopPanel"):
+        find(hud, "NextStopPanel")["active"] = False  # no stops on a stunt course: the lives show there
     hud["children"] += [
         ui("NitroBar", [1, 0], [-40, 420, 0], [130, 26], [{"type": "Image", "color": "#0d1b2acc"}],
            [ui("Fill", [0, 0.5], [0, 0, 0], [130, 26],
                [{"type": "Image", "color": "#39d0ff", "fillMethod": "Horizontal", "fillAmount": 1.0}], pivot=[0, 0.5])],
            pivot=[1, 0]),
-        ui("RadioButton", [0, 1], [30, -250, 0], [90, 90],
-           [{"type": "Image", "color": "#dfe7ef"}, {"type": "Button", "onClick": [{"target": "Canvas:SoundManager", "method": "Radio"}]}],
-           [label("♪", 44)], pivot=[0, 1]),
+        radio_button(hud),
         ui("NitroHint", [0.5, 0], [0, 150, 0], [700, 60],
            [{"type": "Text", "text": "Boost zones fire the nitro. Hold NITRO after a pickup!", "fontSize": 28,
              "color": "#ffffff", "alignment": "MiddleCenter", "outlineWidth": 1}, {"type": "offme"}], active=False),

@@ -24,9 +24,11 @@ ClipHandle builtInClip(std::string_view name, bool withSamples) {
     if (!samples) return nullptr;
     clip = std::make_shared<const AudioClip>(makeClip(std::string(name), std::move(*samples)));
   } else {
-    const std::optional<double> seconds = sounds::builtInClipSeconds(name);
-    if (!seconds) return nullptr;
-    clip = std::make_shared<const AudioClip>(AudioClip{std::string(name), {}, *seconds});
+    const auto& builtIn = sounds::builtInClipNames();
+    if (std::find(builtIn.begin(), builtIn.end(), name) == builtIn.end()) return nullptr;
+    auto length = std::make_shared<LazyLength>();
+    length->measure = [key = std::string(name)] { return sounds::builtInClipSeconds(key).value_or(0.0); };
+    clip = std::make_shared<const AudioClip>(AudioClip{std::string(name), {}, 0.0, std::move(length)});
   }
   cache.emplace(std::string(name), clip);
   return clip;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/null_audio_device.h"
+#include "platform/audio/sounds/sound_catalog.h"
 
 namespace busline {
 namespace {
@@ -89,6 +90,15 @@ TEST_F(NullMixerTest, TimesBuiltInClipsWithoutRenderingThem) {
   ASSERT_NE(music, nullptr);
   EXPECT_TRUE(music->samples.empty());
   EXPECT_NEAR(music->seconds(), 19.2, 1e-4);
+  // The short sounds are measured when first timed, to the sample of the rendered clip.
+  for (const char* name : {"level_complete", "level_fail", "countdown_go", "button_click"}) {
+    const ClipHandle timed = mixer.clips().find(name);
+    ASSERT_NE(timed, nullptr) << name;
+    const std::optional<synth::Samples> rendered = sounds::renderBuiltInClip(name);
+    ASSERT_TRUE(rendered) << name;
+    EXPECT_DOUBLE_EQ(timed->seconds(), static_cast<double>(rendered->size()) / synth::kSampleRate) << name;
+  }
+  EXPECT_EQ(mixer.clips().find("no_such_sound"), nullptr);
 }
 
 // Records what the mixer asks of its device.

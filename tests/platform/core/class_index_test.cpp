@@ -98,5 +98,30 @@ TEST_F(ClassIndex, ManyFoundAndUnregisteredClassesKeepHierarchyOrder) {
   EXPECT_EQ(markerNames(), walked) << "with an unregistered component in the scene, finding walks the objects";
 }
 
+TEST_F(ClassIndex, FindingByTagFollowsRetaggingHidingAndDestroying) {
+  loadSceneText(R"({"objects": [
+    {"name": "Late", "tag": "Player"},
+    {"name": "Group", "children": [{"name": "Early", "tag": "Player"}, {"name": "Plain"}]},
+    {"name": "Hidden", "tag": "Player", "active": false}
+  ]})");
+  Scene& scene = engine_->scene();
+  auto names = [&](std::string_view tag) {
+    std::vector<std::string> found;
+    for (GameObject* o : scene.findAllWithTag(tag)) found.push_back(o->name());
+    return found;
+  };
+  EXPECT_EQ(names("Player"), (std::vector<std::string>{"Late", "Early"}));
+  scene.findPath("Late")->setTag("checkpoint");
+  scene.findPath("Group/Plain")->setTag("Player");
+  EXPECT_EQ(names("Player"), (std::vector<std::string>{"Early", "Plain"}));
+  EXPECT_EQ(scene.findWithTag("checkpoint")->name(), "Late");
+  EXPECT_EQ(names("Untagged"), (std::vector<std::string>{"Group"}));
+  scene.findPath("Hidden")->setActive(true);
+  engine_->destroy(scene.findPath("Group/Early"));
+  frames(1);
+  EXPECT_EQ(names("Player"), (std::vector<std::string>{"Plain", "Hidden"}));
+  EXPECT_EQ(scene.findWithTag("nobody"), nullptr);
+}
+
 }  // namespace
 }  // namespace busline::test

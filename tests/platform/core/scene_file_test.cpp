@@ -165,6 +165,20 @@ TEST_F(SceneFile, TemplatesAreBuiltWithOverrides) {
   EXPECT_NEAR(bus1->gameObject().position().x, 5.0f, 1e-6f);
 }
 
+TEST_F(SceneFile, ATemplateChangedOnDiskIsReadAgainAtTheNextLoad) {
+  const auto file = dir_ / "prefabs" / "sign.json";
+  const char* level = R"({"objects": [{"template": "sign", "name": "Sign"}]})";
+  std::ofstream(file) << R"({"name": "Sign", "components": [{"type": "Probe", "count": 1}]})";
+  loadSceneText(level);
+  EXPECT_EQ(probe("Sign")->count, 1);
+  loadSceneText(level, "Again");
+  EXPECT_EQ(probe("Sign")->count, 1) << "the same file, kept from the first load";
+  std::ofstream(file) << R"({"name": "Sign", "components": [{"type": "Probe", "count": 22}]})";
+  std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(1));
+  loadSceneText(level);
+  EXPECT_EQ(probe("Sign")->count, 22);
+}
+
 TEST_F(SceneFile, TemplateInstantiatedInARunningSceneStartsLikeAnyObject) {
   std::ofstream(dir_ / "prefabs" / "coin.json") << R"({"name": "Coin", "components": [{"type": "Probe"}]})";
   loadSceneText(R"({"objects": []})");

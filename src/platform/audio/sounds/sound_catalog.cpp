@@ -34,6 +34,7 @@ const std::vector<Entry>& catalog() {
       {"level_fail", levelFail},
       {"engine_loop", engineLoop},
       {"horn_loop", hornLoop},
+      {"city_ambience", cityAmbience},
       {"nitro_loop", nitroLoop},
       song("music_city", cityCruiseSong),
       song("music_sunny", sunnyRampsSong),

@@ -159,6 +159,29 @@ Samples hornLoop() {
   return out;
 }
 
+Samples cityAmbience() {
+  // Far traffic: a low, slowly breathing rumble of filtered noise, with now
+  // and then a faint, distant horn; 8 s, crossfaded into a seamless loop.
+  constexpr double kLength = 8.0;
+  Samples out(synth::secondsToSamples(kLength + 0.5), 0.0f);
+  synth::Noise noise(11);
+  synth::LowPass rumble;
+  synth::BandPass hum;
+  synth::Oscillator horn;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(timeOf(i));
+    const float white = noise.next();
+    const float swell = 0.75f + 0.25f * std::sin(synth::kTwoPi * 0.125f * t);
+    float sample = rumble.process(white, 260.0f) * 2.2f * swell + hum.process(white, 900.0f, 0.8f) * 0.25f;
+    // A distant horn at 3.1 s, half a second long.
+    if (t > 3.1f && t < 3.6f) sample += horn.square(392.0f) * 0.04f * std::sin(synth::kPi * (t - 3.1f) / 0.5f);
+    out[i] = sample;
+  }
+  synth::crossfadeLoop(out, 0.5);
+  synth::masterLevel(out, 0.5f);
+  return out;
+}
+
 Samples nitroLoop() {
   Samples out(synth::secondsToSamples(2.0 + 0.1), 0.0f);
   synth::Noise noise(5);

@@ -12,6 +12,7 @@ synth::Samples levelComplete();      // rising major fanfare, about 2.3 s
 synth::Samples levelFail();          // four falling notes, the last one wobbling, about 2.6 s
 synth::Samples engineLoop();         // 1 s idle rumble at 30 firings a second; pitch it up with speed
 synth::Samples hornLoop();           // 1 s of a two-tone air horn, held as long as the button is
+synth::Samples cityAmbience();       // 8 s of far traffic, looping
 synth::Samples nitroLoop();          // 2 s roaring rush with a slowly sweeping hiss
 
 }  // namespace busline::sounds

@@ -1,0 +1,47 @@
+"""The main menu's settings: the steering scheme, the driving camera and the graphics quality,
+each kept in the store by a StoreChoice and ticked while chosen."""
+
+from ui_kit import *  # noqa: F401,F403
+from reward_panels import close_button, find_child, self_switch, side_button, switch
+
+PANEL = "Canvas/SettingsPanel"
+
+
+def choice(name, key, value, caption, x, y):
+    b = button(name, rect(size=(190, 64)), caption, BLUE, [click(PANEL + "/Panel/" + name + ":StoreChoice", "Choose")],
+               position=(x, y), size=24, extra_components=[{"type": "StoreChoice", "key": key, "value": value,
+                                                             "tick": "./Tick"}])
+    b["children"].append(element("Tick", rect((1, 1), (1, 1), (0.5, 0.5), (34, 34)),
+                                 [image(GREEN, picture("round"), raycast=False)], position=(-6, -6), active=False))
+    return b
+
+
+def row(title, y, options):
+    kids = [label(title + "Title", title, 28, INK, "MiddleLeft", rect_component=rect(size=(220, 50)),
+                  position=(-300, y))]
+    for i, (name, key, value, caption) in enumerate(options):
+        kids.append(choice(name, key, value, caption, -80 + 210 * i, y))
+    return kids
+
+
+def settings_panel():
+    body = (row("Steering", 60, [("ButtonsChoice", "Controls", 1, "Buttons"), ("WheelChoice", "Controls", 2, "Wheel")])
+            + row("Camera", -30, [("FollowChoice", "CameraView", 0, "Follow"), ("SeatChoice", "CameraView", 1, "Driver"),
+                                 ("HighChoice", "CameraView", 2, "High")])
+            + row("Graphics", -120, [("LowChoice", "GraphicsQuality", 0, "Low"),
+                                    ("MediumChoice", "GraphicsQuality", 1, "Medium"),
+                                    ("HighQualityChoice", "GraphicsQuality", 2, "High")]))
+    body.append(close_button(PANEL))
+    return element("SettingsPanel", fill_rect(), [], [blocker(), panel("Panel", (900, 420), "Settings", body)],
+                   active=False)
+
+
+def add_settings(scene):
+    """A SETTINGS button under the left-hand buttons of the main menu, and its panel."""
+    canvas = next(o for o in scene["objects"] if o["name"] == "Canvas")
+    find_child(canvas, "MainMenuButtons")["children"].append(
+        side_button("SettingsButton", "SETTINGS", GREY, [CLICK_SOUND, self_switch()], 0, -90, None,
+                    [switch([PANEL], ["Canvas/MainMenuButtons"])]))
+    at = [c["name"] for c in canvas["children"]].index("RateUsDialog")
+    canvas["children"].insert(at, settings_panel())
+    return scene
