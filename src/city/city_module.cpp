@@ -26,6 +26,7 @@
 #include "city/speed_meter.h"
 #include "city/steering_wheel.h"
 #include "city/store_choice.h"
+#include "city/store_slider.h"
 #include "city/traffic_cars.h"
 #include "city/traffic_colliders.h"
 #include "city/traffic_driver.h"
@@ -67,6 +68,7 @@ void registerCityClasses() {
   registry.add<EngineSound>("EngineSound");
   registry.add<NextStopIndicator>("NextStopIndicator");
   registry.add<StoreChoice>("StoreChoice");
+  registry.add<StoreSlider>("StoreSlider");
   registry.add<TrafficLanes>("TrafficLanes");
   registry.add<TrafficDriver>("TrafficDriver");
   registry.add<TrafficCars>("TrafficCars");
