@@ -1,6 +1,7 @@
 #include "city/city_module.h"
 
 #include "city/bus_doors.h"
+#include "city/bus_sound_effects.h"
 #include "city/bus_lamps.h"
 #include "city/camera_view_switch.h"
 #include "city/car_pointer_script.h"
@@ -66,6 +67,7 @@ void registerCityClasses() {
   registry.add<BusDoors>("BusDoors");
   registry.add<BusLamps>("BusLamps");
   registry.add<EngineSound>("EngineSound");
+  registry.add<BusSoundEffects>("BusSoundEffects");
   registry.add<NextStopIndicator>("NextStopIndicator");
   registry.add<StoreChoice>("StoreChoice");
   registry.add<StoreSlider>("StoreSlider");
