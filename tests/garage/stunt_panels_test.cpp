@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ui/slider.h"
+#include "platform/ui/ui_layout.h"
 #include "state/game_settings.h"
 #include "stunt_garage_fixture.h"
 
@@ -64,6 +65,23 @@ TEST_F(StuntGarage, SelectModeThreeStoresItHidesTheChoiceAndShowsNoList) {
   EXPECT_EQ(store().getInt("MyMode"), 3);
   EXPECT_FALSE(shown(weather));
   for (const auto& panel : listPanels) EXPECT_FALSE(shown(panel)) << panel;
+}
+
+// The refusal is read over the empty floor, not over the card, the price, BUY or the car numbers.
+TEST_F(StuntGarage, TheNotEnoughMoneyNoticeCoversNoControlOrText) {
+  store().setInt("TotalEarnig", 10);
+  openCarousel();
+  browseTo(1);
+  tap(carousel + "/Shop/BuyButton");
+  ASSERT_TRUE(shown(noCash));
+  const auto bounds = [this](const std::string& path) {
+    return ui::placeElement(object(path), ui::currentScreen()).screenBounds();
+  };
+  const auto notice = bounds(noCash);
+  for (const char* other : {"/Spec02", "/Shop/Price", "/Shop/BuyButton", "/Shop/Lock", "/Picker", "/LeftButton", "/RightButton"}) {
+    const auto overlap = notice.intersection(bounds(carousel + other));
+    EXPECT_TRUE(overlap.size().x <= 0.0f || overlap.size().y <= 0.0f) << other;
+  }
 }
 
 TEST_F(StuntGarage, WeatherBackReturnsToTheCarousel) {

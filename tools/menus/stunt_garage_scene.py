@@ -199,7 +199,8 @@ def player_panel():
     heading = label("Heading", "CHOOSE YOUR CAR", 44, WHITE, outline=3,
                     rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (560, 80)), position=(-40, -24))
     back = back_button([gcall("playeselctback"), gcall("Back")])
-    cash = notice("insuficientCash", "Not enough money.\nFinish stunt courses to earn more.", 200)
+    # Low and narrow enough to clear the card, the price, BUY and the car numbers.
+    cash = notice("insuficientCash", "Not enough money.\nFinish stunt courses to earn more.", 100, size=(560, 100))
     return element("playerpanel", fill_rect(), [pop_animator(["playerselecton", "backplayer"]),
                                                 back_action("./BackButton:Button")],
                    [heading, back] + cards + arrows() + [picker(), shop(), cash, car_list_panel(), rank_panel()],

@@ -57,6 +57,10 @@ void installRender(Engine& engine, const ModuleOptions& options) {
   if (!system) {
     system = std::make_unique<RenderSystem>(nullptr, std::make_unique<render::Renderer>(render::makeNullBackend()));
     system->setDrawsFrames(options.countHeadlessFrames);
+  } else if (options.headless && !options.countHeadlessFrames) {
+    // The game's own headless run renders offscreen only for its pictures: a
+    // screenshot draws the frame it takes, so the frames between cost nothing.
+    system->setDrawsFrames(false);
   }
   system->renderer().setTextureFolder((engine.assetsDir() / "textures").string());
   RenderSystem* raw = system.get();

@@ -125,5 +125,22 @@ TEST_F(Screenshot, AFileThatCannotBeWrittenIsReported) {
   EXPECT_NE(problem.find("/nonexistent/dir/shot.png"), std::string::npos) << problem;
 }
 
+// The game's own headless runs (no frame counting) render offscreen only for
+// their pictures: the frames between draw nothing, and a screenshot draws the
+// frame it takes.
+TEST(HeadlessScreenshots, DrawOnlyTheFramesTheyTake) {
+  Engine engine({BUSLINE_TEST_ASSETS, nullptr, true});
+  installRender(engine, {true, true, /*countHeadlessFrames=*/false});
+  installUi(engine, {true, true, false});
+  engine.scenes().loadBuildList(std::filesystem::path(BUSLINE_TEST_ASSETS) / "scenes" / "build.json");
+  engine.scenes().loadNow("TestRender");
+  for (int i = 0; i < 3; ++i) engine.runFrame(1.0f / 60.0f);
+  RenderSystem* system = renderSystem(engine);
+  ASSERT_NE(system, nullptr);
+  EXPECT_EQ(system->lastFrameStats().drawCalls, 0);
+  EXPECT_EQ(engine.hooks().screenshot(render::testing::scratchFile("headless_only.png")), "");
+  EXPECT_GT(system->lastFrameStats().sceneDrawCalls, 0);
+}
+
 }  // namespace
 }  // namespace busline
