@@ -180,6 +180,21 @@ def setting_choice(name, key, value, caption, x, y, width=140):
     return b
 
 
+def volume_slider(name, caption, key, x, y):
+    """A caption and a slider from 0 to 1 showing, and setting at once, the stored volume."""
+    handle = ui("Handle", (0, 0), (0, 0), (40, 14), (0, 0),  # 40 tall over the slider
+                [image("#ffffff", ROUND_FACE, raycastTarget=False)])
+    return [
+        ui(name + "Caption", (0.5, 0.5), (0.5, 0.5), (120, 36), (x - 200, y), [text(caption, 26, "#2c3e50")]),
+        ui(name, (0.5, 0.5), (0.5, 0.5), (260, 26), (x, y), [
+            image("#c9d3e0", ROUND_FACE),
+            {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1, "fillRect": "./Fill",
+             "handleRect": "./Handle"},
+            {"type": "StoreSlider", "key": key},
+        ], [ui("Fill", (0, 0), (1, 1), (0, 0), (0, 0), [image(GREEN, ROUND_FACE, raycastTarget=False)]), handle]),
+    ]
+
+
 def pause_dialog():
     pause = "Canvas/PauseMenu:PauseMenuScript"
     right = 230  # the settings column
@@ -218,7 +233,9 @@ def pause_dialog():
             tick("ButtonsTick", 125),
             tick("SteeringTick", 55),
             heading("ViewTitle", "Camera", 0),
-        ] + views + [heading("QualityTitle", "Graphics", -120)] + quality),
+        ] + views + [heading("QualityTitle", "Graphics", -120)] + quality
+          + volume_slider("MusicSlider", "Music", "MusicVolume", -230, -245)
+          + volume_slider("SoundSlider", "Sound", "SoundVolume", 280, -245)),
     ], active=False)])
 
 
