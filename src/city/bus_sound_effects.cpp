@@ -19,6 +19,9 @@ namespace {
 
 Vec3 acrossTheGround(Vec3 v) { return {v.x, 0.0f, v.z}; }
 
+// One hit shakes the bus over several physics steps: one crash sound for it.
+constexpr float kCrashGap = 0.5f;  // s
+
 // A screech once started goes on until the pull falls below this share of its start, so it does not stutter.
 constexpr float kScreechHold = 0.8f;
 
@@ -53,6 +56,7 @@ void BusSoundEffects::fixedUpdate() {
     bus_ = nullptr;
     return;
   }
+  sinceCrash_ += time().fixedDeltaTime();
   const Vec3 velocity = body->velocity();
   const Vec3 position = bus->gameObject().position();
   if (bus_ == bus) {
@@ -60,8 +64,9 @@ void BusSoundEffects::fixedUpdate() {
     // A reset moves the bus and stops it at once: that is no hit.
     const float reach = glm::length(lastVelocity_) * time().fixedDeltaTime() * 2.0f + 1.0f;
     const bool jumped = glm::length(position - lastPosition_) > reach;
-    if (const float loudness = crashVolume(deltaV); loudness > 0.0f && !jumped) {
+    if (const float loudness = crashVolume(deltaV); loudness > 0.0f && !jumped && sinceCrash_ >= kCrashGap) {
       if (AudioSource* out = gameObject().getComponent<AudioSource>()) out->playOneShot("crash", loudness);
+      sinceCrash_ = 0.0f;
     }
   }
   bus_ = bus;

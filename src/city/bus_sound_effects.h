@@ -5,11 +5,13 @@
 // screechSpeed m/s), louder the harder; "brake_air" hisses once when the bus
 // comes to a stand within hardStopSeconds of going faster than hardStopFrom
 // m/s; "crash" plays when a hit changes the bus's speed across the ground by
-// more than crashFrom m/s in one physics step, louder up to crashFull m/s
-// (both one-shots through the audio source beside it).
+// more than crashFrom m/s in one physics step, louder up to crashFull m/s, at
+// most once every half second, as one hit lasts a few steps. Both one-shots
+// play through the audio source beside it.
 //
-// Fields: screech (the looping source), screechFrom, screechSpeed, hardStopFrom, hardStopSeconds, crashFrom,
-// crashFull (the defaults suit the ten buses).
+// Fields: screech (the looping source), screechFrom, screechSpeed,
+// hardStopFrom, hardStopSeconds, crashFrom, crashFull (the defaults suit the
+// ten buses).
 
 #include "platform/component.h"
 #include "platform/math.h"
@@ -50,6 +52,7 @@ class BusSoundEffects : public Component {
   const VehicleController* bus_ = nullptr;  // whose last velocity is held
   Vec3 lastVelocity_{0.0f};
   Vec3 lastPosition_{0.0f};
+  float sinceCrash_ = 1.0e9f;  // s since the last crash sound
   float sinceFast_ = 1.0e9f;  // s since the bus last went faster than hardStopFrom
   bool standing_ = true;
 };

@@ -129,6 +129,8 @@ TEST_F(BusSounds, ACrashSoundsAsLoudAsTheHit) {
     for (int f = 0; f < 120 && starts("crash") == before; ++f) runFrames(1);
     EXPECT_GE(starts("crash"), before + 1) << speeds[i];
     gains[i] = crashGain(mixer());
+    runFrames(20);
+    EXPECT_EQ(starts("crash"), before + 1) << "one hit, one sound, at " << speeds[i];
   }
   EXPECT_GT(gains[0], 0.0f);
   EXPECT_GT(gains[1], gains[0] + 0.2f);
