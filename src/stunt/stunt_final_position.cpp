@@ -20,6 +20,7 @@ namespace busline {
 void StuntFinalPosition::describe(ClassBuilder<StuntFinalPosition>& c) {
   c.field("completeText", &StuntFinalPosition::completeText)
       .field("FinalCompleteCutscene", &StuntFinalPosition::FinalCompleteCutscene)
+      .field("hiddenDuringCutscene", &StuntFinalPosition::hiddenDuringCutscene)
       .method("GameCompleteObjectsOn", &StuntFinalPosition::GameCompleteObjectsOn)
       .method("GameComplete", &StuntFinalPosition::GameComplete)
       .method("PanelOffCOmplete", &StuntFinalPosition::PanelOffCOmplete)
@@ -102,6 +103,7 @@ void StuntFinalPosition::GameCompleteObjectsOn() {
   setShown(FinalCompleteCutscene, true);
   GameplayScript* level = levelController(scene());
   if (level) level->HideGameButtons();
+  for (const auto& control : hiddenDuringCutscene) setShown(control, false);
   isOver = true;
   if (auto* input = scene().findObjectOfType<VehicleInput>()) input->MySteerInput = -1.0f;
   if (GameObject* failZone = scene().find("stuntfailshow")) {

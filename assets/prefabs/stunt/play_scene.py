@@ -122,7 +122,8 @@ def vehicle_rig(index):
         "active": False,
         "set": {":RigidbodyPause.pause": True},
         "components": [
-            {"type": "StuntFinalPosition", "completeText": "Canvas/StuntBanner", "FinalCompleteCutscene": "FinalCompleteCutscene"},
+            {"type": "StuntFinalPosition", "completeText": "Canvas/StuntBanner", "FinalCompleteCutscene": "FinalCompleteCutscene",
+             "hiddenDuringCutscene": ["Canvas/NitroButton", "Canvas/NitroBar", "Canvas/RadioButton"]},
             {"type": "StuntFailScript", "failedimage": "Canvas/FailedImage"},
             {"type": "BreakBarriersScript"},
             {"type": "VehicleNitro", "nitrobar": "Canvas/NitroBar/Fill", "Car1AfterBurner1": "./AfterBurnerL",
