@@ -41,6 +41,8 @@ class StuntFinalPosition : public Component, public StuntFinalPositionStatics {
   // The stunt HUD's own controls (nitro button and bar, radio), which the
   // level controller's GameButtons do not list: hidden while the cutscene plays.
   std::vector<Ref<GameObject>> hiddenDuringCutscene;
+  // What the player handles while it plays (the stick that turns its view).
+  std::vector<Ref<GameObject>> shownDuringCutscene;
 
   void GameCompleteObjectsOn();
   void GameComplete();

@@ -15,9 +15,11 @@
 #include "platform/render/render_components.h"
 #include "platform/time.h"
 #include "platform/ui/image.h"
+#include "platform/ui/joystick.h"
 #include "platform/ui/text.h"
 #include "state/progress_keys.h"
 #include "stunt/break_barriers_script.h"
+#include "stunt/camera_rig.h"
 #include "stunt/stunt_fail_script.h"
 #include "stunt/stunt_final_position.h"
 #include "stunt/vehicle_nitro.h"
@@ -102,6 +104,25 @@ TEST_F(StuntFinish, TheNitroAndRadioControlsAreHiddenWhileTheCutscenePlaysAndBac
   EXPECT_EQ(shown(controls[0]), buttonAtStart);
   EXPECT_TRUE(shown(controls[1]));
   EXPECT_TRUE(shown(controls[2]));
+}
+
+// The cutscene's view is a rig the on-screen stick turns about its viewpoint.
+TEST_F(StuntFinish, TheStickShownDuringTheCutsceneTurnsItsView) {
+  auto& rig = component<CameraFollowExample>("FinalCompleteCutscene/View");
+  ASSERT_EQ(rig.RotateJoystick.get(), &component<Joystick>("Canvas/Joystick"));
+  EXPECT_FALSE(shown("Canvas/Joystick"));
+  placeVehicleIn("FinishZone");
+  runSeconds(0.2f);
+  ASSERT_TRUE(shown("Canvas/Joystick"));
+  GameObject& pivot = at("FinalCompleteCutscene");
+  const float yawBefore = pivot.eulerAngles().y;
+  component<Joystick>("Canvas/Joystick").setHorizontal(1.0f);
+  runSeconds(1.0f);
+  component<Joystick>("Canvas/Joystick").setHorizontal(0.0f);
+  EXPECT_NEAR(std::remainder(pivot.eulerAngles().y - yawBefore, 360.0f), rig.RotationSpeed, 2.0f);
+  runSeconds(5.0f, kCoarseFrame);
+  ASSERT_TRUE(shown("Canvas/GameCompleteDialog"));
+  EXPECT_FALSE(shown("Canvas/Joystick"));
 }
 
 TEST_F(StuntFinish, AfterItBeginsTheVehicleSteersFullLeftWithTheHandbrakeWhateverTheControls) {
