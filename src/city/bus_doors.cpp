@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "city/driven_bus_input.h"
+#include "platform/audio/audio.h"
 #include "platform/object.h"
 #include "platform/physics/vehicle_input.h"
 #include "platform/registry.h"
@@ -37,13 +38,21 @@ void BusDoors::takeDoorsOfTheDrivenBus() {
 
 void BusDoors::OpenDoors() {
   takeDoorsOfTheDrivenBus();
+  // A second press while they stand open only keeps them open longer.
+  if (openFor_ <= 0.0f && !doors_.empty()) playDoorSound("door_open");
   openFor_ = openSeconds;
+}
+
+void BusDoors::playDoorSound(const char* clip) {
+  if (AudioSource* out = gameObject().getComponent<AudioSource>()) out->playOneShot(clip);
 }
 
 void BusDoors::update() {
   const float dt = time().deltaTime();
   if (dt <= 0.0f) return;
+  const bool wereHeldOpen = openFor_ > 0.0f;
   openFor_ = std::max(0.0f, openFor_ - dt);
+  if (wereHeldOpen && openFor_ <= 0.0f && slid_ > 0.0f && !doors_.empty()) playDoorSound("door_close");
   const float wanted = openFor_ > 0.0f ? slideLength : 0.0f;
   const float step = slideSpeed * dt;
   slid_ += std::clamp(wanted - slid_, -step, step);

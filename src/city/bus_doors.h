@@ -2,7 +2,8 @@
 // BusDoors: the driven bus's doors at a stop. OpenDoors (bound to a stop's
 // door button beside the stop's own handler) slides the doors of the bus the
 // vehicle manager drives (its children "FrontDoor" and "MiddleDoor") open
-// along the body; they stay open for openSeconds and then slide shut.
+// along the body; they stay open for openSeconds and then slide shut. The
+// audio source beside it plays "door_open" and "door_close" as they start to move.
 //
 // Fields: openSeconds (s, 4), slideLength (m the doors move, 1.0),
 // slideSpeed (m/s, 1.6). openShare (read only): 0 shut .. 1 wide open.
@@ -39,6 +40,7 @@ class BusDoors : public Component {
   };
   void ignoreShare(float) {}
   void takeDoorsOfTheDrivenBus();
+  void playDoorSound(const char* clip);
 
   std::vector<Door> doors_;
   const GameObject* bus_ = nullptr;

@@ -1,6 +1,7 @@
 #include "city/city_module.h"
 
 #include "city/bus_doors.h"
+#include "city/bus_sound_effects.h"
 #include "city/bus_lamps.h"
 #include "city/camera_view_switch.h"
 #include "city/car_pointer_script.h"
@@ -26,6 +27,7 @@
 #include "city/speed_meter.h"
 #include "city/steering_wheel.h"
 #include "city/store_choice.h"
+#include "city/store_slider.h"
 #include "city/traffic_cars.h"
 #include "city/traffic_colliders.h"
 #include "city/traffic_driver.h"
@@ -65,8 +67,10 @@ void registerCityClasses() {
   registry.add<BusDoors>("BusDoors");
   registry.add<BusLamps>("BusLamps");
   registry.add<EngineSound>("EngineSound");
+  registry.add<BusSoundEffects>("BusSoundEffects");
   registry.add<NextStopIndicator>("NextStopIndicator");
   registry.add<StoreChoice>("StoreChoice");
+  registry.add<StoreSlider>("StoreSlider");
   registry.add<TrafficLanes>("TrafficLanes");
   registry.add<TrafficDriver>("TrafficDriver");
   registry.add<TrafficCars>("TrafficCars");

@@ -19,7 +19,22 @@ void FrameRateCounter::start() {
   if (Image* backing = gameObject().getComponent<Image>()) backing->setEnabled(false);
 }
 
+float FrameRateCounter::averageFramesPerSecond() const {
+  return totalSeconds_ > 0.0 ? static_cast<float>(static_cast<double>(totalFrames_) / totalSeconds_) : 0.0f;
+}
+
+int FrameRateCounter::graphicsQualityFor(float framesPerSecond) {
+  if (framesPerSecond > kHighFrom) return 2;
+  if (framesPerSecond >= kMediumFrom) return 1;
+  return 0;
+}
+
 void FrameRateCounter::update() {
+  if (pastFirstFrame_) {
+    totalSeconds_ += time().unscaledDeltaTime();
+    ++totalFrames_;
+  }
+  pastFirstFrame_ = true;
   seconds_ += time().unscaledDeltaTime();
   ++frames_;
   if (seconds_ < kWindowSeconds) return;

@@ -1,5 +1,6 @@
 #include "menus/main_menu_script_new.h"
 
+#include "menus/frame_rate_counter.h"
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/registry.h"
@@ -100,6 +101,19 @@ void MainMenuScriptNew::PrivacyButtonClicked() {
   engine().device().openUrl(gameSettings().privacyPolicy);
 }
 
-void MainMenuScriptNew::HideFpsChecker() { setShown(fpschecker, false); }
+void MainMenuScriptNew::HideFpsChecker() {
+  chooseGraphicsQuality();
+  setShown(fpschecker, false);
+}
+
+// The first run's measurement picks the graphics quality the player starts
+// with; a choice already made in the settings is kept.
+void MainMenuScriptNew::chooseGraphicsQuality() {
+  if (keys::GraphicsQuality.read(store()) >= 0) return;
+  GameObject* checker = fpschecker.get();
+  FrameRateCounter* counter = checker ? checker->getComponent<FrameRateCounter>() : nullptr;
+  if (!counter || counter->averageFramesPerSecond() <= 0.0f) return;
+  keys::GraphicsQuality.write(store(), FrameRateCounter::graphicsQualityFor(counter->averageFramesPerSecond()));
+}
 
 }  // namespace busline

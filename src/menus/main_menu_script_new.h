@@ -36,11 +36,13 @@ class MainMenuScriptNew : public Component {
   void MoreAppsButtonClicked();
   void PrivacyButtonClicked();
 
-  // The delayed call of the first run.
+  // The delayed call of the first run; it also writes the default graphics
+  // quality from the frame rate measured until then.
   void HideFpsChecker();
 
  private:
   void click();
+  void chooseGraphicsQuality();
 };
 
 }  // namespace busline

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/audio/volume_keys.h"
 #include "platform/render/graphics_quality.h"
 
 namespace busline {
@@ -73,6 +74,10 @@ inline constexpr IntKey AlreadyRated{"AlreadyRated", 0};
 // or the first measured frame rate writes it; meanwhile the renderer picks low on a
 // software renderer and medium elsewhere (platform/render/graphics_quality.h).
 inline constexpr IntKey GraphicsQuality{render::kGraphicsQualityKey, -1};
+// Music and sound volume, 0..1, under the global volume (which a pause sets to
+// 0); the audio system follows them at once (platform/audio/audio.h).
+inline constexpr FloatKey MusicVolume{audio::kMusicVolumeKey, 1.0f};
+inline constexpr FloatKey SoundVolume{audio::kSoundVolumeKey, 1.0f};
 
 // --- daily reward ------------------------------------------------------------------
 inline constexpr IntKey FirstDay{"FirstDay", 0};

@@ -46,6 +46,40 @@ TEST_F(MainMenu, TheFrameRateCheckMeasuresUnseenUnlessAskedToShow) {
   FrameRateCounter::shown = false;
 }
 
+// The first run's thirteen seconds of measuring pick the graphics quality the
+// player starts with, from frames of a known length.
+TEST_F(MainMenu, TheFirstRunPicksTheGraphicsQualityFromTheMeasuredFrameRate) {
+  struct Case {
+    float framesPerSecond;
+    int expected;
+  };
+  for (const Case c : {Case{12.0f, 0}, Case{25.0f, 0}, Case{32.0f, 1}, Case{50.0f, 1}, Case{60.0f, 2}, Case{120.0f, 2}}) {
+    TearDown();  // a fresh first run each time
+    SetUp();
+    load("MainMenu");
+    EXPECT_EQ(store().getInt("GraphicsQuality", -1), -1) << c.framesPerSecond;
+    const float frameSeconds = 1.0f / c.framesPerSecond;
+    const double end = engine->time().time() + 13.5;
+    while (engine->time().time() < end) engine->runFrame(frameSeconds);
+    EXPECT_FALSE(shown("Canvas/FpsChecker"));
+    EXPECT_EQ(store().getInt("GraphicsQuality", -1), c.expected) << c.framesPerSecond;
+  }
+}
+
+TEST_F(MainMenu, TheMeasuredFrameRateLeavesAChosenQualityAndLaterRunsAlone) {
+  store().setInt("GraphicsQuality", 0);  // chosen in the settings before the check ended
+  load("MainMenu");
+  runSeconds(14.0f);
+  EXPECT_EQ(store().getInt("GraphicsQuality"), 0);
+
+  TearDown();
+  SetUp();
+  store().setInt("FPCheck", 1);  // not the first run: nothing is measured for the settings
+  load("MainMenu");
+  runSeconds(14.0f);
+  EXPECT_EQ(store().getInt("GraphicsQuality", -1), -1);
+}
+
 TEST_F(MainMenu, LaterOpeningsLeaveTheFrameRateCheckAndCountTheVisits) {
   store().setInt("FPCheck", 1);
   store().setInt("ShowRateDialog", 7);

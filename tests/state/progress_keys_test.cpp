@@ -20,6 +20,8 @@ TEST(ProgressKeys, EmptyStoreGivesTheFirstRunDefaults) {
   };
   for (const auto& c : cases) EXPECT_EQ(c.key.read(store), c.expected) << c.key.name;
   EXPECT_EQ(keys::BusSpeed.read(store), 0.0f);
+  EXPECT_EQ(keys::MusicVolume.read(store), 1.0f);  // full volume until the player turns it down
+  EXPECT_EQ(keys::SoundVolume.read(store), 1.0f);
   EXPECT_EQ(keys::LastRewarded.read(store), "");
 }
 

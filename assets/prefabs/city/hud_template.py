@@ -180,6 +180,21 @@ def setting_choice(name, key, value, caption, x, y, width=140):
     return b
 
 
+def volume_slider(name, caption, key, x, y):
+    """A caption and a slider from 0 to 1 showing, and setting at once, the stored volume."""
+    handle = ui("Handle", (0, 0), (0, 0), (40, 14), (0, 0),  # 40 tall over the slider
+                [image("#ffffff", ROUND_FACE, raycastTarget=False)])
+    return [
+        ui(name + "Caption", (0.5, 0.5), (0.5, 0.5), (120, 36), (x - 200, y), [text(caption, 26, "#2c3e50")]),
+        ui(name, (0.5, 0.5), (0.5, 0.5), (260, 26), (x, y), [
+            image("#c9d3e0", ROUND_FACE),
+            {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1, "fillRect": "./Fill",
+             "handleRect": "./Handle"},
+            {"type": "StoreSlider", "key": key},
+        ], [ui("Fill", (0, 0), (1, 1), (0, 0), (0, 0), [image(GREEN, ROUND_FACE, raycastTarget=False)]), handle]),
+    ]
+
+
 def pause_dialog():
     pause = "Canvas/PauseMenu:PauseMenuScript"
     right = 230  # the settings column
@@ -218,7 +233,9 @@ def pause_dialog():
             tick("ButtonsTick", 125),
             tick("SteeringTick", 55),
             heading("ViewTitle", "Camera", 0),
-        ] + views + [heading("QualityTitle", "Graphics", -120)] + quality),
+        ] + views + [heading("QualityTitle", "Graphics", -120)] + quality
+          + volume_slider("MusicSlider", "Music", "MusicVolume", -230, -245)
+          + volume_slider("SoundSlider", "Sound", "SoundVolume", 280, -245)),
     ], active=False)])
 
 
@@ -361,9 +378,9 @@ def fine_dialog(on_foot):
     return ui("ChallanDialog", (0, 0), (1, 1), (0, 0), (0, 0), [], [
         dim(),
         panel(720, 400, [
-            title("Traffic fine", 130, 50, "#f2c230"),
+            title("Traffic fine", 130, 50),
             ui("FineText", (0.5, 0.5), (0.5, 0.5), (620, 140), (0, 20),
-               [text("This car was parked in the bus lane. Write the driver a ticket.", 30, "#ffffff", wrap=True)]),
+               [text("This car was parked in the bus lane. Write the driver a ticket.", 30, "#2c3e50", wrap=True)]),
             button("OkButton", (0.5, 0.5), (0, -120), (260, 80), on_foot, "OkButtonclicked", "Write ticket"),
         ]),
     ], active=False)
@@ -374,9 +391,9 @@ def dance_dialog(on_foot):
     return ui("DanceDialog", (0, 0), (1, 1), (0, 0), (0, 0), [], [
         dim(),
         panel(720, 380, [
-            title("Ticket written!", 120, 50, "#3ddc84"),
+            title("Ticket written!", 120, 50),
             ui("DanceText", (0.5, 0.5), (0.5, 0.5), (620, 100), (0, 20),
-               [text("The driver takes it well. Dance with them?", 30, "#ffffff", wrap=True)]),
+               [text("The driver takes it well. Dance with them?", 30, "#2c3e50", wrap=True)]),
             button("YesButton", (0.5, 0.5), (150, -110), (240, 80), on_foot, "DanceDialogYesButtonClicked", "Dance",
                    "#3ddc84"),
             button("NoButton", (0.5, 0.5), (-150, -110), (240, 80), on_foot, "DanceDialogNoButtonClicked", "No thanks"),
@@ -398,9 +415,9 @@ def hotel_dialog(bay):
     return ui("HotelDialog", (0, 0), (1, 1), (0, 0), (0, 0), [], [
         dim(),
         panel(720, 380, [
-            title("At the hotel", 120, 50, "#f2c230"),
+            title("At the hotel", 120, 50),
             ui("HotelText", (0.5, 0.5), (0.5, 0.5), (620, 120), (0, 20),
-               [text("Get out and give the key to the valet by the door. He parks the bus.", 30, "#ffffff", wrap=True)]),
+               [text("Get out and give the key to the valet by the door. He parks the bus.", 30, "#2c3e50", wrap=True)]),
             button("OkButton", (0.5, 0.5), (0, -110), (220, 80), bay, "OKhotelparkingobjectivedialougeclicked", "OK"),
         ]),
     ], active=False)
@@ -410,9 +427,9 @@ def valet_dialog(valet):
     return ui("ValetDialog", (0, 0), (1, 1), (0, 0), (0, 0), [], [
         dim(),
         panel(720, 360, [
-            title("Valet parking", 110, 50, "#f2c230"),
+            title("Valet parking", 110, 50),
             ui("ValetText", (0.5, 0.5), (0.5, 0.5), (620, 100), (0, 15),
-               [text("Hand the key over. Then drive the bus into the valet bay as the valet.", 30, "#ffffff", wrap=True)]),
+               [text("Hand the key over. Then drive the bus into the valet bay as the valet.", 30, "#2c3e50", wrap=True)]),
             button("OkButton", (0.5, 0.5), (0, -105), (260, 80), valet, "parkingboyokbuttonclicked", "Give the key"),
         ]),
     ], active=False)

@@ -18,6 +18,8 @@ def sounds():
         source("CityAmbience", "city_ambience", loop=True, playOnAwake=True, volume=0.35),
         obj("EngineSound", [{"type": "AudioSource", "clip": "engine_loop", "loop": True},
                             {"type": "EngineSound"}]),
+        obj("BusSounds", [{"type": "AudioSource"}, {"type": "BusSoundEffects", "screech": "./Screech:AudioSource"}],
+            [obj("Screech", [{"type": "AudioSource", "clip": "tyre_screech", "loop": True}])]),
     ])
 
 
@@ -35,7 +37,8 @@ def level_systems():
              "nitrobutton": "Canvas/NitroButton", "resetbutton": "Canvas/ResetButton", "check": False},
             {"type": "VehicleManager"},
         ]),
-        obj("InputController", [{"type": "DrivenBusInput"}, {"type": "BusDoors"}, {"type": "BusLamps"}]),
+        obj("InputController", [{"type": "DrivenBusInput"}, {"type": "BusDoors"}, {"type": "BusLamps"},
+                                {"type": "AudioSource", "volume": 0.8}]),
         obj("Sun", [{"type": "Light", "intensity": 0.9, "shadowDistance": 110}], euler=[52, -35, 0]),
         sounds(),
     ])

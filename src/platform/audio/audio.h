@@ -14,11 +14,17 @@
 // source, is kept across scene loads, and a pause that sets it to 0 mutes what
 // plays without stopping it. Audio runs in real time: the time scale does not
 // slow or stop it.
+//
+// Under the global volume, music and the other sounds follow the player's
+// settings, the progress store's floats "MusicVolume" and "SoundVolume" (0..1,
+// 1 while unset), read every frame so a change is heard at once.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/audio_mixer.h"
+#include "platform/audio/volume_keys.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/subsystem.h"
@@ -76,6 +82,8 @@ class AudioSystem final : public Subsystem {
   void remove(AudioSource& source);
 
  private:
+  void followVolumeSetting(Engine& engine, SoundKind kind, std::string_view key);
+
   std::unique_ptr<AudioMixer> mixer_;
   std::vector<Ref<AudioSource>> sources_;
 };

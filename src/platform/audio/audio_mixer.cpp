@@ -46,9 +46,12 @@ VoiceId AudioMixer::play(std::string_view clipName, const PlaySettings& settings
   voice.settings = settings;
   voice.settings.pitch = std::clamp(settings.pitch, kMinPitch, kMaxPitch);
   voice.settings.volume = std::clamp(settings.volume, 0.0f, 1.0f);
-  if (!device_->start(slot, clip, {gainOf(voice), voice.settings.pitch, voice.settings.loop})) return {};
-  voice.active = true;
   voice.clip = std::move(clip);
+  if (!device_->start(slot, voice.clip, {gainOf(voice), voice.settings.pitch, voice.settings.loop})) {
+    voice.clip = {};
+    return {};
+  }
+  voice.active = true;
   ++startCounts_[voice.clip->name];
   return {slot, voice.generation};
 }
@@ -82,8 +85,21 @@ void AudioMixer::setPitch(VoiceId id, float pitch) {
   }
 }
 
+SoundKind soundKindOf(std::string_view clip) {
+  return clip.starts_with("music_") ? SoundKind::Music : SoundKind::Effect;
+}
+
 void AudioMixer::setMasterVolume(float volume) {
   masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  regainAll();
+}
+
+void AudioMixer::setKindVolume(SoundKind kind, float volume) {
+  kindVolumes_[static_cast<std::size_t>(kind)] = std::clamp(volume, 0.0f, 1.0f);
+  regainAll();
+}
+
+void AudioMixer::regainAll() {
   for (int slot = 0; slot < static_cast<int>(voices_.size()); ++slot) {
     const Voice& voice = voices_[static_cast<std::size_t>(slot)];
     if (voice.active) device_->setGain(slot, gainOf(voice));
@@ -107,7 +123,7 @@ int AudioMixer::playingCount() const {
 std::vector<VoiceInfo> AudioMixer::playingVoices() const {
   std::vector<VoiceInfo> playing;
   for (const Voice& voice : voices_) {
-    if (voice.active) playing.push_back({voice.clip->name, voice.settings});
+    if (voice.active) playing.push_back({voice.clip->name, voice.settings, gainOf(voice)});
   }
   return playing;
 }
@@ -141,6 +157,9 @@ void AudioMixer::release(int slot) {
   ++voice.generation;  // outstanding ids of this voice go stale
 }
 
-float AudioMixer::gainOf(const Voice& voice) const { return voice.settings.volume * masterVolume_; }
+float AudioMixer::gainOf(const Voice& voice) const {
+  return voice.settings.volume * kindVolume(soundKindOf(voice.clip->name)) * masterVolume_;
+}
+
 
 }  // namespace busline

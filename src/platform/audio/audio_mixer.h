@@ -4,6 +4,7 @@
 // audio device opens). The bookkeeping (what plays, how often each clip was
 // started) is the same for every device, so tests can watch it headless.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -23,6 +24,11 @@ struct VoiceId {
   bool valid() const { return slot >= 0; }
 };
 
+// Music (the clips named "music_...") and every other sound have a volume
+// each, under the global volume: the player's two settings.
+enum class SoundKind { Music, Effect };
+SoundKind soundKindOf(std::string_view clip);
+
 struct PlaySettings {
   float volume = 1.0f;  // 0..1, before the global volume
   float pitch = 1.0f;   // playback rate, clamped to kMinPitch..kMaxPitch
@@ -32,6 +38,7 @@ struct PlaySettings {
 struct VoiceInfo {
   std::string clip;
   PlaySettings settings;
+  float gain = 0.0f;  // what is heard: the volume times its kind's and the global volume
 };
 
 class AudioMixer {
@@ -60,6 +67,9 @@ class AudioMixer {
   // The global volume, 0..1, multiplies every voice.
   void setMasterVolume(float volume);
   float masterVolume() const { return masterVolume_; }
+  // The volume of one kind of sound, 0..1, under the global volume.
+  void setKindVolume(SoundKind kind, float volume);
+  float kindVolume(SoundKind kind) const { return kindVolumes_[static_cast<std::size_t>(kind)]; }
 
   // Once a frame with the real frame time: ends voices that played out.
   void update(double realSeconds);
@@ -86,11 +96,13 @@ class AudioMixer {
   int freeSlot() const;
   void release(int slot);
   float gainOf(const Voice& voice) const;
+  void regainAll();
 
   std::unique_ptr<AudioDevice> device_;
   ClipLibrary clips_;
   std::vector<Voice> voices_;
   float masterVolume_ = 1.0f;
+  std::array<float, 2> kindVolumes_ = {1.0f, 1.0f};
   std::map<std::string, int, std::less<>> startCounts_;
   std::map<std::string, bool, std::less<>> warnedUnknown_;
 };

@@ -139,6 +139,26 @@ TEST(AudioMixerGain, IsTheVoiceVolumeTimesTheGlobalVolume) {
   EXPECT_FLOAT_EQ(mixer.masterVolume(), 1.0f);
 }
 
+// Music is the clips named "music_..."; its volume and the other sounds' are
+// set apart, and the global volume still mutes both.
+TEST(AudioMixerGain, MusicAndOtherSoundsHaveAVolumeEachUnderTheGlobalVolume) {
+  RecordingDevice::Log log;
+  AudioMixer mixer(std::make_unique<RecordingDevice>(log));
+  mixer.clips().add("music_test", synth::Samples(100, 0.1f));
+  mixer.clips().add("tone", synth::Samples(100, 0.1f));
+  mixer.setKindVolume(SoundKind::Music, 0.5f);
+  mixer.play("music_test", {0.8f, 1.0f, true});
+  mixer.play("tone", {0.8f, 1.0f, true});
+  mixer.setKindVolume(SoundKind::Effect, 0.25f);
+  mixer.setMasterVolume(0.0f);
+  mixer.setKindVolume(SoundKind::Music, -1.0f);  // clamped to 0
+  EXPECT_EQ(log.gains, (std::vector<float>{0.4f, 0.8f, 0.4f, 0.2f, 0.0f, 0.0f, 0.0f, 0.0f}));
+  mixer.setMasterVolume(1.0f);
+  const std::vector<VoiceInfo> voices = mixer.playingVoices();
+  ASSERT_EQ(voices.size(), 2u);
+  for (const VoiceInfo& voice : voices) EXPECT_FLOAT_EQ(voice.gain, voice.clip == "tone" ? 0.2f : 0.0f) << voice.clip;
+}
+
 TEST(AudioMixerPitch, IsClampedToAUsableRange) {
   RecordingDevice::Log log;
   AudioMixer mixer(std::make_unique<RecordingDevice>(log));

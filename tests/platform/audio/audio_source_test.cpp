@@ -16,6 +16,7 @@
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/scene.h"
+#include "platform/store.h"
 
 namespace busline {
 namespace {
@@ -126,6 +127,38 @@ TEST_F(AudioSourceTest, TheGlobalVolumeMutesWithoutStopping) {
   engine.setVolume(1.0f);  // resume
   frames(1);
   EXPECT_FLOAT_EQ(mixer().masterVolume(), 1.0f);
+}
+
+float gainOf(const AudioMixer& mixer, std::string_view clip) {
+  for (const VoiceInfo& voice : mixer.playingVoices()) {
+    if (voice.clip == clip) return voice.gain;
+  }
+  return -1.0f;
+}
+
+// The volume settings in the store are heard at once on what already plays,
+// and the pause's global volume still mutes everything on top of them.
+TEST_F(AudioSourceTest, TheStoredVolumeSettingsApplyAtOnceUnderTheGlobalVolume) {
+  object("Music").setActive(true);
+  source("buttonclick").loop = true;
+  source("buttonclick").play();
+  frames(1);
+  EXPECT_FLOAT_EQ(gainOf(mixer(), "music_city"), 0.6f);  // unset: full volume
+  EXPECT_FLOAT_EQ(gainOf(mixer(), "button_click"), 1.0f);
+  engine.store().setFloat("MusicVolume", 0.5f);
+  engine.store().setFloat("SoundVolume", 0.25f);
+  frames(1);
+  EXPECT_FLOAT_EQ(gainOf(mixer(), "music_city"), 0.3f);
+  EXPECT_FLOAT_EQ(gainOf(mixer(), "button_click"), 0.25f);
+  engine.setVolume(0.0f);  // paused
+  frames(1);
+  EXPECT_FLOAT_EQ(gainOf(mixer(), "music_city"), 0.0f);
+  EXPECT_FLOAT_EQ(gainOf(mixer(), "button_click"), 0.0f);
+  engine.setVolume(1.0f);
+  engine.store().setFloat("MusicVolume", 3.0f);  // a strange stored value is kept in range
+  frames(1);
+  EXPECT_FLOAT_EQ(gainOf(mixer(), "music_city"), 0.6f);
+  EXPECT_FLOAT_EQ(gainOf(mixer(), "button_click"), 0.25f);
 }
 
 TEST_F(AudioSourceTest, AudioRunsInRealTimeWhateverTheTimeScale) {

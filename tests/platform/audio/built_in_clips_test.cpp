@@ -37,7 +37,8 @@ TEST(BuiltInClips, CoverEverySoundTheGamePlays) {
   const std::vector<std::string> needed = {"button_click", "countdown_3", "countdown_2",  "countdown_1",
                                            "countdown_go", "level_complete", "level_fail", "engine_loop",
                                            "nitro_loop", "music_dance", "music_city", "music_sunny",
-                                           "music_rain", "music_snow"};
+                                           "music_rain", "music_snow", "door_open", "door_close",
+                                           "brake_air", "tyre_screech", "crash"};
   const auto& names = builtInClipNames();
   for (const std::string& name : needed) {
     EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
@@ -57,7 +58,8 @@ TEST(BuiltInClips, AreAudibleAndNeverClip) {
 }
 
 TEST(BuiltInClips, OneShotsStartAndEndInSilence) {
-  for (const char* name : {"button_click", "countdown_3", "countdown_go", "level_complete", "level_fail"}) {
+  for (const char* name : {"button_click", "countdown_3", "countdown_go", "level_complete", "level_fail", "door_open",
+                           "door_close", "brake_air", "crash"}) {
     const Samples& samples = clip(name);
     EXPECT_LT(std::abs(samples.front()), 0.01f) << name;
     EXPECT_LT(std::abs(samples.back()), 0.01f) << name;
@@ -72,7 +74,7 @@ TEST(BuiltInClips, CountdownGoStandsOutFromTheBeeps) {
 // A loop point is seamless when the jump from the last sample to the first
 // is no bigger than the clip's own biggest step between neighbours.
 TEST(BuiltInClips, VehicleLoopsHaveNoSeam) {
-  for (const char* name : {"engine_loop", "nitro_loop"}) {
+  for (const char* name : {"engine_loop", "nitro_loop", "tyre_screech"}) {
     const Samples& samples = clip(name);
     float biggestStep = 0.0f;
     for (std::size_t i = 1; i < samples.size(); ++i) biggestStep = std::max(biggestStep, std::abs(samples[i] - samples[i - 1]));

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/audio/sounds/bus_sounds.h"
 #include "platform/audio/sounds/music_tracks.h"
 #include "platform/audio/sounds/sound_effects.h"
 
@@ -36,6 +37,11 @@ const std::vector<Entry>& catalog() {
       {"horn_loop", hornLoop},
       {"city_ambience", cityAmbience},
       {"nitro_loop", nitroLoop},
+      {"door_open", doorOpen},
+      {"door_close", doorClose},
+      {"brake_air", brakeAir},
+      {"tyre_screech", tyreScreech},
+      {"crash", crash},
       song("music_city", cityCruiseSong),
       song("music_sunny", sunnyRampsSong),
       song("music_rain", rainyRampsSong),

@@ -5,6 +5,9 @@
 //   countdown_3, countdown_2, countdown_1, countdown_go   the start countdown
 //   level_complete, level_fail                     end-of-level jingles
 //   engine_loop, nitro_loop                        loops for vehicles (pitch the engine with speed)
+//   horn_loop, city_ambience                       the bus's horn, held; far traffic under a level
+//   door_open, door_close, brake_air               the bus at a stop
+//   tyre_screech (loop), crash                     hard turns and hits
 //   music_city, music_sunny, music_rain, music_snow   music loops, 10-20 s
 //   music_dance                                    the dance finale
 
