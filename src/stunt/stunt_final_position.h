@@ -38,8 +38,9 @@ class StuntFinalPosition : public Component, public StuntFinalPositionStatics {
 
   Ref<GameObject> completeText;
   Ref<GameObject> FinalCompleteCutscene;
-  // The stunt HUD's own controls (nitro button and bar, radio), which the
-  // level controller's GameButtons do not list: hidden while the cutscene plays.
+  // The stunt HUD's own controls (nitro button and bar, radio) and the view
+  // switch, which the level controller's GameButtons do not list: hidden
+  // while the cutscene plays.
   std::vector<Ref<GameObject>> hiddenDuringCutscene;
   // What the player handles while it plays (the stick that turns its view).
   std::vector<Ref<GameObject>> shownDuringCutscene;

@@ -66,10 +66,10 @@ TEST_F(StuntFinish, TheSequenceRunsPointOneThenThreeThenTwoSeconds) {
   EXPECT_EQ(keys::TotalEarnig.read(store()), 500);
 }
 
-// The stunt HUD's own controls leave the screen with the driving controls and
-// come back with the course when the next one is played.
+// The stunt HUD's own controls and the view switch leave the screen with the
+// driving controls and come back with the course when the next one is played.
 TEST_F(StuntFinish, TheNitroAndRadioControlsAreHiddenWhileTheCutscenePlaysAndBackForTheNextCourse) {
-  const char* controls[] = {"Canvas/NitroButton", "Canvas/NitroBar", "Canvas/RadioButton"};
+  const char* controls[] = {"Canvas/NitroButton", "Canvas/NitroBar", "Canvas/RadioButton", "Canvas/CameraButton"};
   auto firstPickup = [this] {
     GameObject* pickup = nullptr;
     scene().forEachObject([&](GameObject& o) {
@@ -102,8 +102,7 @@ TEST_F(StuntFinish, TheNitroAndRadioControlsAreHiddenWhileTheCutscenePlaysAndBac
   ASSERT_EQ(scene().name(), "GamePlay");
   startRun();
   EXPECT_EQ(shown(controls[0]), buttonAtStart);
-  EXPECT_TRUE(shown(controls[1]));
-  EXPECT_TRUE(shown(controls[2]));
+  for (const char* control : {controls[1], controls[2], controls[3]}) EXPECT_TRUE(shown(control)) << control;
 }
 
 // The cutscene's view is a rig the on-screen stick turns about its viewpoint.

@@ -123,7 +123,8 @@ def vehicle_rig(index):
         "set": {":RigidbodyPause.pause": True},
         "components": [
             {"type": "StuntFinalPosition", "completeText": "Canvas/StuntBanner", "FinalCompleteCutscene": "FinalCompleteCutscene",
-             "hiddenDuringCutscene": ["Canvas/NitroButton", "Canvas/NitroBar", "Canvas/RadioButton"],
+             "hiddenDuringCutscene": ["Canvas/NitroButton", "Canvas/NitroBar", "Canvas/RadioButton",
+                                      "Canvas/CameraButton"],
              "shownDuringCutscene": ["Canvas/Joystick"]},
             {"type": "StuntFailScript", "failedimage": "Canvas/FailedImage"},
             {"type": "BreakBarriersScript"},
