@@ -20,6 +20,18 @@ namespace busline {
 
 namespace {
 
+// The game's zones fire when the vehicle's nose enters them, and the finish
+// then brakes the vehicle hard: a vehicle come to rest with its centre within
+// half its length of a zone has reached it too.
+constexpr float kVehicleReach = 2.5f;
+constexpr float kAtRestSpeed = 0.3f;
+
+bool reached(const GameObject& zone, const VehicleController& vehicle) {
+  const Vec3 centre = vehicle.gameObject().position();
+  if (insideTriggerBox(zone, centre, 0.0f)) return true;
+  return std::fabs(vehicle.forwardSpeed()) < kAtRestSpeed && insideTriggerBox(zone, centre, -kVehicleReach);
+}
+
 std::string describeVehicle(const VehicleController& vehicle) {
   std::ostringstream text;
   const Vec3 p = vehicle.gameObject().position();
@@ -56,7 +68,7 @@ CommandOutcome driveCourse(ScenarioContext& context, const StuntCourseRoute& rou
   for (int frame = static_cast<int>(std::ceil(timeout / context.frameSeconds())); frame > 0; --frame) {
     if (!vehicle || !input || !zone) return CommandOutcome::fail("the vehicle or " + words[2] + " went away while driving");
     GameObject& body = vehicle->gameObject();
-    if (insideTriggerBox(*zone, body.position(), 0.0f)) {
+    if (reached(*zone, *vehicle)) {
       pressNitro(levelController(scene), nitroHeld, false);
       return CommandOutcome::pass();
     }

@@ -20,6 +20,8 @@ namespace busline {
 void StuntFinalPosition::describe(ClassBuilder<StuntFinalPosition>& c) {
   c.field("completeText", &StuntFinalPosition::completeText)
       .field("FinalCompleteCutscene", &StuntFinalPosition::FinalCompleteCutscene)
+      .field("hiddenDuringCutscene", &StuntFinalPosition::hiddenDuringCutscene)
+      .field("shownDuringCutscene", &StuntFinalPosition::shownDuringCutscene)
       .method("GameCompleteObjectsOn", &StuntFinalPosition::GameCompleteObjectsOn)
       .method("GameComplete", &StuntFinalPosition::GameComplete)
       .method("PanelOffCOmplete", &StuntFinalPosition::PanelOffCOmplete)
@@ -102,6 +104,8 @@ void StuntFinalPosition::GameCompleteObjectsOn() {
   setShown(FinalCompleteCutscene, true);
   GameplayScript* level = levelController(scene());
   if (level) level->HideGameButtons();
+  for (const auto& control : hiddenDuringCutscene) setShown(control, false);
+  for (const auto& control : shownDuringCutscene) setShown(control, true);
   isOver = true;
   if (auto* input = scene().findObjectOfType<VehicleInput>()) input->MySteerInput = -1.0f;
   if (GameObject* failZone = scene().find("stuntfailshow")) {
@@ -116,7 +120,11 @@ void StuntFinalPosition::GameComplete() {
   if (GameplayScript* level = levelController(scene())) level->ShowAdGameComplete();
 }
 
-void StuntFinalPosition::PanelOffCOmplete() { setShown(completeText, false); }
+// The complete dialog opens now: the cutscene's stick goes with the banner.
+void StuntFinalPosition::PanelOffCOmplete() {
+  setShown(completeText, false);
+  for (const auto& control : shownDuringCutscene) setShown(control, false);
+}
 
 void StuntFinalPosition::DragOff() { setDrivenDrag(scene(), 0.0f); }
 

@@ -15,6 +15,8 @@
 // finish flag, so the next scene's vehicle (a city bus) steers as its
 // driver asks.
 
+#include <vector>
+
 #include "platform/component.h"
 #include "state/statics.h"
 #include "stunt/zone_contacts.h"
@@ -36,6 +38,12 @@ class StuntFinalPosition : public Component, public StuntFinalPositionStatics {
 
   Ref<GameObject> completeText;
   Ref<GameObject> FinalCompleteCutscene;
+  // The stunt HUD's own controls (nitro button and bar, radio) and the view
+  // switch, which the level controller's GameButtons do not list: hidden
+  // while the cutscene plays.
+  std::vector<Ref<GameObject>> hiddenDuringCutscene;
+  // What the player handles while it plays (the stick that turns its view).
+  std::vector<Ref<GameObject>> shownDuringCutscene;
 
   void GameCompleteObjectsOn();
   void GameComplete();

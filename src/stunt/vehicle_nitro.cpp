@@ -73,8 +73,12 @@ void VehicleNitro::onEmptyBar() {
   }
 }
 
+// Once the run is over (the finish reached or the run failed) the button
+// stays hidden: a refill or a pickup must not bring it back over the cutscene.
 void VehicleNitro::showNitroButton(bool shown) {
-  if (GameplayScript* level = levelController(scene())) setShown(level->nitrobutton, shown);
+  GameplayScript* level = levelController(scene());
+  if (!level || (shown && level->completeFlag())) return;
+  setShown(level->nitrobutton, shown);
 }
 
 void VehicleNitro::fixedUpdate() {

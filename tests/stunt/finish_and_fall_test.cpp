@@ -2,6 +2,7 @@
 // and lives, heading zones and barriers, on the real play scene.
 
 #include <cmath>
+#include <stdexcept>
 
 #include "city/gameplay_script.h"
 #include "platform/log.h"
@@ -13,11 +14,15 @@
 #include "platform/physics/vehicle_input.h"
 #include "platform/render/render_components.h"
 #include "platform/time.h"
+#include "platform/ui/image.h"
+#include "platform/ui/joystick.h"
 #include "platform/ui/text.h"
 #include "state/progress_keys.h"
 #include "stunt/break_barriers_script.h"
+#include "stunt/camera_rig.h"
 #include "stunt/stunt_fail_script.h"
 #include "stunt/stunt_final_position.h"
+#include "stunt/vehicle_nitro.h"
 #include "stunt_fixture.h"
 
 namespace busline::test {
@@ -59,6 +64,64 @@ TEST_F(StuntFinish, TheSequenceRunsPointOneThenThreeThenTwoSeconds) {
   EXPECT_TRUE(shown("Canvas/GameCompleteDialog"));
   EXPECT_FALSE(shown("Canvas/StuntBanner"));
   EXPECT_EQ(keys::TotalEarnig.read(store()), 500);
+}
+
+// The stunt HUD's own controls and the view switch leave the screen with the
+// driving controls and come back with the course when the next one is played.
+TEST_F(StuntFinish, TheNitroAndRadioControlsAreHiddenWhileTheCutscenePlaysAndBackForTheNextCourse) {
+  const char* controls[] = {"Canvas/NitroButton", "Canvas/NitroBar", "Canvas/RadioButton", "Canvas/CameraButton"};
+  auto firstPickup = [this] {
+    GameObject* pickup = nullptr;
+    scene().forEachObject([&](GameObject& o) {
+      if (!pickup && o.compareTag("nitro")) pickup = &o;
+      return true;
+    });
+    if (!pickup) throw std::runtime_error("the course has no nitro pickup");
+    return pickup->getComponent<Collider>();
+  };
+  const bool buttonAtStart = shown(controls[0]);
+  onVehicle<VehicleNitro>().onTriggerEnter(*firstPickup());
+  runFrames(2);
+  for (const char* control : controls) ASSERT_TRUE(shown(control)) << control;
+
+  placeVehicleIn("FinishZone");
+  runSeconds(0.2f);
+  ASSERT_TRUE(shown("FinalCompleteCutscene"));
+  // A pickup and an emptied bar would each bring the nitro button back.
+  onVehicle<VehicleNitro>().nitrobar->setFillAmount(0.0f);
+  runFrames(2);
+  onVehicle<VehicleNitro>().onTriggerEnter(*firstPickup());
+  runSeconds(1.0f, kCoarseFrame);
+  for (const char* control : controls) EXPECT_FALSE(shown(control)) << control;
+  runSeconds(5.0f, kCoarseFrame);
+  ASSERT_TRUE(shown("Canvas/GameCompleteDialog"));
+  for (const char* control : controls) EXPECT_FALSE(shown(control)) << control;
+
+  tap("Canvas/GameCompleteDialog/Panel/NextButton");
+  runFrames(2);
+  ASSERT_EQ(scene().name(), "GamePlay");
+  startRun();
+  EXPECT_EQ(shown(controls[0]), buttonAtStart);
+  for (const char* control : {controls[1], controls[2], controls[3]}) EXPECT_TRUE(shown(control)) << control;
+}
+
+// The cutscene's view is a rig the on-screen stick turns about its viewpoint.
+TEST_F(StuntFinish, TheStickShownDuringTheCutsceneTurnsItsView) {
+  auto& rig = component<CameraFollowExample>("FinalCompleteCutscene/View");
+  ASSERT_EQ(rig.RotateJoystick.get(), &component<Joystick>("Canvas/Joystick"));
+  EXPECT_FALSE(shown("Canvas/Joystick"));
+  placeVehicleIn("FinishZone");
+  runSeconds(0.2f);
+  ASSERT_TRUE(shown("Canvas/Joystick"));
+  GameObject& pivot = at("FinalCompleteCutscene");
+  const float yawBefore = pivot.eulerAngles().y;
+  component<Joystick>("Canvas/Joystick").setHorizontal(1.0f);
+  runSeconds(1.0f);
+  component<Joystick>("Canvas/Joystick").setHorizontal(0.0f);
+  EXPECT_NEAR(std::remainder(pivot.eulerAngles().y - yawBefore, 360.0f), rig.RotationSpeed, 2.0f);
+  runSeconds(5.0f, kCoarseFrame);
+  ASSERT_TRUE(shown("Canvas/GameCompleteDialog"));
+  EXPECT_FALSE(shown("Canvas/Joystick"));
 }
 
 TEST_F(StuntFinish, AfterItBeginsTheVehicleSteersFullLeftWithTheHandbrakeWhateverTheControls) {

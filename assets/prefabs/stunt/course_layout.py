@@ -6,7 +6,9 @@ come the features: jumps (a boost zone on the run-up, a ramp, open air, a
 landing deck with a heading zone that squares the vehicle up and a release
 zone), narrow bridges, rows of barriers to crash through, nitro pickups,
 grip-off zones and turns (a corner square whose heading zone turns the
-vehicle a right angle, a leg across, and a corner back). Checkpoints sit on
+vehicle a right angle, a leg across, and a corner back; on harder courses
+some turns are banked quarter circles instead, driven round without a
+heading zone). Checkpoints sit on
 straight decks, the first soon after the start and then at most
 CHECKPOINT_SPACING metres apart; the finish zone lies on the last deck. The
 line the autopilot drives, with its wanted speeds, follows the middle of the
@@ -28,6 +30,9 @@ RUN_UP = 30.0           # m of deck before a ramp, the boost zone at its start
 LANDING = 40.0          # m of deck after the gap
 CORNER = 16.0           # side of a corner square
 CORNER_APPROACH = 24.0  # m of deck before a corner, where the vehicle slows
+BANK_RADIUS = 30.0      # m, middle of the deck of a banked quarter circle
+BANK_SEGMENTS = 9       # straight tilted pieces the quarter circle is made of
+BANK_ANGLE = 14.0       # degrees the deck leans into the curve
 START_DECK = 70.0
 FINISH_DECK = 70.0
 FIRST_CHECKPOINT = 30.0
@@ -41,6 +46,7 @@ LANDING_SPEED = 22.0
 BRIDGE_SPEED = 14.0
 BARRIER_SPEED = 13.0
 CORNER_SPEED = 9.0
+BANK_SPEED = 13.0
 FINISH_SPEED = 14.0
 
 HEADING_TAGS = {0: "CarRotationChange", 90: "CarRotationChangeLevel", -90: "CarStraght"}
@@ -75,6 +81,7 @@ class Course:
     def __init__(self):
         self.decks = []        # (x, z, heading, length, width), centres
         self.ramps = []        # (x, z, heading, length), rising along the heading
+        self.banked = []       # (x, z, heading, length, width, roll), pieces of banked curves
         self.zones = []        # (kind, x, z, heading, tag)
         self.checkpoint_spots = []   # (distance along the track, x, z, heading) on plain decks
         self.checkpoints = []        # (x, z, heading)
@@ -98,8 +105,8 @@ class Course:
         self.route.append((x, z, speed))
 
     def bounds(self):
-        xs = [d[0] for d in self.decks]
-        zs = [d[1] for d in self.decks]
+        xs = [d[0] for d in self.decks + self.banked]
+        zs = [d[1] for d in self.decks + self.banked]
         return min(xs), max(xs), min(zs), max(zs)
 
 
@@ -115,7 +122,7 @@ def feature_length(kind, row):
         return RUN_UP + RAMP_LENGTH + row["gap"] + LANDING
     if kind == "bridge":
         return 36.0 + 4.0 * row["bridges"]
-    if kind == "turn":
+    if kind == "turn":  # as a pair of flat corners; a banked pair is about as long
         return 2 * (CORNER_APPROACH + CORNER) + turn_leg(row)
     return 16.0
 
@@ -138,7 +145,7 @@ def lay_out(row):
         add_straight(course, cursor, straight * rng.uniform(0.8, 1.2))
         if kind == "turn":
             turns += 1
-            add_turn(course, cursor, row, 90 if turns % 2 else -90)
+            add_turn(course, cursor, row, 90 if turns % 2 else -90, banked=turns <= row["banked_turns"])
         else:
             FEATURES[kind](course, cursor, row)
     add_straight(course, cursor, straight)
@@ -209,10 +216,36 @@ def add_corner(course, cursor, turn):
     course.distance += CORNER
 
 
-def add_turn(course, cursor, row, turn):
-    add_corner(course, cursor, turn)
+def add_banked_corner(course, cursor, turn):
+    """A quarter circle of straight pieces leaning into the curve, driven round at speed."""
+    course.deck(cursor, CORNER_APPROACH)
+    course.waypoint(cursor, BANK_SPEED)
+    side = 1 if turn > 0 else -1  # +90 turns to the right
+    cx, cz = cursor.point(0.0, side * BANK_RADIUS)
+    start = cursor.heading
+    step = turn / BANK_SEGMENTS
+    piece = 2 * BANK_RADIUS * math.sin(math.radians(abs(step)) / 2) + 1.0  # a little overlap at the joints
+    for k in range(BANK_SEGMENTS):
+        heading = start + step * (k + 0.5)
+        # The middle of piece k, on the circle, seen from the centre.
+        out = Cursor(cx, cz, heading)
+        x, z = out.point(0.0, -side * BANK_RADIUS)
+        # The lean grows from nothing and back, so the curve meets the flat decks without a step.
+        lean = BANK_ANGLE * math.sin(math.pi * (k + 0.5) / BANK_SEGMENTS) ** 2
+        course.banked.append((x, z, heading, piece, DECK_WIDTH, -side * lean))
+        course.route.append((x, z, BANK_SPEED))
+    end = Cursor(cx, cz, start + turn)
+    cursor.x, cursor.z = end.point(0.0, -side * BANK_RADIUS)
+    cursor.heading = start + turn
+    course.waypoint(cursor, BANK_SPEED)
+    course.distance += BANK_RADIUS * math.pi / 2
+
+
+def add_turn(course, cursor, row, turn, banked=False):
+    corner = add_banked_corner if banked else add_corner
+    corner(course, cursor, turn)
     add_straight(course, cursor, turn_leg(row))
-    add_corner(course, cursor, -turn)
+    corner(course, cursor, -turn)
 
 
 FEATURES = {"jump": add_jump, "bridge": add_bridge, "barrier": marker_feature("barrier"),

@@ -29,6 +29,17 @@ def deck_objects(course, look):
     return objects
 
 
+def banked_objects(course, look):
+    """The pieces of banked curves, leaning about their own length; their top middle stays at deck height."""
+    objects = []
+    for i, (x, z, heading, length, width, roll) in enumerate(course.banked):
+        objects.append(obj(f"Banked{i}", [
+            mesh("box", (width, DECK_THICKNESS, length), look["deck"], texture=look["deck_texture"], tiling=width),
+            box_collider((width, DECK_THICKNESS, length))],
+            position=vec(x, DECK_TOP - math.cos(math.radians(roll)) * DECK_THICKNESS / 2, z), euler=[0, heading, roll]))
+    return objects
+
+
 def ramp_objects(course, look):
     objects = []
     for i, (x, z, heading, length) in enumerate(course.ramps):
@@ -177,7 +188,7 @@ def course_template(row, course):
             "Reward": row["reward"], "gripScale": row["grip"],
             "title": f"{look['title']} {row['index'] + 1}"}
     children = [
-        obj("Track", [], deck_objects(course, look) + ramp_objects(course, look)),
+        obj("Track", [], deck_objects(course, look) + banked_objects(course, look) + ramp_objects(course, look)),
         obj("Pillars", [], pillar_objects(course, look)),
         obj("Zones", [], zone_objects(course)),
         obj("Finish", [], finish_objects(course)),

@@ -38,6 +38,7 @@ def course_row(environment, index):
         "nitro": 1 + d // 6,
         "grip_off": 0 if d < 5 else 1 + d // 12,
         "turns": 0 if d < 3 else 1 + d // 12,   # pairs of right-angle corners, out and back
+        "banked_turns": 0 if d < 6 else 1 + d // 16,  # of those, how many take banked curves
         "stunt_every": 2 if d < 12 else 1,   # every n-th jump has a stunt zone
         "reward": int(round((BASE_REWARD + REWARD_STEP * index) * rules["reward_scale"])),
         "grip": rules["grip"],

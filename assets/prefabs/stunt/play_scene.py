@@ -122,7 +122,10 @@ def vehicle_rig(index):
         "active": False,
         "set": {":RigidbodyPause.pause": True},
         "components": [
-            {"type": "StuntFinalPosition", "completeText": "Canvas/StuntBanner", "FinalCompleteCutscene": "FinalCompleteCutscene"},
+            {"type": "StuntFinalPosition", "completeText": "Canvas/StuntBanner", "FinalCompleteCutscene": "FinalCompleteCutscene",
+             "hiddenDuringCutscene": ["Canvas/NitroButton", "Canvas/NitroBar", "Canvas/RadioButton",
+                                      "Canvas/CameraButton"],
+             "shownDuringCutscene": ["Canvas/Joystick"]},
             {"type": "StuntFailScript", "failedimage": "Canvas/FailedImage"},
             {"type": "BreakBarriersScript"},
             {"type": "VehicleNitro", "nitrobar": "Canvas/NitroBar/Fill", "Car1AfterBurner1": "./AfterBurnerL",
@@ -159,7 +162,11 @@ def play_scene():
                 "Sounds/GPSound:AudioSource.playOnAwake": False}},
             {"template": "city/main_camera", "set": {":FollowCamera.distance": 9, ":FollowCamera.height": 3.6,
                                                        ":FollowCamera.lookHeight": 1.2, ":Camera.farClip": 900}},
-            obj("FinalCompleteCutscene", [{"type": "Camera", "fieldOfView": 55, "depth": 1, "farClip": 900}], active=False),
+            # The finish cutscene's view turns about its viewpoint with the on-screen stick shown while it plays.
+            obj("FinalCompleteCutscene", [], [
+                obj("View", [{"type": "Camera", "fieldOfView": 55, "depth": 1, "farClip": 900},
+                             {"type": "CameraFollowExample", "RotateJoystick": "Canvas/Joystick:Joystick", "RotationSpeed": 40}])],
+                active=False),
             {"template": "stunt/vehicle_group"},
             {"template": "stunt/hud", "set": {
                 "ObjectiveDialog/Panel/ObjectiveText:Text.text":
