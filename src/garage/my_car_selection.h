@@ -2,7 +2,7 @@
 // MyCarSelection: the stunt garage, the front screen of the stunt mode. A
 // small menu (play, exit with confirmation, store links) leads to a carousel
 // of the fourteen stunt vehicles, shown one at a time as a turning display
-// copy of its template with a specification card and a price. Locked vehicles
+// copy of its template with a stats card and a price. Locked vehicles
 // are bought with the stunt money "TotalEarnig"; some open for free as the
 // sunny courses are finished ("Locksunny"). Play on an owned vehicle opens the
 // environment choice, and an environment opens its course list (Select_level).
@@ -59,7 +59,7 @@ class MyCarSelection : public Component, public MyCarSelectionStatics<MyCarSelec
   std::vector<Ref<GameObject>> GunList;              // the vehicles' display templates, index 0 to 13
   std::vector<Ref<GameObject>> LevelSelectionpanel;  // course list of sunny, rainy, snow
   std::vector<int> GunsPrice;
-  std::vector<Ref<GameObject>> Specifications;  // specification card of each vehicle
+  std::vector<Ref<GameObject>> Specifications;  // stats card of each vehicle
   std::vector<Ref<GameObject>> Envlock;         // lock images over the three environments
   Ref<Slider> loadingslider;                    // cosmetic loading bar, 0 to 1
   bool loadcheck = false;                       // the loading bar is running
@@ -126,7 +126,7 @@ class MyCarSelection : public Component, public MyCarSelectionStatics<MyCarSelec
   void stepCarousel(int step);
   void showVehicle(int index);
   void showDisplayCopy(int index);
-  void showSpecification(int index);
+  void showStatsCard(int index);
   void refuse(GameObject* notice, std::string_view hideMethod);
 
   bool isLocked_ = false;

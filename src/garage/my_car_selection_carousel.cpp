@@ -1,5 +1,5 @@
 // The stunt garage's carousel: arrow steps, the direct pick, and the display
-// copy, specification card and price of the vehicle on show.
+// copy, stats card and price of the vehicle on show.
 #include <string>
 
 #include "garage/my_car_selection.h"
@@ -58,7 +58,7 @@ void MyCarSelection::SelectGun(int id) {
 
 void MyCarSelection::showVehicle(int index) {
   showDisplayCopy(index);
-  showSpecification(index);
+  showStatsCard(index);
   if (Text* price = GunPrice.get()) price->text = "$" + std::to_string(priceOf(index));
   keys::Bike.write(store(), index);
 }
@@ -78,7 +78,7 @@ void MyCarSelection::showDisplayCopy(int index) {
   ActiveCar = copy;
 }
 
-void MyCarSelection::showSpecification(int index) {
+void MyCarSelection::showStatsCard(int index) {
   for (const auto& card : Specifications) setShown(card, false);
   if (index >= 0 && index < static_cast<int>(Specifications.size())) {
     setShown(Specifications[static_cast<size_t>(index)], true);

@@ -28,7 +28,7 @@ class StuntGarage : public MenuSceneTest {
 
   MyCarSelection& garage() { return only<MyCarSelection>(); }
   Select_level& lists() { return only<Select_level>(); }
-  // Car indices whose specification card is shown.
+  // Car indices whose stats card is shown.
   std::vector<int> cardsShown();
   // The name of the template the display copy on show was made from ("Car03"), empty for none.
   std::string carOnShow();

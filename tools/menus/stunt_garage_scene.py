@@ -3,7 +3,7 @@ display cars (assets/prefabs/menus/stunt_showcase01.json ... 14), written by
 make_menu_scenes.py.
 
 The display cars are the stunt vehicle templates (assets/prefabs/vehicles/
-stuntNN.json) without their physics, turning on the spot; the specification
+stuntNN.json) without their physics, turning on the spot; the stats
 cards read the vehicles' own table in make_vehicles.py, so the card tells the
 truth about the car on the track. Prices are in docs/stunt-prices.md.
 """
