@@ -31,10 +31,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/modules.h"
 #include "bench_mode.h"
+#include "split_script.h"
 #include "headless_modules.h"
 #include "city_copies.h"
 #include "scenario/scenario.h"
@@ -53,33 +53,12 @@ const int kNullRenderRuns = bench::runs(2);
 
 // The level's script in two parts: loading the level, and playing it up to the
 // complete dialog (the Next button and the next level's load are left out).
-struct Level1Script {
-  Scenario load;
-  Scenario play;
-};
+using Level1Script = bench::SplitScript;
 
 Level1Script scriptedRun(const char* name) {
   // The script's "drive", "brake" and "walk" come from the city module.
   registerScenarioCommands();
-  const std::filesystem::path file = std::filesystem::path(BUSLINE_CITY_SCENARIOS) / name;
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  Scenario whole;
-  whole.file = file;
-  if (auto error = parseScenario(text.str(), whole)) {
-    std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), error->line, error->message.c_str());
-    std::exit(2);
-  }
-  Level1Script script;
-  script.load.file = script.play.file = file;
-  bool loaded = false;
-  for (const auto& command : whole.commands) {
-    if (command.text.find("NextButton") != std::string::npos) break;
-    (loaded ? script.play : script.load).commands.push_back(command);
-    if (command.words[0] == "scene") loaded = true;
-  }
-  return script;
+  return bench::readSplitScript(std::filesystem::path(BUSLINE_CITY_SCENARIOS) / name, "NextButton");
 }
 
 Level1Script level1Script() { return scriptedRun("level1_complete.scn"); }

@@ -14,12 +14,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/modules.h"
 #include "bench_mode.h"
 #include "headless_modules.h"
+#include "split_script.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/store.h"
@@ -33,30 +32,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kRuns = 5;
 
 // The course's script in two parts: up to the scene load, and the play.
-struct CourseScript {
-  Scenario load;
-  Scenario play;
-};
+using CourseScript = bench::SplitScript;
 
 CourseScript courseScript() {
-  const std::filesystem::path file = std::filesystem::path(BUSLINE_STUNT_SCENARIOS) / "sunny_course0_complete.scn";
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  Scenario whole;
-  whole.file = file;
-  if (auto error = parseScenario(text.str(), whole)) {
-    std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), error->line, error->message.c_str());
-    std::exit(2);
-  }
-  CourseScript script;
-  script.load.file = script.play.file = file;
-  bool loaded = false;
-  for (const auto& command : whole.commands) {
-    (loaded ? script.play : script.load).commands.push_back(command);
-    if (command.words[0] == "scene") loaded = true;
-  }
-  return script;
+  return bench::readSplitScript(std::filesystem::path(BUSLINE_STUNT_SCENARIOS) / "sunny_course0_complete.scn");
 }
 
 struct RunFigures {
