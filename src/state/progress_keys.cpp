@@ -28,16 +28,19 @@ bool isCityBusOwned(const Store& store, int bus) {
 
 namespace {
 
+// Every key of the header (a test checks that none is missing).
 constexpr std::array kIntKeys = {
     &keys::UserCash, &keys::CurrentLevel, &keys::totalLevels, &keys::SelectedBus, &keys::SelectedMode,
-    &keys::Controls, &keys::GDPRConsentAd, &keys::FPCheck, &keys::ShowRateDialog, &keys::AlreadyRated,
-    &keys::FirstDay, &keys::Day, &keys::Score_Coins, &keys::MyMode, &keys::Locksunny, &keys::Lockrainy,
-    &keys::Locksnow, &keys::SunnyLocks, &keys::Current_StuntRamp, &keys::Current_StuntRampRainy,
+    &keys::Controls, &keys::CameraView, &keys::GDPRConsentAd, &keys::FPCheck, &keys::ShowRateDialog,
+    &keys::AlreadyRated, &keys::GraphicsQuality, &keys::FirstDay, &keys::Day, &keys::Score_Coins,
+    &keys::CalendarDay, &keys::CareerCashEarned, &keys::StuntCoursesCompleted, &keys::MyMode, &keys::Locksunny,
+    &keys::Lockrainy, &keys::Locksnow, &keys::SunnyLocks, &keys::Current_StuntRamp, &keys::Current_StuntRampRainy,
     &keys::Current_StuntRampSnow, &keys::TotalEarnig, &keys::Bus, &keys::GunSelect, &keys::Bike,
     &keys::Select_Car,
 };
 
-constexpr std::array kFloatKeys = {&keys::BusSpeed, &keys::JoyStickValX, &keys::JoyStickValY};
+constexpr std::array kFloatKeys = {&keys::MusicVolume, &keys::SoundVolume, &keys::BusSpeed, &keys::JoyStickValX,
+                                   &keys::JoyStickValY};
 
 template <typename Table>
 auto findIn(const Table& table, std::string_view name) -> typename Table::value_type {

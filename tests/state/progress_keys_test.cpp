@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "platform/store.h"
 #include "state/progress_keys.h"
 
@@ -62,6 +66,26 @@ TEST(ProgressKeys, StuntVehicleKeysNeverTouchCityBusKeys) {
   EXPECT_FALSE(isCityBusOwned(store, 2));
   store.setInt(busStatusKey(3), 1);
   EXPECT_EQ(store.getInt(stuntVehicleKey(3)), 0);
+}
+
+// The table that scenario checks read defaults from names every key the header declares.
+TEST(ProgressKeys, TheTableFindsEveryKeyOfTheHeader) {
+  std::ifstream in(BUSLINE_SOURCE_DIR "/src/state/progress_keys.h");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string header = text.str();
+  const std::regex declaration(R"re(inline constexpr (IntKey|FloatKey) (\w+)\{"(\w+)")re");
+  int seen = 0;
+  for (std::sregex_iterator it(header.begin(), header.end(), declaration), end; it != end; ++it, ++seen) {
+    const std::string name = (*it)[3];
+    if ((*it)[1] == "IntKey") {
+      EXPECT_NE(findIntKey(name), nullptr) << name;
+    } else {
+      EXPECT_NE(findFloatKey(name), nullptr) << name;
+    }
+  }
+  EXPECT_GT(seen, 30);
+  EXPECT_EQ(findIntKey("NoSuchKey"), nullptr);
 }
 
 }  // namespace
