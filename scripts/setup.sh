@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git ccache
+  build-essential cmake ninja-build pkg-config git ccache python3
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libepoxy-dev libglm-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libbullet-dev libsqlite3-dev nlohmann-json3-dev libspdlog-dev libcli11-dev libstb-dev
