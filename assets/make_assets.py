@@ -19,6 +19,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GENERATORS = [
     "assets/prefabs/vehicles/make_vehicles.py",
     "assets/prefabs/city/make_city.py",
+    "assets/prefabs/city/make_small_city.py",
     "assets/prefabs/stunt/make_courses.py",
     "tools/menus/make_menu_scenes.py",
 ]

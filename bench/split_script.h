@@ -21,7 +21,7 @@ struct SplitScript {
 };
 
 // A script that cannot be parsed ends the benchmark with status 2 and the line.
-inline SplitScript readSplitScript(const std::filesystem::path& file, std::string_view stopAt = {}) {
+inline Scenario readScript(const std::filesystem::path& file) {
   std::ifstream in(file);
   std::stringstream text;
   text << in.rdbuf();
@@ -31,6 +31,11 @@ inline SplitScript readSplitScript(const std::filesystem::path& file, std::strin
     std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), error->line, error->message.c_str());
     std::exit(2);
   }
+  return whole;
+}
+
+inline SplitScript readSplitScript(const std::filesystem::path& file, std::string_view stopAt = {}) {
+  const Scenario whole = readScript(file);
   SplitScript script;
   script.load.file = script.play.file = file;
   bool loaded = false;

@@ -22,15 +22,23 @@
 //   level1-bytes-written      bytes the game writes to its files over one run with the save on
 //                             disk, from opening the save to closing it (goal <= 200000): what
 //                             a phone's flash takes for one level
+// And the career (tests/scenarios/city/career/levelNN.scn; levels 1, 15 and 30 in the quick mode):
+//   level-load-ms-max         the slowest level's load, headless, until its components have started
+//                             (goal <= 200)
+//   career-realtime-multiple  every level's scripted run, game time over wall time (goal >= 200)
+//   city-frame-draw-calls     the draws of one frame of Level19 among downtown's towers, counted by
+//                             the renderer as for any backend (goal <= 150)
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "app/modules.h"
 #include "bench_mode.h"
@@ -39,6 +47,7 @@
 #include "city_copies.h"
 #include "scenario/scenario.h"
 #include "platform/engine.h"
+#include "platform/render/render_system.h"
 #include "platform/log.h"
 #include "platform/store.h"
 
@@ -217,6 +226,84 @@ void BM_Level1Traffic(benchmark::State& state) {
 }
 BENCHMARK(BM_Level1Traffic)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::runs(3));
 
+// --- the career: every level's load, every level's scripted run, a frame downtown ----------
+
+// The career's levels in the short mode: the first, one from the middle and the last.
+std::vector<int> careerLevels() {
+  if (bench::quickMode()) return {1, 15, 30};
+  std::vector<int> all;
+  for (int n = 1; n <= 30; ++n) all.push_back(n);
+  return all;
+}
+
+Scenario careerScript(int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "level%02d.scn", number);
+  return bench::readScript(std::filesystem::path(BUSLINE_CITY_SCENARIOS) / "career" / name);
+}
+
+struct CareerFigures {
+  double slowestLoadMs = 0.0;
+  double gameSeconds = 0.0;
+  double wallSeconds = 0.0;
+  int drawCalls = 0;
+} career;
+
+// Each level's scripted run, headless (no pixels, as `busline --headless --script`):
+// the load of its scene is timed on its own, the play as game time over wall time.
+void BM_CareerScriptedRuns(benchmark::State& state) {
+  registerEveryClass();
+  for (auto _ : state) {
+    for (int number : careerLevels()) {
+      Scenario script = careerScript(number);
+      Store store;
+      Engine engine({BUSLINE_ASSET_DIR, &store, true});
+      installForRun(engine, false);
+      engine.scenes().loadBuildList(std::filesystem::path(BUSLINE_ASSET_DIR) / "scenes" / "build.json");
+      Scenario setup, play;
+      setup.file = play.file = script.file;
+      bool loaded = false;
+      for (const auto& command : script.commands) {
+        (loaded ? play : setup).commands.push_back(command);
+        if (command.words[0] == "scene") loaded = true;
+      }
+      const auto loadStarted = std::chrono::steady_clock::now();
+      mustPass(runScenario(engine, setup, kFrame));
+      const auto started = std::chrono::steady_clock::now();
+      const double gameStart = engine.time().time();
+      mustPass(runScenario(engine, play, kFrame));
+      const auto ended = std::chrono::steady_clock::now();
+      career.slowestLoadMs = std::max(career.slowestLoadMs, seconds(loadStarted, started) * 1e3);
+      career.gameSeconds += engine.time().time() - gameStart;
+      career.wallSeconds += seconds(started, ended);
+    }
+  }
+}
+BENCHMARK(BM_CareerScriptedRuns)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The draws of one frame downtown: Level19 starts among the towers, looking at the avenue.
+void BM_DowntownFrameDrawCalls(benchmark::State& state) {
+  registerEveryClass();
+  for (auto _ : state) {
+    Store store;
+    Engine engine({BUSLINE_ASSET_DIR, &store, true});
+    installForRun(engine, true);
+    engine.scenes().loadBuildList(std::filesystem::path(BUSLINE_ASSET_DIR) / "scenes" / "build.json");
+    engine.scenes().loadNow("Level19");
+    for (int frame = 0; frame < 3; ++frame) engine.runFrame(kFrame);
+    if (auto* render = engine.subsystem<RenderSystem>()) career.drawCalls = render->lastFrameStats().drawCalls;
+  }
+}
+BENCHMARK(BM_DowntownFrameDrawCalls)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void printCareerFigures() {
+  if (career.wallSeconds > 0.0) {
+    std::printf("level-load-ms-max %.1f\n", career.slowestLoadMs);
+    std::printf("career-realtime-multiple %.1f\n", career.gameSeconds / career.wallSeconds);
+  }
+  if (career.drawCalls > 0) std::printf("city-frame-draw-calls %d\n", career.drawCalls);
+}
+
 void printFigures(const char* suffix, const RunFigures& totals, int runs) {
   if (totals.frames == 0) return;
   std::printf("level1-frame-us%s %.1f\n", suffix, totals.wallSeconds * 1e6 / static_cast<double>(totals.frames));
@@ -248,6 +335,7 @@ int main(int argc, char** argv) {
     std::printf("level3-realtime-multiple %.1f\n", level3Totals.gameSeconds / level3Totals.wallSeconds);
   if (trafficTotals.frames > 0)
     std::printf("level1-traffic-frame-us %.1f\n", trafficTotals.wallSeconds * 1e6 / static_cast<double>(trafficTotals.frames));
+  printCareerFigures();
   benchmark::Shutdown();
   return 0;
 }

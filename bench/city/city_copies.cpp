@@ -11,7 +11,8 @@ namespace busline {
 
 namespace {
 
-constexpr const char* kStaticRoots[] = {"Ground", "Streets", "Buildings", "ParkedCars", "Trees", "StreetLights"};
+// The whole static city of a level: streets, districts, landmarks, stops.
+constexpr const char* kStaticRoots[] = {"CityRoot"};
 constexpr float kCopySpacing = 3000.0f;  // metres along x: no copy is near the route or another
 
 }  // namespace

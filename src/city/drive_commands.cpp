@@ -164,7 +164,7 @@ void addDriveCommands() {
   addScenarioCommand("drive", {[](const std::vector<std::string>& w) -> std::string {
                                  float seconds = 0.0f;
                                  if (w.size() != 5 || w[1] != "to" || w[3] != "timeout" || !parseSeconds(w[4], seconds)) {
-                                   return "expected drive to ELEMENT timeout SECONDS (above 0, at most 3600)";
+                                   return "expected drive to ELEMENT timeout SECONDS";
                                  }
                                  return "";
                                },
@@ -173,7 +173,7 @@ void addDriveCommands() {
                                  float seconds = 0.0f;
                                  if (w.size() == 1) return "";
                                  if (w.size() == 3 && w[1] == "timeout" && parseSeconds(w[2], seconds)) return "";
-                                 return "expected brake [timeout SECONDS] (above 0, at most 3600)";
+                                 return "expected brake [timeout SECONDS]";
                                },
                                brake});
 }

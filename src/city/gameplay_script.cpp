@@ -1,5 +1,6 @@
 #include "city/gameplay_script.h"
 
+#include "city/level_summary.h"
 #include "city/pause_menu_script.h"
 #include "city/scene_helpers.h"
 #include "city/level_clock.h"
@@ -63,6 +64,7 @@ void GameplayScript::start() {
   resetForLevelStart();
   runEnded_ = false;
   currentTime_ = LevelTime;
+  passengers_ = passengersOfTheLevel(scene());
 }
 
 void GameplayScript::update() {

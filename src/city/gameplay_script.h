@@ -59,6 +59,8 @@ class GameplayScript : public Component, public GameplayScriptStatics<GameplaySc
 
   // Remaining seconds of the run.
   float currentTime() const { return currentTime_; }
+  // The passengers the level's stops deliver, counted at the start.
+  int passengersOfTheRun() const { return passengers_; }
   void setCurrentTime(float seconds) { currentTime_ = seconds; }
   // The shared run flags, as scene data and scenario scripts read them.
   bool startedFlag() const { return isGameStarted; }
@@ -92,6 +94,7 @@ class GameplayScript : public Component, public GameplayScriptStatics<GameplaySc
 
   bool runEnded_ = false;
   float currentTime_ = 0.0f;
+  int passengers_ = 0;
   SteeringLayout steering_;
   Ref<GameObject> gamePlayAd_;
 };

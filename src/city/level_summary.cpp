@@ -1,7 +1,9 @@
 #include "city/level_summary.h"
 
+#include "city/final_position_script.h"
 #include "city/gameplay_script.h"
 #include "city/level_clock.h"
+#include "city/parking_position_script.h"
 #include "platform/object.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
@@ -14,16 +16,17 @@ void LevelSummary::describe(ClassBuilder<LevelSummary>& c) {
 }
 
 int passengersOfTheLevel(const Scene& scene) {
-  // Every stop of a level, the final one too, has its bay under "BusBays"
-  // (the stops themselves are gone once served).
-  const GameObject* bays = scene.findPath("BusBays");
-  return bays ? static_cast<int>(bays->childCount()) : 0;
+  // The stops themselves, not their bays: a city's bays serve every level, and
+  // the final stop waits inactive until the last stop is served.
+  return static_cast<int>(scene.findObjectsOfType<ParkingPositionScript>(true).size() +
+                          scene.findObjectsOfType<FinalPositionScript>(true).size());
 }
 
 void LevelSummary::onEnable() {
   const GameplayScript* level = GameplayScript::instance.get();
-  if (timeLeftText && level) timeLeftText->text = ToMinuteSeconds(level->currentTime());
-  if (passengersText) passengersText->text = std::to_string(passengersOfTheLevel(scene()));
+  if (!level) return;
+  if (timeLeftText) timeLeftText->text = ToMinuteSeconds(level->currentTime());
+  if (passengersText) passengersText->text = std::to_string(level->passengersOfTheRun());
 }
 
 }  // namespace busline

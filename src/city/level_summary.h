@@ -24,6 +24,7 @@ class LevelSummary : public Component {
 };
 
 // The passengers a level's stops deliver: one at each stop, the final stop too.
+// Counted when the level starts: served stops are gone by the end.
 int passengersOfTheLevel(const Scene& scene);
 
 }  // namespace busline

@@ -31,7 +31,15 @@ float turnAt(const std::vector<Vec3>& path, size_t i) {
   return angleBetween(in, out);
 }
 
+// The radius of the circle through three points on the ground (infinite when they line up).
+float radiusThrough(Vec2 a, Vec2 b, Vec2 c) {
+  const float cross = std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+  if (cross < 1e-6f) return std::numeric_limits<float>::max();
+  return glm::length(b - a) * glm::length(c - b) * glm::length(a - c) / (2.0f * cross);
+}
+
 }  // namespace
+
 
 RouteDriver::RouteDriver(std::vector<Vec3> path, RouteDriverTuning tuning)
     : path_(std::move(path)), tuning_(tuning) {}
@@ -63,28 +71,40 @@ Vec2 RouteDriver::pointAhead(Vec2 /*position*/, float distance) const {
   return flat(path_.back());
 }
 
-// Distance along the path to the next point that turns by more than 20
-// degrees, and the speed that turn allows.
-float RouteDriver::distanceToNextCorner(Vec2 /*position*/, float& cornerSpeed) const {
+// The speed a point of the path allows: a sharp corner by its angle, a curve
+// drawn as many points by its radius (the lateral acceleration a bus takes).
+float RouteDriver::speedAt(size_t i) const {
+  const float turn = turnAt(path_, i);
+  float speed = tuning_.cruiseSpeed;
+  if (turn > 20.0f) {
+    const float share = std::clamp((turn - 20.0f) / 70.0f, 0.0f, 1.0f);
+    speed = tuning_.cruiseSpeed + (tuning_.turnSpeed - tuning_.cruiseSpeed) * share;
+  }
+  if (i > 0 && i + 1 < path_.size()) {
+    const float radius = radiusThrough(flat(path_[i - 1]), flat(path_[i]), flat(path_[i + 1]));
+    speed = std::min(speed, std::sqrt(tuning_.lateralAcceleration * radius));
+  }
+  return speed;
+}
+
+// The highest speed now from which the planned braking meets every point's
+// limit ahead (v^2 = v_point^2 + 2 a d), looking as far as braking from cruise takes.
+float RouteDriver::speedForTheWayAhead() const {
+  const float horizon = tuning_.cruiseSpeed * tuning_.cruiseSpeed / (2.0f * tuning_.braking) + 10.0f;
   float distance = glm::length(flat(path_[segment_ + 1]) - onPath_);
-  for (size_t i = segment_ + 1; i + 1 < path_.size(); ++i) {
-    const float turn = turnAt(path_, i);
-    if (turn > 20.0f) {
-      const float share = std::clamp((turn - 20.0f) / 70.0f, 0.0f, 1.0f);
-      cornerSpeed = tuning_.cruiseSpeed + (tuning_.turnSpeed - tuning_.cruiseSpeed) * share;
-      return distance;
-    }
+  float best = tuning_.cruiseSpeed;
+  for (size_t i = segment_ + 1; i + 1 < path_.size() && distance < horizon; ++i) {
+    const float limit = speedAt(i);
+    best = std::min(best, std::sqrt(limit * limit + 2.0f * tuning_.braking * distance));
     distance += glm::length(flat(path_[i + 1]) - flat(path_[i]));
   }
-  cornerSpeed = tuning_.cruiseSpeed;
-  return std::numeric_limits<float>::max();
+  return best;
 }
 
 float RouteDriver::wantedSpeed() const {
-  // v² = v_end² + 2 a d: the speed from which the planned braking reaches the end or the corner.
+  // v² = v_end² + 2 a d: the speed from which the planned braking reaches the end.
   const float toStop = std::sqrt(tuning_.approachSpeed * tuning_.approachSpeed + 2.0f * tuning_.braking * remaining_);
-  const float toCorner = std::sqrt(cornerSpeed_ * cornerSpeed_ + 2.0f * tuning_.braking * cornerDistance_);
-  float speed = std::min({tuning_.cruiseSpeed, toStop, toCorner});
+  float speed = std::min({tuning_.cruiseSpeed, toStop, speedForTheWayAhead()});
   if (remaining_ < 0.6f) speed = 0.0f;
   return speed;
 }
@@ -94,7 +114,6 @@ DriveDemand RouteDriver::demand(Vec3 position, Vec3 forward, float speed) {
   if (path_.size() < 2) return out;
   const Vec2 here = flat(position);
   advance(here);
-  cornerDistance_ = distanceToNextCorner(here, cornerSpeed_);
 
   const float look = tuning_.lookAhead + tuning_.lookAheadPerSpeed * std::max(speed, 0.0f);
   const Vec2 target = remaining_ < look ? flat(path_.back()) : pointAhead(here, look);

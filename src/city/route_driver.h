@@ -1,7 +1,7 @@
 #pragma once
 // RouteDriver: the autopilot of scenario scripts. It follows a path of
 // points on the ground (x, z) with a look-ahead point, keeps a cruising
-// speed that drops before sharp turns and towards the end, and stops with the
+// speed that drops before sharp corners, curves and the end, and stops with the
 // bus's centre at the path's last point. It only computes demands; the caller
 // hands them to the bus's vehicle input, as the on-screen controls would.
 
@@ -21,6 +21,7 @@ struct RouteDriverTuning {
   float turnSpeed = 4.5f;        // m/s through a right-angle corner
   float approachSpeed = 1.6f;    // m/s in the last metres before the stop
   float braking = 1.6f;          // m/s² planned deceleration towards the end and corners
+  float lateralAcceleration = 0.8f;  // m/s² taken in a curve: about 3.6 m/s on a 16 m junction arc
   float lookAhead = 7.0f;        // m ahead of the bus at rest
   float lookAheadPerSpeed = 0.5f;  // extra m per m/s
   float fullLockDegrees = 20.0f;   // heading error that asks for full lock
@@ -43,15 +44,14 @@ class RouteDriver {
   void advance(Vec2 position);
   Vec2 pointAhead(Vec2 position, float distance) const;
   float wantedSpeed() const;
-  float distanceToNextCorner(Vec2 position, float& cornerSpeed) const;
+  float speedAt(size_t i) const;
+  float speedForTheWayAhead() const;
 
   std::vector<Vec3> path_;
   RouteDriverTuning tuning_;
   size_t segment_ = 0;  // the bus is on the segment path_[segment_] -> path_[segment_ + 1]
   float remaining_ = 0.0f;
   Vec2 onPath_{0.0f};
-  float cornerDistance_ = 0.0f;
-  float cornerSpeed_ = 0.0f;
 };
 
 // The part of a route from the bus to the target: the route's points from

@@ -98,6 +98,28 @@ float TrafficDriver::signalGap(const LaneNetwork& lanes, float signalSeconds) {
   return gap;
 }
 
+float TrafficDriver::mergeGap(const LaneNetwork& lanes) const {
+  constexpr float kWatch = 25.0f;   // m before a merge where the other lane's cars count
+  constexpr float kMoving = 0.5f;   // m/s: a car standing (at its red light) is not given way to
+  const Lane& own = lanes.lanes()[static_cast<size_t>(lane_)];
+  const float toEnd = own.length() - distance_;
+  if (plannedNext_ < 0 || toEnd > kWatch) return kLookAhead;
+  const float gap = toEnd - kStopLine - halfLength;
+  if (gap < 0.0f) return kLookAhead;  // already in the merge: it clears it
+  for (const RoadObstacle* near : nearby_) {
+    const TrafficDriver* other = near->driver;
+    if (!other || other->lane_ < 0 || other->lane_ == lane_ || other->speed_ < kMoving) continue;
+    const Lane& theirs = lanes.lanes()[static_cast<size_t>(other->lane_)];
+    if (std::find(theirs.next.begin(), theirs.next.end(), plannedNext_) == theirs.next.end()) continue;
+    const float theirToEnd = theirs.length() - other->distance_;
+    if (theirToEnd < 0.0f || theirToEnd > kWatch) continue;
+    const bool theyGoFirst = own.speed < theirs.speed ||
+                             (own.speed == theirs.speed && (toEnd > theirToEnd || (toEnd == theirToEnd && this > other)));
+    if (theyGoFirst) return gap;
+  }
+  return kLookAhead;
+}
+
 TrafficDriver::Ahead TrafficDriver::freeRoad(const LaneNetwork& lanes, float signalSeconds,
                                              const std::vector<RoadObstacle>& obstacles) {
   Ahead ahead{signalGap(lanes, signalSeconds), nullptr};
@@ -115,6 +137,7 @@ TrafficDriver::Ahead TrafficDriver::freeRoad(const LaneNetwork& lanes, float sig
   int lane = lane_;
   float at = distance_;
   int following = chooseNext(lanes);
+  if (const float merge = mergeGap(lanes); merge < ahead.gap) ahead = {merge, nullptr};
   for (float s = kSampleStep; s < kLookAhead && s - halfLength - kStandOff < ahead.gap; s += kSampleStep) {
     at += kSampleStep;
     while (at > lanes.lanes()[static_cast<size_t>(lane)].length()) {

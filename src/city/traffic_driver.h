@@ -85,6 +85,10 @@ class TrafficDriver : public Component {
   };
   Ahead freeRoad(const LaneNetwork& lanes, float signalSeconds, const std::vector<RoadObstacle>& obstacles);
   float signalGap(const LaneNetwork& lanes, float signalSeconds);
+  // Room to the lane's end when a car on another lane into the same next lane
+  // goes first there (the slower lane, a turn, gives way; on equal lanes the one
+  // farther from the merge); kLookAhead when nothing is to give way to.
+  float mergeGap(const LaneNetwork& lanes) const;
   int chooseNext(const LaneNetwork& lanes);
   int nextLaneOnRoute(const LaneNetwork& lanes, int from) const;
   void pose(const LaneNetwork& lanes);

@@ -57,17 +57,25 @@ TEST_P(CameraAlongTheRoute, IsNeverInsideAnythingSolid) {
   play(GetParam().bus, GetParam().view);
   ASSERT_EQ(camera().view, GetParam().view);
   GameObject& driven = bus();
-  // Backed up to a building by the first street, turning to face away from it: the
-  // camera's place behind the bus is inside the building.
-  put({-6.5f, 0.1f, -21.0f}, 0.0f);
+  const Vec3 start = driven.position();
+  const float startHeading = driven.eulerAngles().y;
+  // Backed up to a block of flats (its front 8 m from the bus's middle), turning to face away
+  // from it: the camera's place behind the bus is inside the building.
+  const GameObject& flats = at("CityRoot/Blocks/Block_2_4/House_00");
+  const Vec3 byTheFlats = flats.position() + Vec3(0.0f, 0.1f, -16.0f);
+  put(byTheFlats, 90.0f);
   runFrames(30);
-  put({-6.5f, 0.1f, -21.0f}, 90.0f);
+  put(byTheFlats, 180.0f);
+  runFrames(1);
+  const Vec3 behind = driven.position() - driven.forward() * 15.0f + Vec3(0.0f, 6.5f, 0.0f);
+  ASSERT_TRUE(PhysicsSystem::of(engine_)->sphereOverlapsSolid(behind, 0.1f, driven.getComponent<RigidBody>()))
+      << "the place behind the bus is inside the building";
   for (int frame = 0; frame < 240; ++frame) {
     runFrames(1);
     expectCameraClear("by the building, frame " + std::to_string(frame));
     if (HasFatalFailure()) return;
   }
-  put({2.5f, 0.1f, -40.0f}, 0.0f);
+  put(start, startHeading);
   runFrames(60);
 
   auto* input = driven.getComponent<VehicleInput>();

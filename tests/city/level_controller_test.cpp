@@ -38,13 +38,13 @@ TEST_F(Level1Controller, StartsWithTheLevelTimeAndTheStaticsReset) {
   EXPECT_EQ(GameplayScript::instance.get(), &level());
   EXPECT_FALSE(GameplayScript::isGameStarted);
   EXPECT_FALSE(GameplayScript::isGameComplete);
-  EXPECT_FLOAT_EQ(level().currentTime(), 90.0f);
-  EXPECT_EQ(timeText(), "1 : 30");
+  EXPECT_FLOAT_EQ(level().currentTime(), 120.0f);
+  EXPECT_EQ(timeText(), "2 : 00");
 }
 
 TEST_F(Level1Controller, TimeStandsStillUntilPlayStarts) {
   runSeconds(5.0f, kCoarseFrame);
-  EXPECT_FLOAT_EQ(level().currentTime(), 90.0f);
+  EXPECT_FLOAT_EQ(level().currentTime(), 120.0f);
 }
 
 TEST_F(Level1Controller, TimeRunsDownOnceTheCountdownHasEnded) {

@@ -1,6 +1,8 @@
 // The HUD's next stop: its name and distance, and the hint when the bus
 // drives past it.
 
+#include <cmath>
+
 #include "city/gameplay_script.h"
 #include "city/next_stop_indicator.h"
 #include "city_fixture.h"
@@ -26,16 +28,24 @@ class NextStopInLevel1 : public CityFixture {
     playLevel("Level1", 6);
   }
   std::string line() { return component<Text>("Canvas/NextStopPanel/StopText").text; }
-  void put(Vec3 position) {
+  // The bus in the lane beside the first stop's bay, `along` metres past the bay's centre,
+  // heading the way the stop faces.
+  void putBesideTheStop(float along) {
+    const GameObject& stop = at("Objectives/BusStop1");
+    const float yaw = glm::radians(stop.eulerAngles().y);
+    const Vec3 ahead(std::sin(yaw), 0.0f, std::cos(yaw));
+    const Vec3 towardsTheBay(ahead.z, 0.0f, -ahead.x);  // traffic keeps right: the bay is on the right
     GameObject& bus = at("Cars/#5");
-    bus.setPosition(position);
-    bus.setEulerAngles({0.0f, 0.0f, 0.0f});
+    bus.setPosition(stop.position() - towardsTheBay * 4.0f + ahead * along + Vec3(0.0f, 0.1f, 0.0f));
+    bus.setEulerAngles({0.0f, stop.eulerAngles().y, 0.0f});
     runFrames(3);
   }
 };
 
 TEST_F(NextStopInLevel1, ShowsTheFirstStopFromTheStartThenTheFinalStopOnceItIsServed) {
-  EXPECT_EQ(line(), "Bus stop 1  70 m");
+  const Vec3 gap = at("Objectives/BusStop1").position() - at("Cars/#5").position();
+  EXPECT_EQ(line(), nextStopLine("Bus stop 1", glm::length(Vec2(gap.x, gap.z))));
+  EXPECT_GT(glm::length(Vec2(gap.x, gap.z)), 50.0f) << "the stop lies well ahead of the start";
   EXPECT_FALSE(shown("Canvas/MissedStopHint"));
   at("Objectives/BusStop1").setActive(false);
   at("Objectives/FinalStop").setActive(true);
@@ -44,15 +54,15 @@ TEST_F(NextStopInLevel1, ShowsTheFirstStopFromTheStartThenTheFinalStopOnceItIsSe
 }
 
 TEST_F(NextStopInLevel1, DrivingPastTheStopShowsTheHintForAWhile) {
-  put({2.5f, 0.1f, 10.0f});
+  putBesideTheStop(-16.0f);
   EXPECT_FALSE(shown("Canvas/MissedStopHint")) << "approaching";
-  put({2.5f, 0.1f, 26.0f});
+  putBesideTheStop(0.0f);
   EXPECT_FALSE(shown("Canvas/MissedStopHint")) << "beside the stop";
-  put({2.5f, 0.1f, 62.0f});
+  putBesideTheStop(36.0f);
   EXPECT_TRUE(shown("Canvas/MissedStopHint")) << "past it";
   runSeconds(4.5f);
   EXPECT_FALSE(shown("Canvas/MissedStopHint"));
-  put({2.5f, 0.1f, 70.0f});
+  putBesideTheStop(44.0f);
   EXPECT_FALSE(shown("Canvas/MissedStopHint")) << "once per pass";
 }
 

@@ -30,13 +30,12 @@ wait until inactive Canvas/CountText timeout 10
 drive to Checkpoint1 timeout 40
 )";
 
-// The rest of it: the bus stop, two checkpoints and the final stop.
-constexpr const char* kRestOfTheLevel = R"(drive to BusStop1 timeout 60
+// The rest of it: the second checkpoint, the bus stop and the final stop.
+constexpr const char* kRestOfTheLevel = R"(drive to Checkpoint2 timeout 60
+drive to BusStop1 timeout 60
 wait until active Canvas/DoorOpenButton1 timeout 3
 tap Canvas/DoorOpenButton1
 wait until active FinalStop timeout 10
-drive to Checkpoint2 timeout 40
-drive to Checkpoint3 timeout 40
 drive to FinalStop timeout 60
 wait until active Canvas/GameCompleteDialog timeout 10
 expect store UserCash int 500

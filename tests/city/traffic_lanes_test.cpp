@@ -118,8 +118,9 @@ TEST(LaneNetwork, RefusesABadNetworkNamingTheLaneAndTheFault) {
 class CityLanes : public test::CityFixture {};
 
 // Every lane of the city runs on the road: a ray from above each point meets
-// the road surface first, not a building, a tree, a post or a parked car
-// (vehicles, which move, aside). The ray starts at 4.5 m, above any car and
+// the road surface first (the ground, or the bridge's deck and ramps where the
+// lane climbs them), not a building, a tree, a post or a parked car (vehicles,
+// which move, aside). The ray starts 4.5 m above the lane, above any car and
 // below what spans the road overhead (the checkpoint gates' banners).
 TEST_F(CityLanes, EveryLaneOfBothCitiesRunsOnTheRoad) {
   for (const char* level : {"Level1", "Level2"}) {
@@ -137,7 +138,7 @@ TEST_F(CityLanes, EveryLaneOfBothCitiesRunsOnTheRoad) {
           const auto hit = physics->raycast(at + Vec3(0, 4.5f, 0), at - Vec3(0, 1, 0));
           ASSERT_TRUE(hit) << level << " lane " << lane.id << " at " << d << " m: no ground";
           if (hit->rigidBody) continue;  // the bus waiting at the start, which moves off
-          EXPECT_LT(hit->point.y, 0.3f) << level << " lane " << lane.id << " at " << d << " m meets "
+          EXPECT_LT(hit->point.y, at.y + 0.3f) << level << " lane " << lane.id << " at " << d << " m meets "
                                         << hit->collider->gameObject().path();
         }
       }
@@ -152,23 +153,24 @@ TEST_F(CityLanes, SignalHeadsShowTheLightOfTheirGroup) {
   auto lit = [&](const char* head) {
     std::string lamps;
     for (const char* lamp : {"Red", "Amber", "Green"}) {
-      if (shown(std::string("TrafficSignals/") + head + "/" + lamp)) lamps += lamp;
+      if (shown(std::string("CityRoot/Signals/") + head + "/" + lamp)) lamps += lamp;
     }
     return lamps;
   };
-  // J00 starts with north-south green; J01 with east-west.
-  EXPECT_EQ(lit("J00/N"), "Green");
-  EXPECT_EQ(lit("J00/S"), "Green");
-  EXPECT_EQ(lit("J00/E"), "Red");
-  EXPECT_EQ(lit("J01/N"), "Red");
-  runSeconds(12.5f, kCoarseFrame);
-  EXPECT_EQ(lit("J00/N"), "Amber");
-  EXPECT_EQ(lit("J00/E"), "Red");
+  // On the avenue J3_1 starts with north-south green, its neighbour J3_2 with
+  // east-west; each is green for 14 s, then amber for 2.5 s.
+  EXPECT_EQ(lit("J3_1/N"), "Green");
+  EXPECT_EQ(lit("J3_1/S"), "Green");
+  EXPECT_EQ(lit("J3_1/E"), "Red");
+  EXPECT_EQ(lit("J3_2/N"), "Red");
+  runSeconds(15.0f, kCoarseFrame);
+  EXPECT_EQ(lit("J3_1/N"), "Amber");
+  EXPECT_EQ(lit("J3_1/E"), "Red");
   runSeconds(2.5f, kCoarseFrame);
-  EXPECT_EQ(lit("J00/N"), "Red");
-  EXPECT_EQ(lit("J00/W"), "Green");
-  EXPECT_EQ(lit("J01/N"), "Green");
-  EXPECT_EQ(lanes.aspect("J00.ew"), SignalAspect::Green);
+  EXPECT_EQ(lit("J3_1/N"), "Red");
+  EXPECT_EQ(lit("J3_1/W"), "Green");
+  EXPECT_EQ(lit("J3_2/N"), "Green");
+  EXPECT_EQ(lanes.aspect("J3_1.ew"), SignalAspect::Green);
 }
 
 TEST_F(CityLanes, ABadNetworkIsLoggedWithTheSceneObjectAndFaultAndDrivesNoCars) {

@@ -60,7 +60,7 @@ TEST_F(Leaving, TheLevelPickedInTheLevelChoiceIsTheLevelTheGarageStarts) {
   EXPECT_EQ(garage().currentlevel(), 5);
   tap(readyPanel + "/Panel/ContinueButton");
   runSeconds(2.1f);
-  EXPECT_TRUE(runUntilScene("Level5", 1.0f));
+  EXPECT_TRUE(runUntilScene("Level5", 5.0f));  // the city loads over a few dozen frames
 }
 
 TEST_F(Leaving, ContinuePressedTwiceStillSchedulesOneLevelLoad) {
@@ -94,7 +94,7 @@ TEST_F(Leaving, ContinueStartsLevelTwelveTwoSecondsLaterInTheCareer) {
   runSeconds(1.9f);
   EXPECT_FALSE(engine->scenes().hasPendingChange());
   runSeconds(0.2f);
-  EXPECT_TRUE(runUntilScene("Level12", 1.0f));
+  EXPECT_TRUE(runUntilScene("Level12", 5.0f));  // the city loads over a few dozen frames
 }
 
 TEST_F(Leaving, TheTwoSecondsBeforeTheLevelAreGameTime) {

@@ -1,6 +1,7 @@
 """Templates of a route's objectives: the bus stop with its bay, shelter and
 passenger, the final stop, checkpoint gates and guide chevrons."""
 
+import math
 from city_common import *  # noqa: F401,F403
 
 def passenger(walk_to, colour):
@@ -53,10 +54,10 @@ def bay_marking(colour):
     return obj("Bay", children=lines)
 
 
-def bus_bay():
+def bus_bay(length=BAY_LENGTH):
     """The lay-by cut into the pavement and its shelter: scenery that stays when the stop has ended."""
     return obj("BusBay", children=[
-        obj("Surface", [mesh("box", (BAY_WIDTH, 0.065, BAY_LENGTH), ASPHALT, castShadows=False)], position=vec(0, 0.0325, 0)),
+        obj("Surface", [mesh("box", (BAY_WIDTH, 0.065, length), ASPHALT, castShadows=False)], position=vec(0, 0.0325, 0)),
         shelter(),
     ])
 
@@ -144,3 +145,22 @@ def guide_chevron():
         obj("ArmR", [mesh("box", (0.35, 0.01, arm), "#ffe14d", unlit=True, castShadows=False)],
             position=vec(0.5, 0.03, 0), euler=[0, -35, 0]),
     ])
+
+
+def chevrons_along(points, heights, first=0):
+    """Guide chevrons every 7 m along a polyline (3 m in from its start), each at its leg's height,
+    pointing along the way; numbered on from `first`."""
+    chevrons = []
+    carry = 3.0
+    for (x0, z0), (x1, z1), h in zip(points, points[1:], heights):
+        length = math.hypot(x1 - x0, z1 - z0)
+        if length < 1e-3:
+            continue
+        d = ((x1 - x0) / length, (z1 - z0) / length)
+        s = carry
+        while s < length:
+            chevrons.append({"template": "city/guide_chevron", "name": "Chevron%d" % (first + len(chevrons)),
+                             "position": vec(x0 + d[0] * s, h, z0 + d[1] * s), "euler": [0, heading_of(d), 0]})
+            s += 7.0
+        carry = s - length
+    return chevrons

@@ -1,110 +1,254 @@
-"""A level's route: lane waypoints with turns, stops, checkpoints and guide paths."""
+"""A level's route through the city: the bus keeps to its lane along the streets,
+turns through junctions on arcs wide enough for the longest bus, goes round the
+roundabout, swings into the bays of its stops and out again. The route makes the
+level's objectives: checkpoints after each turn, the stops, the final stop, the
+guide chevrons from each target to the next and the waypoints the scenario
+autopilot follows."""
 
 import math
 
 from city_common import *  # noqa: F401,F403
+from city_stops import CITY_STOPS, bay_along, bay_offset, junction_at, stop_segment
+from streets import (HEADINGS, ROUNDABOUT_RING, Segment, arc_points, bus_lane_offset, height_at, is_roundabout,
+                     neighbour, opposite, right_of)
+
+TURN_RADIUS = 16.0       # junction turns, lane to lane
+ROUNDABOUT_ENTRY = 16.0  # the arcs into and out of the roundabout's ring
+BAY_SWING = 16.0         # the two arcs of the swing into a bay
+BAY_SWING_OUT = MIN_TURN_RADIUS + 0.5   # and out again
+START_ALONG = 12.5       # the bus starts with its centre this far past the first junction's edge
+CHECKPOINT_AFTER = 10.0  # a checkpoint this far past the junction's edge (or the bus's start)
+MAP_MARKER = "#ffe14d"
+
+
+class RouteError(Exception):
+    pass
+
+
+def add(p, q, k=1.0):
+    return (p[0] + q[0] * k, p[1] + q[1] * k)
+
 
 class Route:
-    """A level's route: lane waypoints with turns, stops, checkpoints and guide paths."""
+    def __init__(self, start, heading):
+        """The bus starts in the lay-by of the street leaving junction `start` (indices) towards
+        `heading`, out of the traffic's lane, and swings out into the lane."""
+        a = junction_at(start)
+        self.segment = Segment(a, neighbour(a, heading))
+        self.along = start_along(self.segment)
+        kerb = bay_offset(self.segment)
+        self.start = self.segment.point(self.along, kerb)
+        self.heading = heading
+        self.points = [self.start]
+        self.targets = []          # (kind, name, position (x, z), heading, index of its point)
+        self.turns = 0
+        shift = kerb - self.lane()
+        half = swing_length(BAY_SWING_OUT, shift)
+        self.swing(self.along, kerb, -shift, half)
+        self.along += 2 * half
 
-    def __init__(self, start, direction):
-        self.points = [start]
-        self.direction = direction
-        self.objectives = []     # objects of the scene
-        self.scenery = []        # lay-bys and shelters
-        self.guides = []
-        self.pending_guide = [start]
+    def lane(self, segment=None):
+        s = segment or self.segment
+        return bus_lane_offset(s.axis, s.line)
 
-    def lane_point(self, road_line_point, direction):
-        # Right-hand traffic: the lane is to the right of the road centre.
-        right = (direction[1], -direction[0])
-        return (road_line_point[0] + right[0] * LANE, road_line_point[1] + right[1] * LANE)
+    def to(self, point):
+        if math.dist(point, self.points[-1]) > 0.05:
+            self.points.append(point)
 
-    def straight_to(self, point):
-        self.points.append(point)
-        self.pending_guide.append(point)
+    def along_to(self, along, offset=None):
+        """Straight on in the lane to `along` metres from the stretch's first junction."""
+        offset = self.lane() if offset is None else offset
+        if along < self.along - 1e-6:
+            raise RouteError("the route runs backwards along %s" % self.segment.heading)
+        step = 6.0
+        at = self.along
+        while at + step < along:
+            at += step
+            self.to(self.segment.point(at, offset))
+        self.to(self.segment.point(along, offset))
+        self.along = along
 
-    def turn(self, crossing, new_direction):
-        """A turn at the crossing centre, as a smooth curve from the lane in to the lane out."""
-        d1, d2 = self.direction, new_direction
-        entry_line = (crossing[0] - d1[0] * 9.0, crossing[1] - d1[1] * 9.0)
-        exit_line = (crossing[0] + d2[0] * 9.0, crossing[1] + d2[1] * 9.0)
-        a = self.lane_point(entry_line, d1)
-        b = self.lane_point(exit_line, d2)
-        # The corner where the two lane lines meet is the curve's control point.
-        lane_in = self.lane_point(crossing, d1)
-        lane_out = self.lane_point(crossing, d2)
-        control = (lane_out[0] if d1[0] == 0 else lane_in[0], lane_in[1] if d1[0] == 0 else lane_out[1])
-        self.straight_to(a)
-        for k in range(1, 6):
-            t = k / 6.0
-            x = (1 - t) ** 2 * a[0] + 2 * (1 - t) * t * control[0] + t * t * b[0]
-            z = (1 - t) ** 2 * a[1] + 2 * (1 - t) * t * control[1] + t * t * b[1]
-            self.straight_to((x, z))
-        self.straight_to(b)
-        self.direction = d2
+    # --- targets ---------------------------------------------------------------
 
-    def bay_centre(self, road_point):
-        right = (self.direction[1], -self.direction[0])
-        return (road_point[0] + right[0] * BAY_OFFSET, road_point[1] + right[1] * BAY_OFFSET)
+    def checkpoint(self):
+        """A gate across the stretch ahead, a little past the junction or the bus."""
+        s = self.segment
+        along = max(self.along, min(max(self.along, s.start) + CHECKPOINT_AFTER, s.end - 2.0))
+        self.along_to(along)
+        name = "Checkpoint%d" % (1 + sum(1 for t in self.targets if t[0] == "checkpoint"))
+        # The gate spans the carriageway the bus is on.
+        self.targets.append(("checkpoint", name, s.point(self.along, self.lane() - LANE), s.heading,
+                             len(self.points) - 1))
 
-    def checkpoint(self, name, along):
-        """A gate across the road at the lane point `along`; the guide path so far leads to it."""
-        d = self.direction
-        right = (d[1], -d[0])
-        centre = (along[0] - right[0] * LANE, along[1] - right[1] * LANE)
-        self.straight_to(along)
-        guide = "GuidePath" + name[len("Checkpoint"):]
-        self.guides.append(self.guide_path(guide, self.pending_guide))
-        self.pending_guide = [along]
-        self.objectives.append({"template": "city/checkpoint", "name": name, "position": vec(centre[0], 0, centre[1]),
-                                "euler": [0, heading_of(d), 0], "set": {":CheckPointScript.checkpointpath": guide}})
+    def stop(self, stop_name, final=False):
+        """Swing into the bay of the named city stop, which must be on the stretch ahead."""
+        if stop_name not in CITY_STOPS:
+            raise RouteError("no city stop named %r" % stop_name)
+        s = stop_segment(stop_name)
+        if (tuple(s.a), s.heading) != (tuple(self.segment.a), self.segment.heading):
+            raise RouteError("stop %r is not on the street ahead (%s from %s)" %
+                             (stop_name, self.segment.heading, self.segment.a))
+        bay = bay_along(stop_name)
+        shift = bay_offset(s) - self.lane()
+        # Close behind a junction the swing in is a little shorter (and tighter).
+        half = min(swing_length(BAY_SWING, shift), (bay - self.along) / 2)
+        self.along_to(bay - 2 * half)
+        self.swing(bay - 2 * half, self.lane(), shift, half)
+        index = len(self.points) - 1
+        name = "FinalStop" if final else "BusStop%d" % (1 + sum(1 for t in self.targets if t[0] == "stop"))
+        self.targets.append(("final" if final else "stop", name, s.point(bay, bay_offset(s)), s.heading, index,
+                             stop_name))
+        self.along = bay
+        if not final:
+            # Out again on the tightest swing the longest bus makes, to leave room for a turn.
+            half = swing_length(BAY_SWING_OUT, shift)
+            self.swing(bay, bay_offset(s), -shift, half)
+            self.along = bay + 2 * half
 
-    def stop(self, name, road_point, template, active, extra_set, approach=26.0):
-        """A stop in a lay-by beside `road_point`: the route turns in `approach` m before it and out 12 m after."""
-        bay = self.bay_centre(road_point)
-        d = self.direction
-        self.straight_to(self.lane_point((road_point[0] - d[0] * approach, road_point[1] - d[1] * approach), d))
-        self.straight_to(bay)
-        after_lane = self.lane_point((road_point[0] + d[0] * 12, road_point[1] + d[1] * 12), d)
-        self.points.append(after_lane)
-        self.pending_guide = [after_lane]
-        entry = {"template": template, "name": name, "position": vec(bay[0], 0, bay[1]),
-                 "euler": [0, heading_of(d), 0], "active": active, "set": extra_set}
-        self.objectives.append(entry)
-        sign = "#3ddc84" if template == "city/final_stop" else "#f2c230"
-        self.scenery.append({"template": "city/bus_bay", "name": name + "Bay", "position": vec(bay[0], 0, bay[1]),
-                             "euler": [0, heading_of(d), 0], "set": {"Shelter/Sign:MeshRenderer.color": sign}})
-        return bay
+    def swing(self, along0, offset0, shift, half):
+        """Two arcs that move the bus `shift` metres to the right over 2 * half metres."""
+        sign = 1 if shift > 0 else -1
+        size = abs(shift)
+        radius = (half * half + size * size / 4) / size
+        steps = 8
+        for k in range(1, 2 * steps + 1):
+            s = 2 * half * k / (2 * steps)
+            if s <= half:
+                lateral = radius - math.sqrt(radius ** 2 - s * s)
+            else:
+                lateral = size - (radius - math.sqrt(radius ** 2 - (2 * half - s) ** 2))
+            self.to(self.segment.point(along0 + s, offset0 + sign * lateral))
 
-    @staticmethod
-    def guide_path(name, points):
-        """Chevrons on the road every few metres, over a faint line that the minimap shows as the route."""
-        lines = []
-        for i, ((x0, z0), (x1, z1)) in enumerate(zip(points, points[1:])):
-            length = math.hypot(x1 - x0, z1 - z0)
-            if length < 1e-3:
-                continue
-            d = ((x1 - x0) / length, (z1 - z0) / length)
-            lines.append(obj("Line%d" % i, [mesh("box", (1.4, 0.005, length + 1.4), "#ffe14d70", unlit=True,
-                                                 castShadows=False)],
-                             position=vec((x0 + x1) / 2, 0.026, (z0 + z1) / 2), euler=[0, heading_of(d), 0]))
-        chevrons = [obj("MapLine", children=lines)]
-        spacing = 7.0
-        carry = 3.0
-        for (x0, z0), (x1, z1) in zip(points, points[1:]):
-            length = math.hypot(x1 - x0, z1 - z0)
-            if length < 1e-3:
-                continue
-            d = ((x1 - x0) / length, (z1 - z0) / length)
-            s = carry
-            while s < length:
-                chevrons.append({"template": "city/guide_chevron", "name": "Chevron%d" % len(chevrons),
-                                 "position": vec(x0 + d[0] * s, 0, z0 + d[1] * s), "euler": [0, heading_of(d), 0]})
-                s += spacing
-            carry = s - length
-        return obj(name, children=chevrons)
+    # --- junctions -------------------------------------------------------------
 
-    def waypoints(self):
-        return obj("Route", [{"type": "RouteWaypoints"}],
-                   [obj("P%02d" % i, position=vec(x, 0, z)) for i, (x, z) in enumerate(self.points)])
+    def go(self, heading):
+        """At the next junction, carry on towards `heading`."""
+        if heading == opposite(self.segment.heading):
+            raise RouteError("a bus cannot turn back at a junction")
+        j = self.segment.b
+        nxt = Segment(j, neighbour(j, heading))
+        if not (LINES[0] <= nxt.b[0] <= LINES[-1] and LINES[0] <= nxt.b[1] <= LINES[-1]):
+            raise RouteError("no street leaves %s towards %s" % (j, heading))
+        if is_roundabout(j):
+            self.roundabout(j, nxt)
+        elif heading == self.segment.heading:
+            self.along_to(self.segment.end)
+            self.segment, self.along = nxt, nxt.start
+            self.to(nxt.point(nxt.start, self.lane()))
+            return
+        else:
+            self.turn(j, nxt)
+        self.turns += 1
+
+    def turn(self, j, nxt):
+        d1, d2 = self.segment.direction, nxt.direction
+        o1, o2 = self.lane(), self.lane(nxt)
+        r1, r2 = right_of(d1), right_of(d2)
+        corner = (j[0] + r1[0] * o1 + r2[0] * o2, j[1] + r1[1] * o1 + r2[1] * o2)
+        start = add(corner, d1, -TURN_RADIUS)
+        centre = add(start, d2, TURN_RADIUS)
+        self.along_to(along_of(self.segment, start))
+        a0 = math.atan2(start[1] - centre[1], start[0] - centre[0])
+        end = add(corner, d2, TURN_RADIUS)
+        a1 = math.atan2(end[1] - centre[1], end[0] - centre[0])
+        if a1 - a0 > math.pi:
+            a1 -= 2 * math.pi
+        if a0 - a1 > math.pi:
+            a1 += 2 * math.pi
+        for p in arc_points(centre, TURN_RADIUS, a0, a1)[1:]:
+            self.to(p)
+        self.segment = nxt
+        self.along = along_of(nxt, end)
+
+    def roundabout(self, j, nxt):
+        """In on an arc to the right, anticlockwise round the ring, out on an arc to the right."""
+        ring, rr = ROUNDABOUT_RING, ROUNDABOUT_ENTRY
+        d_in, r_in = self.segment.direction, right_of(self.segment.direction)
+        d_out, r_out = nxt.direction, right_of(nxt.direction)
+        lane_in, lane_out = self.lane(), self.lane(nxt)
+        t_in = math.sqrt((ring + rr) ** 2 - (lane_in + rr) ** 2)
+        t_out = math.sqrt((ring + rr) ** 2 - (lane_out + rr) ** 2)
+        centre_in = add(add(j, r_in, lane_in + rr), d_in, -t_in)
+        start = add(add(j, r_in, lane_in), d_in, -t_in)
+        touch_in = add(j, ((centre_in[0] - j[0]) * ring / (ring + rr), (centre_in[1] - j[1]) * ring / (ring + rr)))
+        centre_out = add(add(j, r_out, lane_out + rr), d_out, t_out)
+        end = add(add(j, r_out, lane_out), d_out, t_out)
+        touch_out = add(j, ((centre_out[0] - j[0]) * ring / (ring + rr), (centre_out[1] - j[1]) * ring / (ring + rr)))
+        self.along_to(along_of(self.segment, start))
+        for p in right_arc(centre_in, rr, start, touch_in)[1:]:
+            self.to(p)
+        a0 = math.atan2(touch_in[1] - j[1], touch_in[0] - j[0])
+        a1 = math.atan2(touch_out[1] - j[1], touch_out[0] - j[0])
+        while a1 <= a0:
+            a1 += 2 * math.pi
+        for p in arc_points(j, ring, a0, a1)[1:]:
+            self.to(p)
+        for p in right_arc(centre_out, rr, touch_out, end)[1:]:
+            self.to(p)
+        self.segment = nxt
+        self.along = t_out
+
+    # --- the scene's objects -----------------------------------------------------
+
+    def length(self):
+        return sum(math.dist(a, b) for a, b in zip(self.points, self.points[1:]))
+
+    def points3(self):
+        return [(x, height_at(x, z), z) for x, z in self.points]
+
+
+def route_of(start, heading, steps):
+    """The route of a levels-table row, with a checkpoint on every stretch the bus drives through
+    to the next junction (a stretch with a stop has the stop's own guide path instead)."""
+    route = Route(start, heading)
+    for k, step in enumerate(steps):
+        if step in HEADINGS:
+            if k == 0 or steps[k - 1] in HEADINGS:
+                route.checkpoint()
+            route.go(step)
+        elif step.startswith("stop "):
+            route.stop(step[5:])
+        elif step.startswith("final "):
+            route.stop(step[6:], final=True)
+        else:
+            raise RouteError("unknown step %r" % step)
+    if not route.targets or route.targets[-1][0] != "final":
+        raise RouteError("the route does not end at a final stop")
+    return route
+
+
+def start_along(segment):
+    return segment.start + START_ALONG
+
+
+def start_bay(start, heading):
+    """(x, z, heading) of the lay-by a level's bus starts in."""
+    a = junction_at(start)
+    s = Segment(a, neighbour(a, heading))
+    x, z = s.point(start_along(s), bay_offset(s))
+    return (x, z, heading)
+
+
+def swing_length(radius, shift):
+    """Metres along the street each of the two arcs of a swing `shift` metres across takes."""
+    shift = abs(shift)
+    return math.sqrt(radius * shift - shift * shift / 4)
+
+
+def along_of(segment, point):
+    """How far along a stretch, from its first junction, a point lies."""
+    d = segment.direction
+    return (point[0] - segment.a[0]) * d[0] + (point[1] - segment.a[1]) * d[1]
+
+
+def right_arc(centre, radius, a, b):
+    """Points from a to b clockwise round `centre` (a right turn)."""
+    a0 = math.atan2(a[1] - centre[1], a[0] - centre[0])
+    a1 = math.atan2(b[1] - centre[1], b[0] - centre[0])
+    while a1 >= a0:
+        a1 -= 2 * math.pi
+    return arc_points(centre, radius, a0, a1)
+
+
+def heading_vector(heading):
+    return HEADINGS[heading]

@@ -1,59 +1,8 @@
-"""Templates of the street and its furniture: road pieces, buildings, trees, street
-lights and parked cars."""
+"""Templates of the city's furniture: buildings, houses, trees, street lights, traffic
+lights, benches, parked cars and the harbour's warehouses and containers (the streets
+themselves are one surface of the city, streets.py)."""
 
 from city_common import *  # noqa: F401,F403
-
-
-def road_straight():
-    """40 m of two-lane road along local z with a pavement and kerb each side."""
-    children = [obj("Asphalt", [mesh("box", (2 * ROAD_HALF, 0.02, STRAIGHT), "#ffffff", texture="road",
-                                     tiling=2 * ROAD_HALF, castShadows=False)], position=vec(0, 0.01, 0))]
-    for side, sign in (("Left", -1), ("Right", 1)):
-        x = sign * (ROAD_HALF + PAVEMENT / 2)
-        children.append(obj("Pavement" + side, [mesh("box", (PAVEMENT, PAVEMENT_TOP, STRAIGHT), PAVEMENT_COLOUR,
-                                                      texture="pavement", tiling=2.0, castShadows=False)],
-                            position=vec(x, PAVEMENT_TOP / 2, 0)))
-        children.append(obj("Kerb" + side, [mesh("box", (0.3, 0.1, STRAIGHT), KERB_COLOUR, texture="kerb", tiling=1.0,
-                                                  castShadows=False)],
-                            position=vec(sign * (ROAD_HALF + 0.15), 0.05, 0)))
-    return obj("RoadStraight", children=children)
-
-
-def road_crossing():
-    """The 22 m square where two streets cross: asphalt plus, pavement corners, zebra stripes."""
-    size = 2 * STREET_HALF
-    children = [
-        obj("AsphaltNS", [mesh("box", (2 * ROAD_HALF, 0.02, size), ASPHALT, castShadows=False)], position=vec(0, 0.011, 0)),
-        obj("AsphaltEW", [mesh("box", (size, 0.021, 2 * ROAD_HALF), ASPHALT, castShadows=False)], position=vec(0, 0.0115, 0)),
-    ]
-    corner = ROAD_HALF + PAVEMENT / 2
-    for i, (sx, sz) in enumerate(((-1, -1), (-1, 1), (1, -1), (1, 1))):
-        children.append(obj("Corner%d" % i, [mesh("box", (PAVEMENT, PAVEMENT_TOP, PAVEMENT), PAVEMENT_COLOUR,
-                                                  texture="pavement", tiling=2.0, castShadows=False)],
-                            position=vec(sx * corner, PAVEMENT_TOP / 2, sz * corner)))
-    stripes = []
-    for arm, (ax, az) in enumerate(((0, 1), (0, -1), (1, 0), (-1, 0))):
-        for k in range(5):
-            offset = -4.0 + 2.0 * k
-            x = ax * (ROAD_HALF + 1.2) + (offset if az else 0)
-            z = az * (ROAD_HALF + 1.2) + (offset if ax else 0)
-            size_xz = (1.0, 2.2) if az else (2.2, 1.0)
-            stripes.append(obj("Zebra%d_%d" % (arm, k), [mesh("box", (size_xz[0], 0.005, size_xz[1]), "#e8e8e8",
-                                                              castShadows=False)], position=vec(x, 0.024, z)))
-    children.append(obj("Zebras", children=stripes))
-    return obj("RoadCrossing", children=children)
-
-
-def road_end():
-    """A dead end: the asphalt stops at a kerb and a striped barrier."""
-    return obj("RoadEnd", children=[
-        obj("Kerb", [mesh("box", (2 * STREET_HALF, 0.12, 0.4), KERB_COLOUR, texture="kerb", tiling=1.0)],
-            position=vec(0, 0.06, 0)),
-        obj("Barrier", [mesh("box", (2 * ROAD_HALF, 0.5, 0.2), "#ffffff", texture="kerb-striped", tiling=2.0),
-                        box_collider((2 * ROAD_HALF, 1.2, 0.3), (0, 0.3, 0))], position=vec(0, 0.9, 0.4)),
-        obj("PostL", [mesh("box", (0.15, 1.0, 0.15), "#505050")], position=vec(-ROAD_HALF + 0.3, 0.5, 0.4)),
-        obj("PostR", [mesh("box", (0.15, 1.0, 0.15), "#505050")], position=vec(ROAD_HALF - 0.3, 0.5, 0.4)),
-    ])
 
 
 # --- city furniture ---------------------------------------------------------------------
@@ -102,3 +51,53 @@ def parked_car():
         obj("WheelRL", [mesh("cylinder", (0.6, 0.25, 0.6), "#1b1b1b")], position=vec(-0.85, 0.3, -1.3), euler=[0, 0, 90]),
         obj("WheelRR", [mesh("cylinder", (0.6, 0.25, 0.6), "#1b1b1b")], position=vec(0.85, 0.3, -1.3), euler=[0, 0, 90]),
     ])
+
+
+def house():
+    """A house with a pitched roof, 9 x 8 m; scenes set the walls' and roof's colours."""
+    return obj("House", [box_collider((9, 6, 8), (0, 3, 0))], children=[
+        obj("Walls", [mesh("box", (9, 4.5, 8), "#f1e3c8", texture="windows", tiling=4.0)], position=vec(0, 2.25, 0)),
+        obj("Roof", [mesh("wedge", (9.4, 2.6, 8.6), "#8c3b2e")], position=vec(0, 5.8, 0), euler=[0, 90, 0]),
+        obj("Door", [mesh("box", (1.2, 2.2, 0.15), "#5a3b22")], position=vec(0, 1.1, -4.05)),
+        obj("Hedge", [mesh("box", (9, 0.9, 0.6), "#3f6f32")], position=vec(0, 0.45, -6.0)),
+    ])
+
+
+def bench():
+    return obj("Bench", [box_collider((2.0, 0.9, 0.7), (0, 0.45, 0))], children=[
+        obj("Seat", [mesh("box", (2.0, 0.12, 0.6), "#7a5a3a")], position=vec(0, 0.5, 0)),
+        obj("Back", [mesh("box", (2.0, 0.5, 0.1), "#7a5a3a")], position=vec(0, 0.85, 0.28)),
+        obj("Legs", [mesh("box", (1.8, 0.45, 0.5), "#3b3b3b")], position=vec(0, 0.22, 0)),
+    ])
+
+
+def warehouse():
+    """A warehouse 34 x 18 m with loading doors on -z."""
+    return obj("Warehouse", [box_collider((34, 10, 18), (0, 5, 0))], children=[
+        obj("Walls", [mesh("box", (34, 9, 18), "#a34f3c")], position=vec(0, 4.5, 0)),
+        obj("Roof", [mesh("wedge", (34.6, 2.0, 18.6), "#5b5f66")], position=vec(0, 10.0, 0)),
+        obj("DoorA", [mesh("box", (5, 5, 0.2), "#d8d4cc")], position=vec(-8, 2.5, -9.05)),
+        obj("DoorB", [mesh("box", (5, 5, 0.2), "#d8d4cc")], position=vec(8, 2.5, -9.05)),
+    ])
+
+
+def container():
+    """A shipping container 6.1 m along local z; scenes set its colour."""
+    return obj("Container", [box_collider((2.5, 2.6, 6.1), (0, 1.3, 0))], children=[
+        obj("Box", [mesh("box", (2.5, 2.6, 6.1), "#c0392b")], position=vec(0, 1.3, 0)),
+    ])
+
+
+def traffic_light(lit):
+    """A signal head on a pole; the traffic code shows one of Red, Amber and Green. The lamp `lit`
+    is the one shown until the traffic code runs the signal; dark lenses stay behind each lamp."""
+    lamps = []
+    for k, (name, colour) in enumerate((("Red", "#ff3b30"), ("Amber", "#ffb020"), ("Green", "#3ddc84"))):
+        y = 4.25 - 0.4 * k
+        lamps.append(obj("Lens" + name, [mesh("sphere", (0.3, 0.3, 0.3), "#2a2d31")], position=vec(0, y, -0.16)))
+        lamps.append(obj(name, [mesh("sphere", (0.32, 0.32, 0.32), colour, unlit=True)],
+                         position=vec(0, y, -0.2), active=(name == lit)))
+    return obj("TrafficLight", [box_collider((0.3, 4.5, 0.3), (0, 2.25, 0))], children=[
+        obj("Pole", [mesh("cylinder", (0.18, 4.0, 0.18), "#30343a")], position=vec(0, 2.0, 0)),
+        obj("Head", [mesh("box", (0.5, 1.3, 0.3), "#1d2024")], position=vec(0, 3.85, 0)),
+    ] + lamps)

@@ -1,203 +1,274 @@
-"""The lanes the traffic drives and the signals at the crossings, as the city's
-"TrafficLanes" object (the format is in docs/traffic-lanes.md).
+"""The lane network the traffic drives on: one directed lane a way on every street
+(two on the avenue), short turning lanes through every junction, the ring of the
+roundabout with its ways in and out, and the traffic lights' signals and heads.
 
-Every street of the grid has a lane each way, LANE metres right of its centre;
-cars stop HOLD metres before a crossing's centre. Through a crossing a car
-goes straight on or turns right on a quarter circle; nobody turns left across
-the oncoming lane, so the two phases of a signal never send two cars at the
-same point. Lanes end short of the barriers of the dead ends. A lane swerves
-towards the road's centre round a car parked at its kerb.
-"""
+The format is the one the traffic code reads (object "TrafficLanes", component
+`TrafficLanes`, field `network`): lanes with points, next, speed and signal;
+signals with phases, amber and heads."""
 
 import math
 
 from city_common import *  # noqa: F401,F403
+from street_furniture import first_green, signal_group, signal_id
+from streets import (HEADINGS, ROUNDABOUT_RING, SIGNALLED, RoadSurface, Segment, arms, bridge_height, is_roundabout,
+                     junctions, neighbour, opposite, reach, right_of, road_half, segments)
 
-HOLD = 8.0              # stop line from the crossing's centre, before the zebra
-DEAD_END_MARGIN = 4.0   # lanes stop this far short of a dead end's barrier
-SWERVE_LANE = 1.1       # lane centre from the road centre beside a parked car
-SWERVE_RAMP = 6.0       # metres over which a lane moves out and back
-SWERVE_RAMP_MIN = 3.0   # ... where the lane's end comes sooner
-PARKED_HALF_LENGTH = 2.15
-GREEN_SECONDS = 12.0
-AMBER_SECONDS = 2.5
-SPEED = 11.0
+STREET_SPEED = 11.0
+AVENUE_SPEED = 13.0
 TURN_SPEED = 6.0
-DENSITY = 0.6
-
-# Headings: compass letter -> (along, right) unit vectors on the ground (x, z).
-HEADINGS = {"N": ((0, 1), (1, 0)), "S": ((0, -1), (-1, 0)), "E": ((1, 0), (0, -1)), "W": ((-1, 0), (0, 1))}
-RIGHT_OF = {"N": "E", "E": "S", "S": "W", "W": "N"}
-
-
-def add(a, b, k=1.0):
-    return (a[0] + b[0] * k, a[1] + b[1] * k)
+RING_SPEED = 7.0
+GREEN_SECONDS = 14
+AMBER_SECONDS = 2.5
+SIGNALS_ROOT = "CityRoot/Signals"
 
 
-def ground(p):
-    return vec(p[0], 0.0, p[1])
+def lane_offsets(axis, line):
+    return list(AVENUE_LANES) if road_half(axis, line) > ROAD_HALF else [LANE]
 
 
-def junction_id(ix, iz):
-    return "J%d%d" % (ix, iz)
+def p3(x, z, y=0.0):
+    return [r(x, 2), r(y, 2), r(z, 2)]
 
 
-class LaneBuilder:
-    def __init__(self, lines, low_end, high_end, parked):
-        self.lines = lines          # street lines, the same along x and z
-        self.low_end = low_end + DEAD_END_MARGIN
-        self.high_end = high_end - DEAD_END_MARGIN
-        self.parked = parked        # (x, z) of cars parked at a kerb
-        self.lanes = []
+def lane_id(junction, heading, index, count):
+    base = "L%d_%d%s" % (LINES.index(junction[0]), LINES.index(junction[1]), heading)
+    return base if count == 1 else base + ("i" if index == 0 else "o")
 
-    def station_points(self, heading, line, s0, s1):
-        """Ground points of a lane along street `line` from s0 to s1 (s runs along +x or +z)."""
-        along, right = HEADINGS[heading]
-        forward = along[0] + along[1]      # +1 or -1 along the street's axis
-        centre = (line, 0.0) if heading in "NS" else (0.0, line)
-        axis = (0, 1) if heading in "NS" else (1, 0)
-        across = (1, 0) if heading in "NS" else (0, 1)
-        lateral = LANE * (right[0] + right[1])   # signed offset along `across`
 
-        def at(s, offset):
-            return add(add(centre, axis, s), across, offset)
+def bezier(points, samples=8):
+    """Points of a Bezier curve (quadratic or cubic) through its end points."""
+    out = []
+    n = len(points) - 1
+    for k in range(samples + 1):
+        t = k / samples
+        x = z = 0.0
+        for i, (px, pz) in enumerate(points):
+            w = math.comb(n, i) * (1 - t) ** (n - i) * t ** i
+            x += w * px
+            z += w * pz
+        out.append((x, z))
+    return out
 
-        detours = []
-        for x, z in self.parked:
-            s_car, off_car = (z, x - line) if heading in "NS" else (x, z - line)
-            if abs(off_car) < ROAD_HALF and off_car * lateral > 0 and min(s0, s1) < s_car < max(s0, s1):
-                detours.append(s_car)
-        points = [at(s0, lateral)]
-        near = PARKED_HALF_LENGTH + 1.5
-        inner = SWERVE_LANE * (1 if lateral > 0 else -1)
-        for first, last in self.merged_detours(detours, forward, near):
-            ramp_in = min(SWERVE_RAMP, (first - s0) * forward - 0.5)
-            ramp_out = min(SWERVE_RAMP, (s1 - last) * forward - 0.5)
-            if min(ramp_in, ramp_out) < SWERVE_RAMP_MIN:
-                raise ValueError("lane %s: a car parked at %s stands too close to the lane's end for the lane to pass it"
-                                 % (self.segment_id(heading, line, 0)[:-2], ground(at((first + last) / 2, 0))))
-            for s, offset in ((first - forward * ramp_in, lateral), (first, inner), (last, inner),
-                              (last + forward * ramp_out, lateral)):
-                points.append(at(s, offset))
-        points.append(at(s1, lateral))
-        return [ground(p) for p in points]
 
-    @staticmethod
-    def merged_detours(cars, forward, near):
-        """Stretches (first, last) in driving order beside parked cars; cars too close for the lane to come back
-        between them share one stretch."""
-        stretches = []
-        for s_car in sorted(cars, key=lambda s: s * forward):
-            first, last = s_car - forward * near, s_car + forward * near
-            if stretches and (first - stretches[-1][1]) * forward < 2 * SWERVE_RAMP:
-                stretches[-1] = (stretches[-1][0], last)
+class LaneNetwork:
+    def __init__(self):
+        self.lanes = {}
+        self.order = []
+
+    def add(self, lane_id_, points, speed, signal=None):
+        lane = {"id": lane_id_, "points": points, "next": [], "speed": speed}
+        if signal:
+            lane["signal"] = signal
+        self.lanes[lane_id_] = lane
+        self.order.append(lane_id_)
+        return lane
+
+    def build(self):
+        self.street_lanes()
+        for j in junctions():
+            if is_roundabout(j):
+                self.roundabout(j)
             else:
-                stretches.append((first, last))
-        return stretches
+                self.junction(j)
+        return self
 
-    def segment_id(self, heading, line, k):
-        return "%s%d_%d" % (heading, int(line), k)
+    # Lanes along the streets, from one junction's edge to the next one's.
+    def street_lanes(self):
+        for s in segments():
+            for a, heading in ((s.a, s.heading), (s.b, opposite(s.heading))):
+                seg = s if a == s.a else Segment(s.b, s.a)
+                offsets = lane_offsets(seg.axis, seg.line)
+                speed = AVENUE_SPEED if len(offsets) > 1 else STREET_SPEED
+                arrive = seg.b
+                signal = signal_group(arrive, heading) if tuple(arrive) in SIGNALLED else None
+                for k, offset in enumerate(offsets):
+                    alongs = [hold_line(seg.a, seg.heading), BLOCK - hold_line(seg.b, opposite(seg.heading))]
+                    if seg.is_bridge():
+                        alongs = [seg.start + t * (seg.end - seg.start) / 8 for t in range(9)]
+                    points = [p3(*seg.point(al, offset), y=bridge_height(seg, al)) for al in alongs]
+                    self.add(lane_id(a, heading, k, len(offsets)), points, speed, signal)
 
-    def streets(self):
-        stations = [self.low_end] + list(self.lines) + [self.high_end]
-        for line in self.lines:
-            for heading in "NSEW":
-                forward = sum(HEADINGS[heading][0])
-                for k in range(len(stations) - 1):
-                    a, b = stations[k], stations[k + 1]
-                    s0 = a + (HOLD if k > 0 else 0.0)
-                    s1 = b - (HOLD if k + 1 < len(stations) - 1 else 0.0)
-                    if forward < 0:
-                        s0, s1 = s1, s0
-                    lane = {"id": self.segment_id(heading, line, k),
-                            "points": self.station_points(heading, line, s0, s1), "speed": SPEED}
-                    junction = self.junction_ahead(heading, line, k)
-                    if junction:
-                        ix, iz = junction
-                        lane["signal"] = junction_id(ix, iz) + (".ns" if heading in "NS" else ".ew")
-                        lane["next"] = [junction_id(ix, iz) + "." + heading + heading,
-                                        junction_id(ix, iz) + "." + heading + RIGHT_OF[heading]]
-                    self.lanes.append(lane)
+    def incoming(self, j, arm):
+        """Lanes arriving at j from the arm `arm` (travelling opposite to it), outer last."""
+        start = neighbour(j, arm)
+        heading = opposite(arm)
+        seg = Segment(start, j)
+        count = len(lane_offsets(seg.axis, seg.line))
+        return [lane_id(start, heading, k, count) for k in range(count)]
 
-    def junction_ahead(self, heading, line, k):
-        """The crossing (ix, iz) at the end of segment k of a street heading `heading`, or None at a dead end."""
-        forward = sum(HEADINGS[heading][0])
-        j = k if forward > 0 else k - 1    # index into lines of the crossing ahead
-        if j < 0 or j >= len(self.lines):
-            return None
-        across = self.lines.index(line)
-        return (across, j) if heading in "NS" else (j, across)
+    def outgoing(self, j, arm):
+        seg = Segment(j, neighbour(j, arm))
+        count = len(lane_offsets(seg.axis, seg.line))
+        return [lane_id(j, arm, k, count) for k in range(count)]
 
-    def crossings(self):
-        for ix, jx in enumerate(self.lines):
-            for iz, jz in enumerate(self.lines):
-                centre = (jx, jz)
-                for heading in "NSEW":
-                    along, right = HEADINGS[heading]
-                    straight = [add(add(centre, along, -HOLD), right, LANE), add(add(centre, along, HOLD), right, LANE)]
-                    self.lanes.append(self.turn_lane(ix, iz, heading, heading, straight, SPEED))
-                    self.lanes.append(self.turn_lane(ix, iz, heading, RIGHT_OF[heading], self.right_turn(centre, heading),
-                                                     TURN_SPEED))
+    def junction(self, j):
+        present = arms(j)
+        for arm_in in present:
+            travel_in = opposite(arm_in)
+            ins = self.incoming(j, arm_in)
+            exits = [arm for arm in present if arm != arm_in]     # no turning back
+            # Cars go straight on or turn right; they turn left only where nothing else leads on
+            # (at a corner of the city), so no two ways into one lane are green at once.
+            onward = [arm for arm in exits if turn_kind(travel_in, arm) != "left"]
+            for arm_out in exits:
+                outs = self.outgoing(j, arm_out)
+                turn = turn_kind(travel_in, arm_out)
+                pairs = lane_pairs(ins, outs, turn)
+                if turn == "left" and onward:
+                    # Only a lane that no straight or right way serves turns left.
+                    served = {a for arm in onward for a, _ in lane_pairs(ins, self.outgoing(j, arm),
+                                                                          turn_kind(travel_in, arm))}
+                    pairs = [(a, b) for a, b in pairs if a not in served]
+                for lane_in, lane_out in pairs:
+                    a = self.lanes[lane_in]["points"][-1]
+                    b = self.lanes[lane_out]["points"][0]
+                    if turn == "straight":
+                        points = [a, b]
+                    else:
+                        corner = crossing_point((a[0], a[2]), HEADINGS[travel_in], (b[0], b[2]), HEADINGS[arm_out])
+                        points = [p3(x, z) for x, z in bezier([(a[0], a[2]), corner, (b[0], b[2])])]
+                    cid = "%s>%s" % (lane_in, lane_out)
+                    self.add(cid, points, STREET_SPEED if turn == "straight" else TURN_SPEED)
+                    self.lanes[lane_in]["next"].append(cid)
+                    self.lanes[cid]["next"].append(lane_out)
 
-    def right_turn(self, centre, heading):
-        along, right = HEADINGS[heading]
-        pivot = add(add(centre, right, HOLD), along, -HOLD)
-        radius = HOLD - LANE
-        points = []
-        for i in range(7):
-            a = math.radians(90.0 * i / 6)
-            points.append(add(add(pivot, right, -radius * math.cos(a)), along, radius * math.sin(a)))
-        return points
+    def roundabout(self, j):
+        """Anticlockwise round the island: a node where each way in joins and each way out leaves."""
+        cx, cz = j
+        nodes = []          # (angle, kind, arm)
+        for arm in arms(j):
+            d = HEADINGS[arm]
+            alpha = math.atan2(d[1], d[0])
+            nodes.append((alpha - math.radians(35), "out", arm))
+            nodes.append((alpha + math.radians(35), "in", arm))
+        nodes.sort(key=lambda n: n[0])
+        ring_ids = ["R%d" % k for k in range(len(nodes))]
+        ring_point = lambda a: (cx + ROUNDABOUT_RING * math.cos(a), cz + ROUNDABOUT_RING * math.sin(a))  # noqa: E731
+        tangent = lambda a: (-math.sin(a), math.cos(a))  # noqa: E731
+        for k, (angle, _, _) in enumerate(nodes):
+            end = nodes[(k + 1) % len(nodes)][0]
+            if end <= angle:
+                end += 2 * math.pi
+            steps = max(2, int((end - angle) * ROUNDABOUT_RING / 3.0))
+            pts = [p3(*ring_point(angle + (end - angle) * t / steps)) for t in range(steps + 1)]
+            self.add(ring_ids[k], pts, RING_SPEED)
+        for k, (angle, kind, arm) in enumerate(nodes):
+            before = ring_ids[k - 1]
+            after = ring_ids[k]
+            self.lanes[before]["next"].append(after)
+            rp = ring_point(angle)
+            t = tangent(angle)
+            if kind == "in":
+                lane_in = self.incoming(j, arm)[-1]
+                a = self.lanes[lane_in]["points"][-1]
+                d = HEADINGS[opposite(arm)]
+                pts = bezier([(a[0], a[2]), (a[0] + d[0] * 5, a[2] + d[1] * 5), (rp[0] - t[0] * 5, rp[1] - t[1] * 5), rp])
+                cid = "%s>%s" % (lane_in, after)
+                self.add(cid, [p3(x, z) for x, z in pts], RING_SPEED)
+                self.lanes[lane_in]["next"].append(cid)
+                self.lanes[cid]["next"].append(after)
+            else:
+                lane_out = self.outgoing(j, arm)[-1]
+                b = self.lanes[lane_out]["points"][0]
+                d = HEADINGS[arm]
+                pts = bezier([rp, (rp[0] + t[0] * 5, rp[1] + t[1] * 5), (b[0] - d[0] * 5, b[2] - d[1] * 5), (b[0], b[2])])
+                cid = "%s>%s" % (before, lane_out)
+                self.add(cid, [p3(x, z) for x, z in pts], RING_SPEED)
+                self.lanes[before]["next"].append(cid)
+                self.lanes[cid]["next"].append(lane_out)
 
-    def turn_lane(self, ix, iz, heading, exit_heading, points, speed):
-        return {"id": junction_id(ix, iz) + "." + heading + exit_heading, "points": [ground(p) for p in points],
-                "next": [self.exit_lane(ix, iz, exit_heading)], "speed": speed}
+    def signals(self):
+        out = []
+        for j in SIGNALLED:
+            sid = signal_id(j)
+            heads = [{"path": "%s/%s/%s" % (SIGNALS_ROOT, sid, arm), "group": signal_group(j, opposite(arm))}
+                     for arm in arms(j)]
+            order = [".ns", ".ew"] if first_green(j) == "ns" else [".ew", ".ns"]
+            out.append({"id": sid, "phases": [{"green": [sid + g], "seconds": GREEN_SECONDS} for g in order],
+                        "amber": AMBER_SECONDS, "heads": heads})
+        return out
 
-    def exit_lane(self, ix, iz, heading):
-        """The street segment leaving crossing (ix, iz) heading `heading`."""
-        forward = sum(HEADINGS[heading][0])
-        line, j = (self.lines[ix], iz) if heading in "NS" else (self.lines[iz], ix)
-        return self.segment_id(heading, line, j + 1 if forward > 0 else j)
-
-
-def signals(lines):
-    result, heads = [], []
-    for ix, jx in enumerate(lines):
-        for iz, jz in enumerate(lines):
-            jid = junction_id(ix, iz)
-            phases = [{"green": [jid + ".ns"], "seconds": GREEN_SECONDS}, {"green": [jid + ".ew"], "seconds": GREEN_SECONDS}]
-            if (ix + iz) % 2:
-                phases.reverse()
-            signal = {"id": jid, "phases": phases, "amber": AMBER_SECONDS, "heads": []}
-            posts = []
-            for heading in "NSEW":
-                along, right = HEADINGS[heading]
-                corner = add(add((jx, jz), along, -(ROAD_HALF + 1.0)), right, ROAD_HALF + 1.0)
-                posts.append({"template": "city/signal_head", "name": heading, "position": ground(corner),
-                              "euler": [0, heading_of(along), 0]})
-                signal["heads"].append({"path": "TrafficSignals/%s/%s" % (jid, heading),
-                                        "group": jid + (".ns" if heading in "NS" else ".ew")})
-            heads.append(obj(jid, children=posts))
-            result.append(signal)
-    return result, heads
+    def network(self):
+        return {"lanes": [self.lanes[i] for i in self.order], "signals": self.signals()}
 
 
-def traffic_lanes(lines, low_end, high_end, parked, density=DENSITY):
-    """The "TrafficLanes" object and the "TrafficSignals" heads for a grid of `lines`."""
-    builder = LaneBuilder(lines, low_end, high_end, parked)
-    builder.streets()
-    builder.crossings()
-    signal_list, heads = signals(lines)
-    network = {"lanes": builder.lanes, "signals": signal_list}
-    return [obj("TrafficLanes", [{"type": "TrafficLanes", "network": network, "density": density}]),
-            obj("TrafficSignals", children=heads)]
+def hold_line(junction, arm):
+    """How far from a junction's centre its lanes along `arm` end: cars wait there, 3 m short of the
+    crossing street's kerb (at the roundabout, at the edge of its ring)."""
+    if is_roundabout(junction):
+        return reach(junction, arm)
+    if arm in ("N", "S"):
+        return ROAD_HALF + 3.0
+    return road_half("x", junction[0]) + 3.0
 
 
-def signal_head():
-    """A signal post at a crossing's corner: a pole, a housing and the three lamps (one lit at a time)."""
-    lamps = [obj(name, [mesh("sphere", (0.32, 0.32, 0.32), colour, unlit=True)], position=vec(0, height, -0.2), active=False)
-             for name, colour, height in (("Red", "#ff3020", 3.75), ("Amber", "#ffb020", 3.35), ("Green", "#30e060", 2.95))]
-    return obj("SignalHead", children=[
-        obj("Pole", [mesh("cylinder", (0.14, 3.4, 0.14), "#3c4046")], position=vec(0, 1.7, 0)),
-        obj("Housing", [mesh("box", (0.45, 1.3, 0.3), "#1d1f22")], position=vec(0, 3.35, 0)),
-    ] + lamps)
+def turn_kind(travel_in, arm_out):
+    if arm_out == travel_in:
+        return "straight"
+    d, o = HEADINGS[travel_in], HEADINGS[arm_out]
+    return "right" if right_of(d) == o else "left"
+
+
+def lane_pairs(ins, outs, turn):
+    """Which lane in feeds which lane out: right turns keep to the outer lanes, left to the inner."""
+    if turn == "straight":
+        if len(ins) == len(outs):
+            return list(zip(ins, outs))
+        return [(ins[-1], outs[-1])]
+    if turn == "right":
+        return [(ins[-1], outs[-1])]
+    return [(ins[0], outs[0])]
+
+
+def crossing_point(a, da, b, db):
+    """Where the line through a along da meets the line through b along db (perpendicular lines)."""
+    if da[0] == 0:
+        return (a[0], b[1])
+    return (b[0], a[1])
+
+
+def check_network(network, bays=()):
+    """Problems with the lane network: lanes off the road, breaks in `next`, signals missing."""
+    problems = []
+    surface = RoadSurface(bays)
+    lanes = {lane["id"]: lane for lane in network["lanes"]}
+    groups = {h["group"] for s in network["signals"] for h in s["heads"]}
+    for lane in network["lanes"]:
+        pts = lane["points"]
+        for (x0, _, z0), (x1, _, z1) in zip(pts, pts[1:]):
+            steps = max(1, int(math.hypot(x1 - x0, z1 - z0)))
+            for k in range(steps + 1):
+                x, z = x0 + (x1 - x0) * k / steps, z0 + (z1 - z0) * k / steps
+                if not surface.contains(x, z):
+                    problems.append("lane %s leaves the road at (%.1f, %.1f)" % (lane["id"], x, z))
+                    break
+        if not lane["next"]:
+            problems.append("lane %s is a dead end" % lane["id"])
+        for n in lane["next"]:
+            if n not in lanes:
+                problems.append("lane %s: next %s is no lane" % (lane["id"], n))
+                continue
+            gap = math.dist(pts[-1], lanes[n]["points"][0])
+            if gap > 0.5:
+                problems.append("lane %s: next %s begins %.2f m from its end" % (lane["id"], n, gap))
+        if "signal" in lane and lane["signal"] not in groups:
+            problems.append("lane %s: signal group %s has no head" % (lane["id"], lane["signal"]))
+    for j in SIGNALLED:
+        for arm in arms(j):
+            for lid in LaneNetwork().incoming(j, arm):
+                if lanes.get(lid, {}).get("signal") != signal_group(j, opposite(arm)):
+                    problems.append("lane %s arrives at the traffic lights %s without their signal" %
+                                    (lid, signal_id(j)))
+    arriving_signalled = {lane["signal"] for lane in network["lanes"] if "signal" in lane}
+    for s in network["signals"]:
+        for phase in s["phases"]:
+            for g in phase["green"]:
+                if g not in arriving_signalled:
+                    problems.append("signal %s: group %s governs no lane" % (s["id"], g))
+    return problems
+
+
+def lanes_template(network):
+    """The template city/traffic_lanes: the object the traffic reads; levels set its density."""
+    return obj("TrafficLanes", [{"type": "TrafficLanes", "network": network}])
+
