@@ -9,6 +9,7 @@
 #include "city/driven_bus_input.h"
 #include "city/route_driver.h"
 #include "city/route_waypoints.h"
+#include "city/traffic_watch.h"
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/physics/primitive_colliders.h"
@@ -100,6 +101,7 @@ CommandOutcome driveTo(ScenarioContext& context, const std::vector<std::string>&
   const Vec3 start = bus.input->gameObject().position();
   RouteDriver driver(endInsideZone(routeTowards(levelRoute(context.engine().scene()), start, zone.position()), zone));
 
+  const TrafficWatch watch(context.engine().scene());
   Ref<VehicleInput> held = bus.input;
   for (int frame = framesFor(context, timeout); frame > 0; --frame) {
     if (!held) return CommandOutcome::fail("the driven bus went away while driving to " + words[2]);
@@ -110,7 +112,7 @@ CommandOutcome driveTo(ScenarioContext& context, const std::vector<std::string>&
       bus.input->SetSteerInput(0.0f);
       return CommandOutcome::pass();
     }
-    const DriveDemand demand = driver.demand(body.position(), body.forward(), speed);
+    const DriveDemand demand = watch.keepClear(driver.demand(body.position(), body.forward(), speed), driver, body, speed);
     bus.input->SetSteerInput(demand.steer);
     bus.input->SetRaceInput(demand.race);
     context.frame();

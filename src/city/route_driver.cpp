@@ -71,6 +71,24 @@ Vec2 RouteDriver::pointAhead(Vec2 /*position*/, float distance) const {
   return flat(path_.back());
 }
 
+std::vector<Vec2> RouteDriver::wayAhead(float distance) const {
+  std::vector<Vec2> way{onPath_};
+  if (path_.size() < 2) return way;
+  Vec2 from = onPath_;
+  float carried = 0.0f;  // m from `from` to the next point to put down
+  for (size_t i = segment_ + 1; i < path_.size() && static_cast<float>(way.size()) <= distance; ++i) {
+    const Vec2 to = flat(path_[i]);
+    const float length = glm::length(to - from);
+    if (length < 1e-4f) continue;
+    float at = 1.0f - carried;
+    for (; at <= length && static_cast<float>(way.size()) <= distance; at += 1.0f)
+      way.push_back(from + (to - from) * (at / length));
+    carried = length - (at - 1.0f);
+    from = to;
+  }
+  return way;
+}
+
 // The speed a point of the path allows: a sharp corner by its angle, a curve
 // drawn as many points by its radius (the lateral acceleration a bus takes).
 float RouteDriver::speedAt(size_t i) const {

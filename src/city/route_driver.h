@@ -39,6 +39,9 @@ class RouteDriver {
   // Metres left along the path from the bus's place on it.
   float remaining() const { return remaining_; }
   const std::vector<Vec3>& path() const { return path_; }
+  // Points of the path 1 m apart from the bus's place on it, up to `distance`
+  // or the path's end.
+  std::vector<Vec2> wayAhead(float distance) const;
 
  private:
   void advance(Vec2 position);

@@ -21,8 +21,10 @@ namespace {
 constexpr int kPlacingTries = 60;
 constexpr float kPlayersEvery = 2.0f;  // s between looks for the bus and the walkers (a walk through the scene)
 
+}  // namespace
+
 // The footprint of a tagged object: its solid box collider, or a person's size.
-RoadObstacle footprintOf(const GameObject& object) {
+RoadObstacle roadFootprint(const GameObject& object) {
   RoadObstacle o{&object, nullptr, object.position(), object.forward(), 0.4f, 0.4f};
   if (const auto* box = object.getComponent<BoxCollider>(); box && !box->isTrigger()) {
     const Vec3 size = box->size() * object.localScale();
@@ -32,8 +34,6 @@ RoadObstacle footprintOf(const GameObject& object) {
   }
   return o;
 }
-
-}  // namespace
 
 void TrafficCars::describe(ClassBuilder<TrafficCars>& c) {
   c.field("carTemplate", &TrafficCars::carTemplate)
@@ -131,7 +131,7 @@ void TrafficCars::gatherObstacles() {
   for (const Ref<TrafficDriver>& driver : drivers_)
     if (driver && driver->gameObject().activeInHierarchy() && driver->placed()) obstacles_.push_back(driver->footprint());
   for (const Ref<GameObject>& player : players_)
-    if (player && player->activeInHierarchy()) obstacles_.push_back(footprintOf(*player));
+    if (player && player->activeInHierarchy()) obstacles_.push_back(roadFootprint(*player));
 }
 
 void TrafficCars::fixedUpdate() {

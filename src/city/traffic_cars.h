@@ -4,8 +4,8 @@
 // lanes clear of the bus and of each other; every fixed step it drives them
 // and the cars placed in the scene (their TrafficDriver) along the lanes,
 // each watching the others, the vehicles tagged "Player" and the person on foot.
-// A car that comes to a dead end drives on from a free place on the lanes
-// well away from the bus.
+// A car that comes to a dead end, or gives up waiting for the bus across its
+// way, drives on from a free place on the lanes well away from the bus.
 //
 // Scene fields: carTemplate, stoppable (false: the added cars take no part
 // in traffic stops, their TrafficStop is off), seed, colours.
@@ -24,6 +24,10 @@ namespace busline {
 template <class T>
 class ClassBuilder;
 class TrafficLanes;
+
+// The footprint on the road of a tagged object (the bus, a walker): its solid
+// box collider, or a person's size.
+RoadObstacle roadFootprint(const GameObject& object);
 
 class TrafficCars : public Component {
  public:

@@ -59,6 +59,7 @@ bool TrafficDriver::place(const LaneNetwork& lanes, int lane, float distance) {
   plannedNext_ = -1;
   passingAmber_ = false;
   parked_ = pullingOver_ = false;
+  heldByTheBusFor_ = 0.0f;
   pose(lanes);
   return true;
 }
@@ -183,7 +184,7 @@ float TrafficDriver::giveWayGap(const LaneNetwork& lanes, float signalSeconds) c
 
 TrafficDriver::Ahead TrafficDriver::freeRoad(const LaneNetwork& lanes, float signalSeconds,
                                              const std::vector<RoadObstacle>& obstacles) {
-  Ahead ahead{signalGap(lanes, signalSeconds), nullptr};
+  Ahead ahead{signalGap(lanes, signalSeconds), nullptr, false};
   // Only what stands within reach of the road it watches.
   nearby_.clear();
   const Vec3 here = gameObject().position();
@@ -198,8 +199,8 @@ TrafficDriver::Ahead TrafficDriver::freeRoad(const LaneNetwork& lanes, float sig
   int lane = lane_;
   float at = distance_;
   int following = chooseNext(lanes);
-  if (const float merge = mergeGap(lanes); merge < ahead.gap) ahead = {merge, nullptr};
-  if (const float giveWay = giveWayGap(lanes, signalSeconds); giveWay < ahead.gap) ahead = {giveWay, nullptr};
+  if (const float merge = mergeGap(lanes); merge < ahead.gap) ahead = {merge, nullptr, false};
+  if (const float giveWay = giveWayGap(lanes, signalSeconds); giveWay < ahead.gap) ahead = {giveWay, nullptr, false};
   for (float s = kSampleStep; s < kLookAhead && s - halfLength - kStandOff < ahead.gap; s += kSampleStep) {
     at += kSampleStep;
     while (at > lanes.lanes()[static_cast<size_t>(lane)].length()) {
@@ -216,14 +217,19 @@ TrafficDriver::Ahead TrafficDriver::freeRoad(const LaneNetwork& lanes, float sig
       // Two cars that hold each other: the one that comes first in memory goes on.
       if (obstacle.driver && obstacle.driver->heldBy() == this && this < obstacle.driver) continue;
       const float gap = s - halfLength - kStandOff;
-      // A bus already against its flank, coming across: waiting would hold them both for good, so it
-      // drives on out of the bus's way.
-      if (!obstacle.driver && gap < 0.5f && std::fabs(glm::dot(obstacle.forward, gameObject().forward())) < 0.7f) continue;
-      if (gap < ahead.gap) ahead = {gap, obstacle.owner};
+      if (gap < ahead.gap) ahead = {gap, obstacle.owner, !obstacle.driver && !queuesBehind(obstacle)};
       return ahead;
     }
   }
   return ahead;
+}
+
+bool TrafficDriver::queuesBehind(const RoadObstacle& obstacle) const {
+  const Vec3 forward = gameObject().forward();
+  if (glm::dot(obstacle.forward, forward) < 0.7f) return false;  // across its way, or coming towards it
+  Vec3 d = obstacle.centre - gameObject().position();
+  d.y = 0.0f;
+  return glm::dot(d, forward) - obstacle.halfLength - halfLength > 0.0f;  // all of it ahead of its nose
 }
 
 bool TrafficDriver::step(const LaneNetwork& lanes, float signalSeconds, const std::vector<RoadObstacle>& obstacles,
@@ -237,6 +243,13 @@ bool TrafficDriver::step(const LaneNetwork& lanes, float signalSeconds, const st
   const Lane& here = lanes.lanes()[static_cast<size_t>(lane_)];
   const Ahead ahead = freeRoad(lanes, signalSeconds, obstacles);
   heldBy_ = ahead.gap < kLookAhead ? ahead.by : nullptr;
+  // Held standing by the bus across its way (or beside its nose): the bus may be waiting for it in
+  // turn, so after a while it drives on from somewhere else. Behind a bus going its way it queues.
+  heldByTheBusFor_ = ahead.givesUp && speed_ < kMoving ? heldByTheBusFor_ + dt : 0.0f;
+  if (heldByTheBusFor_ >= kGiveUpAfter && route.empty()) {
+    heldByTheBusFor_ = 0.0f;
+    return false;
+  }
   float target = std::min(here.speed, speedForGap(ahead.gap, kBraking));
   const int next = chooseNext(lanes);
   if (next >= 0) {

@@ -51,6 +51,7 @@ class TrafficDriver : public Component {
   static constexpr float kStopLine = 1.0f;       // m short of a lane's end at a red light
   static constexpr float kWatch = 25.0f;         // m before a junction where the others' cars count
   static constexpr float kMoving = 0.5f;         // m/s: slower counts as standing
+  static constexpr float kGiveUpAfter = 6.0f;    // s held standing by the bus across its way before it drives on elsewhere
 
   std::string startLane;
   float startDistance = 0.0f;
@@ -65,7 +66,8 @@ class TrafficDriver : public Component {
   bool placed() const { return lane_ >= 0 || parked_; }
   // One fixed step: `obstacles` are everything on the road (itself included,
   // skipped); `signalSeconds` the signals' clock. Returns false when the car
-  // came to a dead end and wants placing elsewhere.
+  // came to a dead end, or has stood kGiveUpAfter held by the bus across its
+  // way (a car of its own route waits on), and wants placing elsewhere.
   bool step(const LaneNetwork& lanes, float signalSeconds, const std::vector<RoadObstacle>& obstacles, float dt);
 
   int lane() const { return lane_; }
@@ -84,7 +86,10 @@ class TrafficDriver : public Component {
   struct Ahead {
     float gap;
     const void* by;
+    bool givesUp;  // held by something other than a car that it does not queue behind
   };
+  // The bus (or a walker) ahead goes its way, all of it beyond its nose.
+  bool queuesBehind(const RoadObstacle& obstacle) const;
   Ahead freeRoad(const LaneNetwork& lanes, float signalSeconds, const std::vector<RoadObstacle>& obstacles);
   float signalGap(const LaneNetwork& lanes, float signalSeconds);
   // Room to the lane's end when a car on another lane into the same next lane
@@ -117,6 +122,7 @@ class TrafficDriver : public Component {
   bool parked_ = false;
   bool pullingOver_ = false;
   const void* heldBy_ = nullptr;
+  float heldByTheBusFor_ = 0.0f;  // s it has stood held by the bus across its way
   std::vector<const RoadObstacle*> nearby_;  // this step's obstacles within reach
   std::mt19937 random_{7};
 };

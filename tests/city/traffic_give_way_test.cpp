@@ -123,5 +123,47 @@ TEST_F(TrafficGiveWay, TheTurnGivesWayToACarComingStraightOnWithinItsWatch) {
   }
 }
 
+// The bus stands in the car's way: across the road ahead of it, or beside
+// its nose as the bus pulls out of a bay, the car waits rather than pushing
+// into it, and after 6 s standing gives up (asks to be placed elsewhere); behind
+// the bus going its way it queues for as long as the bus stands.
+TEST_F(TrafficGiveWay, HeldByTheBusAcrossItsWayItGivesUpAfterSixSecondsAndBehindItQueues) {
+  struct Case {
+    const char* what;
+    Vec3 centre;
+    Vec3 forward;
+    bool givesUp;
+  };
+  const Case cases[] = {
+      {"across the road ahead", {-40.0f, 0.0f, 12.0f}, {1.0f, 0.0f, 0.0f}, true},
+      {"beside its nose, pulling out", {-38.2f, 0.0f, 5.0f}, glm::normalize(Vec3(0.35f, 0.0f, 1.0f)), true},
+      {"ahead, going its way", {-40.0f, 0.0f, 16.0f}, {0.0f, 0.0f, 1.0f}, false},
+  };
+  const char* road = R"({"lanes": [{"id": "N", "points": [[-40, 0, -20], [-40, 0, 200]]}]})";
+  const LaneNetwork lanes = LaneNetwork::parse(road);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (TrafficDriver* d : drivers_) scene().destroyNow(d->gameObject());
+    drivers_.clear();
+    lanes_ = lanes;
+    TrafficDriver& driver = car("Car", "N", 20.0f);  // at z = 0, facing north
+    const int bus = 0;
+    const RoadObstacle busBody{&bus, nullptr, c.centre, c.forward, 6.0f, 1.25f};
+    float stoodFor = 0.0f, gaveUpAt = -1.0f;
+    Vec3 startedAt = driver.gameObject().position();
+    for (int i = 0; i < 400 && gaveUpAt < 0.0f; ++i) {  // 20 s
+      if (!driver.step(lanes_, 0.0f, {driver.footprint(), busBody}, 0.05f)) gaveUpAt = stoodFor;
+      if (driver.speed() < TrafficDriver::kMoving) stoodFor += 0.05f;
+    }
+    EXPECT_LT(glm::length(driver.gameObject().position() - startedAt), 6.0f) << "it pushed on into the bus";
+    if (c.givesUp) {
+      EXPECT_NEAR(gaveUpAt, TrafficDriver::kGiveUpAfter, 0.2f);
+    } else {
+      EXPECT_LT(gaveUpAt, 0.0f) << "gave up after " << gaveUpAt << " s";
+      EXPECT_GT(stoodFor, 15.0f);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace busline

@@ -34,21 +34,24 @@ std::string where(const GameObject& car) {
   return text.str();
 }
 
-class TrafficSoak : public test::CityFixture {};
+class TrafficSoak : public test::CityFixture {
+ protected:
+  void soak(const char* level, int seconds, size_t atLeastCars, int atLeastLaneChanges);
+};
 
-// Ten minutes of Level1's traffic, checked every second: every car on the
-// road (within reach of a lane, and the lanes run on the road: see
+// Minutes of a level's traffic, checked every second: every car on the road
+// (within reach of a lane, and the lanes run on the road: see
 // traffic_lanes_test), none standing for more than 30 s, none inside another.
-TEST_F(TrafficSoak, TenMinutesOfLevel1TrafficStayOnTheRoadKeepMovingAndNeverMeet) {
-  load("Level1");
+void TrafficSoak::soak(const char* level, int seconds, size_t atLeastCars, int atLeastLaneChanges) {
+  load(level);
   auto& traffic = component<TrafficCars>("Traffic");
   const auto& drivers = traffic.drivers();
-  ASSERT_GE(drivers.size(), 8u);
+  ASSERT_GE(drivers.size(), atLeastCars);
   const LaneNetwork& lanes = traffic.lanes()->lanes();
   std::map<const TrafficDriver*, std::pair<Vec3, float>> lastMoved;  // where and when it last moved 1 m
   int turnsTaken = 0;
   std::map<const TrafficDriver*, int> lastLane;
-  for (int second = 1; second <= 600; ++second) {
+  for (int second = 1; second <= seconds; ++second) {
     runSeconds(1.0f, kCoarseFrame);
     const float now = static_cast<float>(second);
     for (const auto& driver : drivers) {
@@ -70,9 +73,15 @@ TEST_F(TrafficSoak, TenMinutesOfLevel1TrafficStayOnTheRoadKeepMovingAndNeverMeet
     }
     if (HasFailure()) return;
   }
-  std::printf("lane changes %d\n", turnsTaken);
-  EXPECT_GT(turnsTaken, 200);  // the cars went round the city, from lane to lane
+  std::printf("%s: %zu cars, lane changes %d\n", level, drivers.size(), turnsTaken);
+  EXPECT_GT(turnsTaken, atLeastLaneChanges);  // the cars went round the city, from lane to lane
 }
+
+TEST_F(TrafficSoak, TenMinutesOfLevel1TrafficStayOnTheRoadKeepMovingAndNeverMeet) { soak("Level1", 600, 8, 200); }
+
+// The densest traffic round the roundabout, the avenue and the junctions
+// without signals: a car per 100 m of lane.
+TEST_F(TrafficSoak, FiveMinutesOfLevel27TrafficStayOnTheRoadKeepMovingAndNeverMeet) { soak("Level27", 300, 60, 1000); }
 
 }  // namespace
 }  // namespace busline

@@ -9,7 +9,7 @@ import os
 from city_common import *  # noqa: F401,F403
 from districts import DISTRICT_NAMES, district_of
 from hud_template import GOLD, button
-from levels_table import CARS_DRIVE, LEVELS, reward
+from levels_table import LEVELS, TRAFFIC_ALLOWANCE, reward
 from route_objectives import chevrons_along
 from route_checks import estimated_seconds
 from routes import route_of
@@ -29,8 +29,9 @@ ROUTE_MAP_COLOUR = "#ffe14d38"
 TARGET_MARKER = "#ffd21fd0"
 
 
-def level_time(route, slack):
-    return int(math.ceil(estimated_seconds(route) * slack / 5.0) * 5)
+def level_time(route, slack, density):
+    """The level's time in whole 5 s: the estimate with its slack and the allowance for its traffic."""
+    return int(math.ceil(estimated_seconds(route) * (slack + TRAFFIC_ALLOWANCE * density) / 5.0) * 5)
 
 
 def stop_names(route):
@@ -114,7 +115,7 @@ class LevelScene:
         self.density = density
         self.episode = episode
         self.route = route_of(start, heading, steps)
-        self.time = level_time(self.route, slack)
+        self.time = level_time(self.route, slack, density)
         self.reward = reward(number)
 
     def objects(self):
@@ -176,7 +177,7 @@ class LevelScene:
         ]
 
     def traffic_objects(self):
-        return [traffic()] if self.number in CARS_DRIVE else []
+        return [traffic()]
 
     def scene(self):
         return {

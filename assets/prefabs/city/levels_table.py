@@ -7,7 +7,9 @@ steps: "N", "E", "S" or "W" is the way to take at the next junction; "stop NAME"
 and "final NAME" pull into the bay of a city stop on the street ahead.
 
 `slack` is the level time over the time a steady driver needs (the generator's
-estimate): generous early, tighter later. Rewards rise by 250 a level so that a
+estimate): generous early, tighter later. On top of it each level allows for its
+traffic: TRAFFIC_ALLOWANCE of the estimate for each car per 100 m of lane (the
+density), for the waits behind cars and at junctions. Rewards rise by 250 a level so that a
 player who finishes each level once and buys each bus as soon as the cash allows
 buys the last bus at level 25 (docs/career-economy.md).
 
@@ -25,9 +27,11 @@ def reward(number):
     return LEVEL_REWARD_FIRST + LEVEL_REWARD_STEP * (number - 1)
 
 
+TRAFFIC_ALLOWANCE = 0.2
+
 # number: (start, heading, steps, look, traffic density, slack, episode)
 LEVELS = {
-    1: ((0, 1), "E", ["N", "E", "stop Garden Lane", "N", "final City Hall"], "day", 0.3, 2.0, None),
+    1: ((0, 1), "E", ["N", "E", "stop Garden Lane", "N", "final City Hall"], "day", 0.3, 1.94, None),
     2: ((0, 0), "N", ["N", "stop Maple Road", "N", "E", "S", "final Elm Street"], "day", 0.3, 1.95, None),
     3: (None, None, None, "day", 0.35, 1.9, "fine"),
     4: (None, None, None, "day", 0.35, 1.9, "hotel"),
@@ -83,11 +87,6 @@ LEVELS = {
                        "N", "N", "E", "N", "N", "W", "W", "stop Grand Hotel", "N", "N", "E", "stop Stadium", "S",
                        "W", "W", "W", "W", "final Park Road"], "day", 1.2, 1.45, None),
 }
-
-# Levels whose traffic cars drive today. On the other levels the lanes and the traffic lights run but
-# no cars drive yet: on long routes the scenario autopilot and the traffic cars can each wait for the
-# other, and the career's scripted runs must finish.
-CARS_DRIVE = {1, 2}
 
 # Levels whose scenes are the episodes' own, played in the small city (make_small_city.py writes
 # them): the traffic fine and the hotel's valet. This generator leaves their scenes alone.
