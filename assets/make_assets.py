@@ -18,8 +18,9 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GENERATORS = [
     "assets/prefabs/vehicles/make_vehicles.py",
-    "assets/prefabs/city/make_city.py",
+    # Before the career: its scenarios read the episode levels' times and rewards from these scenes.
     "assets/prefabs/city/make_small_city.py",
+    "assets/prefabs/city/make_city.py",
     "assets/prefabs/stunt/make_courses.py",
     "tools/menus/make_menu_scenes.py",
 ]
