@@ -86,6 +86,20 @@ void runHeadless(Engine& engine, const RunOptions& options) {
   }
 }
 
+// 0 once the picture is written; 2 without a renderer, 1 when it cannot be written.
+int takeScreenshot(Engine& engine, const std::filesystem::path& file) {
+  if (!engine.hooks().screenshot) {
+    std::cerr << "busline: --screenshot needs the renderer, which this build does not have\n";
+    return 2;
+  }
+  const std::string problem = engine.hooks().screenshot(file);
+  if (!problem.empty()) {
+    std::cerr << "busline: screenshot: " << problem << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 int runWithEngine(Engine& engine, const RunOptions& options, const std::optional<Scenario>& scenario) {
   const std::filesystem::path buildList = engine.assetsDir() / "scenes" / "build.json";
   engine.scenes().loadBuildList(buildList);
@@ -105,22 +119,16 @@ int runWithEngine(Engine& engine, const RunOptions& options, const std::optional
     } else {
       spdlog::info("scenario passed: {}", scenario->file.string());
     }
+    // The picture of the frame where the script ended, passed or failed.
+    if (options.screenshot) {
+      const int shot = takeScreenshot(engine, *options.screenshot);
+      if (shot != 0) return shot;
+    }
     return result.exitCode;
   }
   if (options.headless || options.screenshot) {
     runHeadless(engine, options);
-    if (options.screenshot) {
-      if (!engine.hooks().screenshot) {
-        std::cerr << "busline: --screenshot needs the renderer, which this build does not have\n";
-        return 2;
-      }
-      const std::string problem = engine.hooks().screenshot(*options.screenshot);
-      if (!problem.empty()) {
-        std::cerr << "busline: screenshot: " << problem << "\n";
-        return 1;
-      }
-    }
-    return 0;
+    return options.screenshot ? takeScreenshot(engine, *options.screenshot) : 0;
   }
 #if BUSLINE_WINDOW_LOOP
   return runWindowLoop(engine, options.frames);
