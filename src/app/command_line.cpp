@@ -57,7 +57,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
       app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::Range(1L, kMaxFrames));
   app.add_option("--script", script, "Run a scenario script; exit 0 if every expectation held, 1 if one failed");
   app.add_option("--data-dir", dataDir, "Folder of the save data and the log (default $XDG_DATA_HOME/busline)");
-  app.add_option("--screenshot", screenshot, "Write a PNG of the last frame (with --frames, or where --script ended)");
+  app.add_option("--screenshot", screenshot, "Write a PNG of the last frame (with --frames)");
   app.add_option("--assets", assets, "Folder of the game's scenes and templates");
   app.add_option("--log-level", logLevel, "Terminal log level: trace, debug, info, warn, error, off");
 
