@@ -18,8 +18,8 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GENERATORS = [
     "assets/prefabs/vehicles/make_vehicles.py",
+    "assets/prefabs/city/make_small_city.py",  # before the city: the career's scenarios read levels 3 and 4
     "assets/prefabs/city/make_city.py",
-    "assets/prefabs/city/make_small_city.py",
     "assets/prefabs/stunt/make_courses.py",
     "tools/menus/make_menu_scenes.py",
 ]
