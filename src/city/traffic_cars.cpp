@@ -54,10 +54,12 @@ void TrafficCars::start() {
       spdlog::warn("city: {}: TrafficDriver.startLane \"{}\" is no lane", driver->gameObject().path(), driver->startLane);
   }
   spawn(lanes_->carCount());
+  switchFarCars();
 }
 
 void TrafficCars::spawn(int count) {
-  auto* colliders = scene().findObjectOfType<EnableTrafficColliders>();
+  colliders_ = scene().findObjectOfType<EnableTrafficColliders>();
+  EnableTrafficColliders* colliders = colliders_.get();
   for (int i = 0; i < count; ++i) {
     GameObject* car = nullptr;
     try {
@@ -94,6 +96,12 @@ void TrafficCars::spawn(int count) {
       return;  // the lanes are full
     }
     drivers_.push_back(driver);
+    AddedCar added{driver, nullptr, nullptr};
+    if (GameObject* body = car->findChild("Body")) added.body = body->getComponent<BoxCollider>();
+    if (stoppable)
+      for (BoxCollider* zone : car->getComponents<BoxCollider>())
+        if (zone->isTrigger()) added.zone = zone;
+    added_.push_back(added);
   }
 }
 
@@ -126,6 +134,23 @@ void TrafficCars::gatherPlayers() {
   sincePlayersGathered_ = 0.0f;
 }
 
+void TrafficCars::switchFarCars() {
+  // Before the level's first second the bodies keep the scene's state (off): that switch is the rules'.
+  const bool bodiesOn = !colliders_ || colliders_->fired();
+  for (const AddedCar& car : added_) {
+    if (!car.driver) continue;
+    const Vec3 p = car.driver->gameObject().position();
+    bool near = false;
+    for (const Ref<GameObject>& player : players_) {
+      if (!player || !player->activeInHierarchy()) continue;
+      const Vec3 d = player->position() - p;
+      if (d.x * d.x + d.z * d.z < kSolidWithin * kSolidWithin) near = true;
+    }
+    if (car.body && bodiesOn) car.body->setEnabled(near);
+    if (car.zone) car.zone->setEnabled(near);
+  }
+}
+
 void TrafficCars::gatherObstacles() {
   obstacles_.clear();
   for (const Ref<TrafficDriver>& driver : drivers_)
@@ -137,7 +162,10 @@ void TrafficCars::gatherObstacles() {
 void TrafficCars::fixedUpdate() {
   if (!lanes_ || !lanes_->valid()) return;
   sincePlayersGathered_ += time().deltaTime();
-  if (sincePlayersGathered_ > kPlayersEvery) gatherPlayers();
+  if (sincePlayersGathered_ > kPlayersEvery) {
+    gatherPlayers();
+    switchFarCars();
+  }
   gatherObstacles();
   for (const Ref<TrafficDriver>& driver : drivers_) {
     if (!driver || !driver->gameObject().activeInHierarchy()) continue;

@@ -24,6 +24,8 @@ namespace busline {
 template <class T>
 class ClassBuilder;
 class TrafficLanes;
+class BoxCollider;
+class EnableTrafficColliders;
 
 // The footprint on the road of a tagged object (the bus, a walker): its solid
 // box collider, or a person's size.
@@ -35,6 +37,7 @@ class TrafficCars : public Component {
   static constexpr float kClearOfBusAtStart = 15.0f;  // m
   static constexpr float kClearOfBusLater = 60.0f;    // m: out of the player's sight round the blocks
   static constexpr float kClearOfCars = 14.0f;        // m between cars where one is placed
+  static constexpr float kSolidWithin = 150.0f;       // m from the bus or a walker where added cars are solid
 
   std::string carTemplate = "city/traffic_car";
   bool stoppable = true;
@@ -54,6 +57,15 @@ class TrafficCars : public Component {
   bool placeFreely(TrafficDriver& driver, float clearOfBus);
   void gatherObstacles();
   void gatherPlayers();
+  void switchFarCars();
+
+  struct AddedCar {
+    Ref<TrafficDriver> driver;
+    Ref<BoxCollider> body;
+    Ref<BoxCollider> zone;  // its stop zone, when it can be stopped
+  };
+  std::vector<AddedCar> added_;
+  Ref<EnableTrafficColliders> colliders_;
 
   Ref<TrafficLanes> lanes_;
   std::vector<Ref<TrafficDriver>> drivers_;

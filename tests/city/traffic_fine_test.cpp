@@ -182,5 +182,25 @@ TEST_F(Level3Traffic, TrafficCollidersStayOffForTheFirstSecond) {
   for (const auto& box : colliders.trafficCars) EXPECT_TRUE(box->enabled());
 }
 
+// The traffic leaves the physics of far cars it added, never of the scene's
+// own: with the bus moved far off, the car to fine and the police car stay solid.
+TEST_F(Level3Traffic, TheScenesOwnCarsStaySolidHoweverFarTheBus) {
+  for (GameObject* bus : scene().findAllWithTag("Player")) bus->setPosition({5000.0f, 0.0f, 5000.0f});
+  runSeconds(4.5f, kCoarseFrame);
+  int added = 0, ownSolid = 0;
+  for (const auto& box : component<EnableTrafficColliders>("Traffic").trafficCars) {
+    const bool own = box->gameObject().parent()->name().rfind("TrafficCar", 0) != 0;
+    if (own) {
+      EXPECT_TRUE(box->enabled()) << box->gameObject().path();
+      ownSolid += box->enabled();
+    } else {
+      EXPECT_FALSE(box->enabled()) << box->gameObject().path();
+      ++added;
+    }
+  }
+  EXPECT_GE(ownSolid, 2);
+  EXPECT_GT(added, 3);
+}
+
 }  // namespace
 }  // namespace busline

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "city/lane_network.h"
+#include "city/traffic_cars.h"
 #include "city/traffic_driver.h"
 #include "city/wheel_rotation.h"
 #include "city_fixture.h"
+#include "platform/physics/primitive_colliders.h"
 
 namespace busline {
 namespace {
@@ -163,6 +165,33 @@ TEST_F(TrafficGiveWay, HeldByTheBusAcrossItsWayItGivesUpAfterSixSecondsAndBehind
       EXPECT_GT(stoodFor, 15.0f);
     }
   }
+}
+
+// Level 27's hundred-odd cars with bus 10 on its way: once the level's first
+// second has switched the traffic's colliders on, the cars the traffic added
+// are solid only within 150 m of the bus (looked at every 2 s, so a car near
+// that edge may be either), and the farther ones come and go from the physics
+// as the bus drives.
+TEST_F(TrafficGiveWay, OnlyTheCarsNearTheBusAreSolid) {
+  playLevel("Level27", 10);
+  auto& traffic = component<TrafficCars>("Traffic");
+  const GameObject& bus = at("Cars/#9");
+  ASSERT_GE(traffic.drivers().size(), 60u);
+  int near = 0, far = 0;
+  for (const auto& driver : traffic.drivers()) {
+    const Vec3 d = driver->gameObject().position() - bus.position();
+    const float distance = std::sqrt(d.x * d.x + d.z * d.z);
+    const auto* body = driver->gameObject().findChild("Body")->getComponent<BoxCollider>();
+    if (distance < TrafficCars::kSolidWithin - 20.0f) {
+      EXPECT_TRUE(body->enabled()) << driver->gameObject().name() << " " << distance << " m from the bus";
+      ++near;
+    } else if (distance > TrafficCars::kSolidWithin + 20.0f) {
+      EXPECT_FALSE(body->enabled()) << driver->gameObject().name() << " " << distance << " m from the bus";
+      ++far;
+    }
+  }
+  EXPECT_GT(near, 3);
+  EXPECT_GT(far, 20);
 }
 
 }  // namespace
