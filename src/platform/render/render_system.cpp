@@ -229,27 +229,19 @@ void RenderSystem::reopenWindow(int multisamples) {
 
 void RenderSystem::render(Engine& engine) {
   followQuality(engine);
-  if (drawsFrames_) drawFrame(engine);
-  else movesUnseen_ = true;
-}
-
-// After frames that were not drawn: the scene forgot what moved in them, so
-// every shown mesh is filed again where it now is.
-void RenderSystem::refileAllMeshes(Scene& scene) {
-  scene.forEachEnabled<MeshRenderer>([&](MeshRenderer& mesh) {
-    mesh.gridPlace().worldKnown = false;
-    meshGrid_.place(mesh);
-  });
+  if (drawsFrames_) {
+    drawFrame(engine);
+  } else {
+    // The frame's moves are forgotten at its end: a later picture must still
+    // draw what moved here where it is now, not where an earlier picture saw it.
+    followMoves(engine.scene());
+  }
 }
 
 std::string RenderSystem::screenshot(Engine& engine, const std::filesystem::path& file) {
   if (!renderer_->drawsPixels())
     return "this run draws no pixels (headless without offscreen rendering, or the window could not open)";
   followQuality(engine);
-  if (movesUnseen_) {
-    refileAllMeshes(engine.scene());
-    movesUnseen_ = false;
-  }
   drawFrame(engine);
   renderer_->finishGpu();
   const render::Image image = renderer_->readPixels();

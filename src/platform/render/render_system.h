@@ -70,7 +70,6 @@ class RenderSystem final : public Subsystem {
   void applyQuality(render::GraphicsQuality quality);
   void reopenWindow(int multisamples);
   void followMoves(const Scene& scene);
-  void refileAllMeshes(Scene& scene);
   bool drawMesh(MeshRenderer& component, Vec3 eye, float reach);
   void drawMeshes(Scene& scene);
   void drawEffects(Scene& scene, const render::DirectionalLight& sun);
@@ -80,8 +79,6 @@ class RenderSystem final : public Subsystem {
   render::SceneEnvironment environment_;
   const Scene* environmentOf_ = nullptr;
   bool drawsFrames_ = true;
-  // Frames went by undrawn: their moves were not followed.
-  bool movesUnseen_ = false;
   render::MeshGrid meshGrid_;
   float drawDistance_ = 1.0e9f;
   std::uint64_t walk_ = 0;
