@@ -285,8 +285,10 @@ def course_button(env, index, colour):
              element("Left", rect((0, 0), (0, 1), (0, 0.5), (12, 0)), [image(GOLD, raycast=False)]),
              element("Right", rect((1, 0), (1, 1), (1, 0.5), (12, 0)), [image(GOLD, raycast=False)])]
     highlight = element("Highlight", fill_rect(), [], edges, active=False)
-    lock = element("Lock", fill_rect(), [image([0.03, 0.04, 0.09, 0.9], picture("panel"))], [
-        element("Icon", rect(size=(120, 120)), [image(WHITE, picture("lock"), raycast=False)], position=(0, 20)),
+    # A locked course still shows its number: a dark veil with a lock badge in its corner.
+    lock = element("Lock", fill_rect(), [image([0.03, 0.04, 0.09, 0.62], picture("panel"))], [
+        element("Icon", rect((1, 1), (1, 1), (0.5, 0.5), (64, 64)), [image(WHITE, picture("lock"), raycast=False)],
+                position=(-30, -30)),
         label("Text", "LOCKED", 26, "#aab4c4", rect_component=rect((0, 0), (1, 0), (0.5, 0), (0, 40)),
               position=(0, 24)),
     ])
