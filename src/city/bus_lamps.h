@@ -20,8 +20,8 @@ class BusLamps : public Component {
 
   float steerToBlink = 0.3f;
   float blinkHz = 1.5f;
-  float tailGlow = 0.35f;   // the rear glow's intensity while driving
-  float brakeGlow = 1.4f;   // and while braking
+  float tailGlow = 0.3f;   // the rear glow's intensity while driving
+  float brakeGlow = 0.9f;   // and while braking
 
   void update() override;
 
