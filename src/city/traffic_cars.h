@@ -7,8 +7,16 @@
 // A car that comes to a dead end, or gives up waiting for the bus across its
 // way, drives on from a free place on the lanes well away from the bus.
 //
-// Scene fields: carTemplate, stoppable (false: the added cars take no part
-// in traffic stops, their TrafficStop is off), seed, colours.
+// The cars it adds are solid (their body and stop zone switched on) only
+// within kSolidWithin of the bus or a walker, looked at every 2 s, for the
+// physics' sake: near the player they are as ever. The cars the scene places
+// (an episode's car to fine, the police car) are never switched.
+//
+// Scene fields: carTemplate, or carTemplates to add a mix of shapes (one
+// picked per car from the seed, each as often as it is listed); stoppable
+// (false: the added cars take no part in traffic stops, their TrafficStop is
+// off), seed, colours (painted on each added car's "Body" mesh, where it has
+// one). A car's child "BrakeLights" shows while it slows down or stands.
 
 #include <random>
 #include <string>
@@ -38,8 +46,10 @@ class TrafficCars : public Component {
   static constexpr float kClearOfBusLater = 60.0f;    // m: out of the player's sight round the blocks
   static constexpr float kClearOfCars = 14.0f;        // m between cars where one is placed
   static constexpr float kSolidWithin = 150.0f;       // m from the bus or a walker where added cars are solid
+  static constexpr float kStandingSpeed = 0.5f;       // m/s below which a car holds its brake
 
   std::string carTemplate = "city/traffic_car";
+  std::vector<std::string> carTemplates;
   bool stoppable = true;
   int seed = 1;
   std::vector<Color> colours;
@@ -66,13 +76,19 @@ class TrafficCars : public Component {
   };
   std::vector<AddedCar> added_;
   Ref<EnableTrafficColliders> colliders_;
+  const std::string& templateFor(int car);
+  void addDriver(TrafficDriver& driver);
+  void showBrakeLights(std::size_t car, float speedBefore);
 
   Ref<TrafficLanes> lanes_;
   std::vector<Ref<TrafficDriver>> drivers_;
+  std::vector<Ref<GameObject>> brakeLights_;  // each driver's, found once; none when it has none
   std::vector<Ref<GameObject>> players_;
   std::vector<RoadObstacle> obstacles_;
   float sincePlayersGathered_ = 1e9f;
   std::mt19937 random_;
+  std::vector<std::size_t> picked_;  // carTemplates' index for each added car
+  std::mt19937 shapes_;  // apart from random_, so the mix leaves where cars are placed as it was
 };
 
 }  // namespace busline
