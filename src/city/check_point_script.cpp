@@ -16,6 +16,7 @@ void CheckPointScript::describe(ClassBuilder<CheckPointScript>& c) {
 void CheckPointScript::onTriggerEnter(Collider& other) {
   if (!other.gameObject().compareTag("checkpoint")) return;
   setShown(checkpointpath, false);
+  crossed_ = true;
   becomeResetPointOf(other);
 }
 

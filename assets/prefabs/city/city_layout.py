@@ -1,11 +1,13 @@
 """The shared city every level drives through (the template city/city_map): the
 ground, the street network, the bays of the city's stops, the districts' blocks,
 the street furniture, the traffic lights and the landmarks. Its `solids` are the
-footprints the route checks keep the bus clear of."""
+footprints the route checks keep the bus clear of. Its plan on the minimap's
+layer lies under it all (minimap.py)."""
 
 from city_common import *  # noqa: F401,F403
 from city_stops import bay_scenery
 from districts import Blocks, clock_tower
+from minimap import city_plan
 from street_furniture import Furniture
 from street_scenery import street_network
 from streets import ROUNDABOUT, ROUNDABOUT_ISLAND
@@ -35,4 +37,5 @@ class CityMap:
             obj("Trees", children=furniture.trees),
             obj("Signals", children=furniture.signals),
             clock_tower(),
+            city_plan(),
         ])

@@ -68,7 +68,7 @@ def templates(city):
         ("guide_chevron", guide_chevron(), "One chevron of a guide path, pointing along +z."),
         ("level_systems", level_systems(), "A level's controller, vehicle choice, input relay, sun and sounds."),
         ("main_camera", main_camera(), "The driving camera that follows the bus."),
-        ("bus_marker", bus_marker(), "The bus marker and the minimap camera above it."),
+        ("bus_marker", bus_marker(), "The bus's arrow on the minimap."),
         ("bus_group", bus_group(), "\"Cars\": the ten buses, hidden and held until play starts."),
         ("traffic_car", traffic_car(), "A traffic car that drives the lanes; the traffic sets its colour."),
         ("police_car", police_car(), "A police car with flashing lights that drives the lanes."),
