@@ -60,7 +60,8 @@ TEST_F(Level1Objectives, OnlyTheBusCheckpointSensorTakesDownTheGuidePath) {
 }
 
 // Only the way to the next target shows, on the road and on the map; a checkpoint missed is
-// passed over once a later one is crossed, a stop never: the guide waits for it until it is done.
+// passed over once a later one is crossed the route's way, a stop never: the guide waits for it
+// until it is done.
 // Level 2's targets: Checkpoint1, BusStop1, Checkpoint2, Checkpoint3, FinalStop.
 TEST_F(CityFixture, OnlyTheNextTargetsGuideShowsAndNoStopIsSkipped) {
   load("Level2");
@@ -71,21 +72,28 @@ TEST_F(CityFixture, OnlyTheNextTargetsGuideShowsAndNoStopIsSkipped) {
   };
   Collider* sensor = at("Cars/#0/CheckpointSensor").getComponent<Collider>();
   ASSERT_NE(sensor, nullptr);
-  auto cross = [&](const char* checkpoint) {
-    component<CheckPointScript>(std::string("Objectives/") + checkpoint).onTriggerEnter(*sensor);
+  GameObject& bus = at("Cars/#0");
+  auto cross = [&](const char* checkpoint, bool theRoutesWay = true) {
+    GameObject& gate = at(std::string("Objectives/") + checkpoint);
+    bus.setEulerAngles(gate.eulerAngles() + Vec3(0.0f, theRoutesWay ? 0.0f : 180.0f, 0.0f));
+    gate.getComponent<CheckPointScript>()->onTriggerEnter(*sensor);
     runFrames(1);
   };
   EXPECT_EQ(shownGuides(), "10000");
   EXPECT_TRUE(shown("RouteMap/Stops/MarkBusStop1"));
 
-  cross("Checkpoint3");
+  cross("Checkpoint2");
   EXPECT_EQ(shownGuides(), "10000") << "past the stop without it: the guide does not skip the stop";
   cross("Checkpoint1");
+  EXPECT_EQ(shownGuides(), "01000");
+  cross("Checkpoint3", false);
   EXPECT_EQ(shownGuides(), "01000");
 
   engine_.destroy(&at("Objectives/BusStop1"));  // the stop ends
   runFrames(2);
-  EXPECT_EQ(shownGuides(), "00001") << "Checkpoint3 was crossed, Checkpoint2 missed: on to the final stop";
+  EXPECT_EQ(shownGuides(), "00010") << "Checkpoint2 was crossed, Checkpoint3 only the other way";
+  cross("Checkpoint3");
+  EXPECT_EQ(shownGuides(), "00001");
   EXPECT_FALSE(shown("RouteMap/Stops/MarkBusStop1"));
   EXPECT_TRUE(shown("RouteMap/Stops/MarkFinalStop"));
 }
