@@ -36,6 +36,9 @@ class PavementWalker : public Component {
   };
   Place placeAt(float seconds) const;
   float roundSeconds() const;
+  // The strip: where it begins and the way out along it (on the ground).
+  Vec3 origin() const { return origin_; }
+  Vec3 outward() const { return forward_; }
 
  private:
   void show(const Place& place);

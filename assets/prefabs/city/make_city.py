@@ -32,6 +32,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from career_scenarios import EpisodeLevel, scenario_files  # noqa: E402
 from city_common import HERE, template_text  # noqa: E402
+from city_life import check_life  # noqa: E402
 from city_layout import CityMap  # noqa: E402
 from city_stops import all_bays  # noqa: E402
 from hud_template import hud  # noqa: E402
@@ -80,6 +81,7 @@ def templates(city):
 def main(check_only):
     city = CityMap()
     problems = ["traffic lanes: " + p for p in check_network(LaneNetwork().build().network(), all_bays())]
+    problems += ["city life: " + p for p in check_life(city.life, city.standing)]
     files = templates(city)
     network = LaneNetwork().build().network()
     files.append((os.path.join(HERE, "traffic_lanes.json"),
