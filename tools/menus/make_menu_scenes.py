@@ -233,7 +233,7 @@ def mode_card(name, title, line, art, color, on_click, x, badge=None, width=MODE
     ]
     if badge:
         children.append(element("Badge", rect((1, 1), (1, 1), (0.5, 0.5), (190, 54)), [image(RED, picture("button"))],
-                                [label("Text", badge, 24, WHITE, outline=2)], position=(-30, -10), euler=(0, 0, -12)))
+                                [label("Text", badge, 24, WHITE, outline=2)], position=(-88, -6), euler=(0, 0, -12)))
     return element(name, rect(size=(width, 430)), [image(color, picture("panel")),
                                                  {"type": "Button", "onClick": on_click,
                                                   "pressedColor": [0.8, 0.8, 0.8, 1]}],

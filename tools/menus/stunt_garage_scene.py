@@ -109,7 +109,8 @@ def picker():
     for i in range(len(STUNTS)):
         chips.append(button("Pick%02d" % (i + 1), rect((0, 0.5), (0, 0.5), (0, 0.5), (58, 58)), str(i + 1), GREY,
                             [gcall("SelectGun", i)], position=(i * 64, 0), size=24, face="round"))
-    return element("Picker", rect((0, 0), (0, 0), (0, 0), (64 * len(STUNTS), 64)), [], chips, position=(24, 20))
+    # Above the strip a banner takes along the bottom edge once the loading overlay has been up.
+    return element("Picker", rect((0, 0), (0, 0), (0, 0), (64 * len(STUNTS), 64)), [], chips, position=(24, 84))
 
 
 def shop():
@@ -176,11 +177,11 @@ def rank_panel():
                    active=False)
 
 
-def notice(name, message, y, size=(600, 100)):
+def notice(name, message, y, size=(600, 100), x=0):
     """A short message over the screen; it lets touches through to what lies below."""
     return element(name, rect((0.5, 0), (0.5, 0), (0.5, 0), size),
                    [image([0.05, 0.08, 0.15, 0.92], picture("button"), raycast=False)],
-                   [label("Text", message, 26, GOLD)], position=(0, y), active=False)
+                   [label("Text", message, 26, GOLD)], position=(x, y), active=False)
 
 
 def pop_animator(states):
@@ -200,7 +201,8 @@ def player_panel():
                     rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (560, 80)), position=(-40, -24))
     back = back_button([gcall("playeselctback"), gcall("Back")])
     # Low and narrow enough to clear the card, the price, BUY and the car numbers.
-    cash = notice("insuficientCash", "Not enough money.\nFinish stunt courses to earn more.", 100, size=(560, 100))
+    # Over the floor between the card, the car numbers and PLAY.
+    cash = notice("insuficientCash", "Not enough money.\nFinish stunt courses to earn more.", 152, size=(500, 96), x=30)
     return element("playerpanel", fill_rect(), [pop_animator(["playerselecton", "backplayer"]),
                                                 back_action("./BackButton:Button")],
                    [heading, back] + cards + arrows() + [picker(), shop(), cash, car_list_panel(), rank_panel()],
@@ -283,8 +285,10 @@ def course_button(env, index, colour):
              element("Left", rect((0, 0), (0, 1), (0, 0.5), (12, 0)), [image(GOLD, raycast=False)]),
              element("Right", rect((1, 0), (1, 1), (1, 0.5), (12, 0)), [image(GOLD, raycast=False)])]
     highlight = element("Highlight", fill_rect(), [], edges, active=False)
-    lock = element("Lock", fill_rect(), [image([0.03, 0.04, 0.09, 0.9], picture("panel"))], [
-        element("Icon", rect(size=(120, 120)), [image(WHITE, picture("lock"), raycast=False)], position=(0, 20)),
+    # A locked course still shows its number: a dark veil with a lock badge in its corner.
+    lock = element("Lock", fill_rect(), [image([0.03, 0.04, 0.09, 0.62], picture("panel"))], [
+        element("Icon", rect((1, 1), (1, 1), (0.5, 0.5), (64, 64)), [image(WHITE, picture("lock"), raycast=False)],
+                position=(-30, -30)),
         label("Text", "LOCKED", 26, "#aab4c4", rect_component=rect((0, 0), (1, 0), (0.5, 0), (0, 40)),
               position=(0, 24)),
     ])
@@ -307,7 +311,7 @@ def course_list(env_index, env):
         {"type": "ScrollView", "content": "./Content", "horizontal": True, "vertical": False}], [content],
         position=(0, -10))
     play = button("PlayButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (420, 120)), "PLAY", GREEN,
-                  [CLICK_SOUND, gcall("Loading"), lcall("Next_Scene")], position=(0, 60), size=60)
+                  [CLICK_SOUND, gcall("Loading"), lcall("Next_Scene")], position=(0, 110), size=60)  # above a banner strip
     return element(name + "Levels", fill_rect(), [back_action("./BackButton:Button")], [
         element("Picture", fill_rect(), [image(WHITE, picture(env[2]))]),
         element("Tint", fill_rect(), [image([0.02, 0.05, 0.12, 0.6])]),

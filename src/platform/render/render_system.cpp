@@ -241,7 +241,13 @@ void RenderSystem::reopenWindow(int multisamples) {
 
 void RenderSystem::render(Engine& engine) {
   followQuality(engine);
-  if (drawsFrames_) drawFrame(engine);
+  if (drawsFrames_) {
+    drawFrame(engine);
+  } else {
+    // The frame's moves are forgotten at its end: a later picture must still
+    // draw what moved here where it is now, not where an earlier picture saw it.
+    followMoves(engine.scene());
+  }
 }
 
 std::string RenderSystem::screenshot(Engine& engine, const std::filesystem::path& file) {
