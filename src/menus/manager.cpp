@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/registry.h"
+#include "platform/texts.h"
 #include "platform/ui/text.h"
 #include "state/achievements.h"
 
@@ -22,15 +23,13 @@ std::string withThousands(long long value) {
 }  // namespace
 
 std::string scorePostNotice(ScorePost post, long long score) {
+  const TextFill fills[] = {{"score", withThousands(score)}};
   switch (post) {
-    case ScorePost::Posted:
-      return "Score posted: " + withThousands(score) + " coins earned on the road!";
-    case ScorePost::NotSignedIn:
-      return "You are not signed in, so your score was not posted.";
-    case ScorePost::Unreachable:
-      break;
+    case ScorePost::Posted: return gameTexts().show("menu.score_posted", fills);
+    case ScorePost::NotSignedIn: return gameTexts().show("menu.score_not_signed_in");
+    case ScorePost::Unreachable: break;
   }
-  return "The leaderboard cannot be reached right now. Try again later!";
+  return gameTexts().show("menu.score_unreachable");
 }
 
 void Manager::describe(ClassBuilder<Manager>& c) {
@@ -69,7 +68,7 @@ void Manager::ShowLeaderBoard() { Achievements::showLeaderboard(); }
 void Manager::PostScore() {
   const std::int64_t score = Achievements::careerScore(store());
   Achievements::postScore(score, [this, score](ScorePost post) {
-    if (scoreNoticeText) scoreNoticeText->text = scorePostNotice(post, score);
+    if (scoreNoticeText) scoreNoticeText->showData(scorePostNotice(post, score));
     if (!scoreNotice) return;
     scoreNotice->setActive(true);
     cancelInvoke("HideScoreNotice");
