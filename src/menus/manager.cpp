@@ -23,11 +23,13 @@ std::string withThousands(long long value) {
 }  // namespace
 
 std::string scorePostNotice(ScorePost post, long long score) {
-  const TextFill fills[] = {{"score", withThousands(score)}};
   switch (post) {
-    case ScorePost::Posted: return gameTexts().show("menu.score_posted", fills);
-    case ScorePost::NotSignedIn: return gameTexts().show("menu.score_not_signed_in");
-    case ScorePost::Unreachable: break;
+    case ScorePost::Posted:
+      return gameTexts().show("menu.score_posted", {{"score", withThousands(score)}});
+    case ScorePost::NotSignedIn:
+      return gameTexts().show("menu.score_not_signed_in");
+    case ScorePost::Unreachable:
+      break;
   }
   return gameTexts().show("menu.score_unreachable");
 }
@@ -68,7 +70,7 @@ void Manager::ShowLeaderBoard() { Achievements::showLeaderboard(); }
 void Manager::PostScore() {
   const std::int64_t score = Achievements::careerScore(store());
   Achievements::postScore(score, [this, score](ScorePost post) {
-    if (scoreNoticeText) scoreNoticeText->showData(scorePostNotice(post, score));
+    if (scoreNoticeText) scoreNoticeText->text = scorePostNotice(post, score);
     if (!scoreNotice) return;
     scoreNotice->setActive(true);
     cancelInvoke("HideScoreNotice");
