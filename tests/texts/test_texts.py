@@ -78,7 +78,10 @@ class TextsTest(unittest.TestCase):
 
     def test_the_table_is_one_language_of_texts(self):
         with open(os.path.join(ASSETS, "texts.json"), encoding="utf-8") as f:
-            table = json.load(f)
+            pairs = json.load(f, object_pairs_hook=lambda pairs: pairs)
+        keys = [key for key, _ in dict(pairs)["texts"]]
+        self.assertEqual(sorted(set(k for k in keys if keys.count(k) > 1)), [], "keys given twice")
+        table = {name: dict(value) if name == "texts" else value for name, value in pairs}
         self.assertEqual(table["language"], "en")
         for key, words in table["texts"].items():
             self.assertRegex(key, r"^[a-z_]+\.[a-z0-9_]+$")
