@@ -10,7 +10,7 @@ import os
 
 from city_common import *  # noqa: F401,F403
 from districts import DISTRICT_NAMES, district_of
-from hud_template import GOLD, HUD_DIALOGS, button
+from hud_template import GOLD, HUD_DIALOGS, Fill, button, text_set
 from levels_table import LEVELS, TRAFFIC_ALLOWANCE, reward
 from minimap import MapFrame
 from route_objectives import chevrons_along
@@ -23,8 +23,8 @@ ENVIRONMENTS = {
             "fog": {"start": 140, "end": 520}},
     "night": {"sky": [0.02, 0.03, 0.08], "horizon": [0.08, 0.1, 0.18], "ambient": [0.16, 0.17, 0.24],
               "fog": {"color": [0.05, 0.06, 0.11], "start": 60, "end": 300}, "night": True},
-    "rain": {"sky": [0.36, 0.39, 0.44], "horizon": [0.5, 0.53, 0.57], "ambient": [0.3, 0.31, 0.34],
-             "fog": {"color": [0.42, 0.45, 0.5], "start": 30, "end": 220}},
+    "rain": {"sky": [0.3, 0.33, 0.38], "horizon": [0.44, 0.47, 0.51], "ambient": [0.27, 0.28, 0.31],
+             "fog": {"color": [0.36, 0.39, 0.43], "start": 25, "end": 190}, "wet": 0.75},
 }
 SUN = {"day": 0.9, "night": 0.12, "rain": 0.45}
 
@@ -43,11 +43,8 @@ def objective_text(route):
     first = names[0]
     place = DISTRICT_NAMES[district_of(*block_of(route.targets[-1][2]))]
     if len(names) == 1:
-        return ("Drive to the final stop at %s in %s before the time runs out. Follow the yellow arrows." %
-                (first, place))
-    stops = ", ".join(names[:-1])
-    return ("Let passengers off at %s, then drive on to the final stop at %s in %s before the time runs out. "
-            "Follow the yellow arrows." % (stops, names[-1], place))
+        return Fill("hud.objective_final_only", final=first, place=place)
+    return Fill("hud.objective_route", stops=", ".join(names[:-1]), final=names[-1], place=place)
 
 
 def block_of(point):
@@ -138,8 +135,8 @@ class LevelScene:
             {"template": "city/bus_marker", "name": "BusMarker", "scale": [frame.marker_scale()] * 3},
             frame.camera(),
             {"template": "city/hud", "name": "Canvas",
-             "set": {"ObjectiveDialog/Panel/ObjectiveText:Text.text": objective_text(route),
-                     "TimePanel/TimeText:Text.text": clock(self.time)},
+             "set": dict(text_set("ObjectiveDialog/Panel/ObjectiveText", objective_text(route)),
+                         **{"TimePanel/TimeText:Text.text": clock(self.time)}),
              "children": door_buttons, "childrenBefore": HUD_DIALOGS},
             {"template": "city/city_map", "name": "CityRoot"},
             {"template": "city/traffic_lanes", "name": "TrafficLanes", "set": {":TrafficLanes.density": self.density}},
