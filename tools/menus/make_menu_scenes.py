@@ -445,8 +445,10 @@ def garage_scene():
                    element("Icon", rect(size=(46, 46)), [image(WHITE, picture("video"), raycast=False)])]),
     ], position=(-120, -24))
     arrows = [
+        # Under the bus's card, where no bus reaches as the turntable turns (the longest one's nose
+        # sweeps past the card's right edge).
         button("LeftButton", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (110, 110)), "", BLUE, [click(g, "LeftButtonClicked")],
-               position=(450, -40), face="round", extra_children=[
+               position=(200, -140), face="round", extra_children=[
                    element("Icon", rect(size=(64, 64)), [image(WHITE, picture("arrow"), raycast=False)],
                            euler=(0, 0, 180))], active=False),
         button("RightButton", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (110, 110)), "", BLUE,
