@@ -166,7 +166,7 @@ def bus_shell(width, height, length, clearance, trim, sign):
     # the bus that brightens while it brakes (BusLamps sets its strength).
     parts.append({"name": "HeadlightBeam", "position": [0, r3(clearance + 0.9), r3(front + 0.3)], "euler": [9, 0, 0],
                   "components": [{"type": "Light", "kind": "Spot", "nightOnly": True, "color": [1.0, 0.93, 0.78, 1.0],
-                                  "intensity": 3.0, "range": 36.0, "cone": 60.0}]})
+                                  "intensity": 5.0, "range": 45.0, "cone": 56.0}]})
     parts.append({"name": "RearGlow", "position": [0, r3(clearance + 0.2), r3(-front - 1.8)],
                   "components": [{"type": "Light", "kind": "Point", "nightOnly": True, "color": [1.0, 0.12, 0.08, 1.0],
                                   "intensity": 0.3, "range": 7.0}]})
