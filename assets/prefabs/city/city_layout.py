@@ -1,7 +1,8 @@
 """The shared city every level drives through (the template city/city_map): the
 ground, the street network, the bays of the city's stops, the districts' blocks,
 the street furniture, the traffic lights and the landmarks. Its `solids` are the
-footprints the route checks keep the bus clear of. Its plan on the minimap's
+footprints the route checks keep the bus clear of; its `parapets` those that the
+longest bus's corners keep clear of too. Its plan on the minimap's
 layer lies under it all (minimap.py)."""
 
 from city_common import *  # noqa: F401,F403
@@ -11,7 +12,7 @@ from districts import Blocks, clock_tower
 from minimap import city_plan
 from street_furniture import Furniture
 from street_scenery import street_network
-from streets import ROUNDABOUT, ROUNDABOUT_ISLAND
+from streets import ROUNDABOUT, ROUNDABOUT_ISLAND, parapet_solids
 
 CITY_SEED = 10
 
@@ -29,7 +30,8 @@ class CityMap:
         furniture = Furniture().build()
         self.life = CityLife().build()
         # What stands in the city besides its life: the passers-by and parked cars keep clear of it.
-        self.standing = blocks.solids + furniture.solids + [
+        self.parapets = parapet_solids()
+        self.standing = blocks.solids + furniture.solids + self.parapets + [
             (ROUNDABOUT[0], ROUNDABOUT[1], ROUNDABOUT_ISLAND * 0.65, ROUNDABOUT_ISLAND * 0.65)]
         self.solids = self.standing + self.life.solids
         self.root = obj("CityRoot", children=[

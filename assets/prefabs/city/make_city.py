@@ -30,6 +30,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from bridge_foot import turn_routes, turns_text  # noqa: E402
 from career_scenarios import EpisodeLevel, scenario_files  # noqa: E402
 from city_common import HERE, template_text  # noqa: E402
 from city_life import check_life  # noqa: E402
@@ -91,6 +92,9 @@ def main(check_only):
     network = LaneNetwork().build().network()
     files.append((os.path.join(HERE, "traffic_lanes.json"),
                   template_text(lanes_template(network), "The lane network the traffic drives on; levels set its density.")))
+    for name, route in turn_routes():
+        problems += ["bridge foot, %s: %s" % (name, p) for p in check_route(route, city.solids, city.parapets)]
+    files.append((os.path.join(HERE, "bridge_foot_turns.json"), turns_text()))
     print("level  length m  time s  reward  stops  look")
     scenes = {}
     for number in sorted(LEVELS):
@@ -100,7 +104,7 @@ def main(check_only):
                   % (number, "", level.time, level.reward, "", level.episode))
             continue
         level = scenes[number] = LevelScene(number)
-        for p in check_route(level.route, city.solids):
+        for p in check_route(level.route, city.solids, city.parapets):
             problems.append("level %d: %s" % (number, p))
         stops = sum(1 for t in level.route.targets if t[0] in ("stop", "final"))
         print("%5d  %8.0f  %6d  %6d  %5d  %s" % (number, level.route.length(), level.time, level.reward, stops,

@@ -11,6 +11,8 @@ from streets import HEADINGS, RoadSurface
 
 SAMPLE = 1.0            # metres between the points of the route that are checked
 CLEARANCE = 0.3         # metres kept between the bus's side and anything standing
+LONGEST_BUS_HALF_LENGTH = 6.75
+CORNER_CLEARANCE = 0.5  # metres kept between the longest bus's corners and the bridge's parapets
 STOP_TOLERANCE = 0.3
 
 
@@ -62,12 +64,27 @@ def circumradius(a, b, c):
     return ab * bc * ca / (2 * cross)
 
 
-def check_route(route, solids):
-    """The problems of a route, as sentences; none means the route is good."""
+def bus_outline(x, z, d):
+    """Points round the longest bus with its centre at (x, z) facing d: corners and every metre between."""
+    across = (d[1], -d[0])
+    out = []
+    steps = int(LONGEST_BUS_HALF_LENGTH * 2)
+    for side in (-1, 1):
+        for k in range(steps + 1):
+            along = -LONGEST_BUS_HALF_LENGTH + 2 * LONGEST_BUS_HALF_LENGTH * k / steps
+            out.append((x + d[0] * along + across[0] * side * BUS_HALF_WIDTH,
+                        z + d[1] * along + across[1] * side * BUS_HALF_WIDTH))
+    return out
+
+
+def check_route(route, solids, parapets=()):
+    """The problems of a route, as sentences; none means the route is good. The longest bus's outline,
+    facing the way of the route at each point, keeps clear of the `parapets`."""
     problems = []
     surface = RoadSurface(all_bays())
     index = SolidIndex(solids)
-    reported_off, reported_hit = 0, 0
+    walls = SolidIndex(parapets)
+    reported_off, reported_hit, reported_wall = 0, 0, 0
     for (x, z), d in samples(route.points):
         across = (d[1], -d[0])
         for side in (-1, 1):
@@ -79,6 +96,12 @@ def check_route(route, solids):
         if hit and reported_hit < 3:
             problems.append("runs into what stands at (%.1f, %.1f) near (%.1f, %.1f)" % (hit[0], hit[1], x, z))
             reported_hit += 1
+        if parapets and reported_wall < 3:
+            wall = next((w for w in (walls.hit(px, pz, CORNER_CLEARANCE) for px, pz in bus_outline(x, z, d)) if w), None)
+            if wall:
+                problems.append("the longest bus comes within %.1f m of the parapet at (%.1f, %.1f) near (%.1f, %.1f)"
+                                % (CORNER_CLEARANCE, wall[0], wall[1], x, z))
+                reported_wall += 1
     for a, b, c in zip(route.points, route.points[1:], route.points[2:]):
         radius = circumradius(a, b, c)
         if radius < MIN_TURN_RADIUS - 0.05:

@@ -4,7 +4,7 @@ junctions with kerbed corners and zebra crossings, the roundabout and the bridge
 import math
 
 from city_common import *  # noqa: F401,F403
-from streets import (BRIDGE_RAMP, CANAL_WIDTH, CANAL_Z, ROUNDABOUT_ISLAND, ROUNDABOUT_REACH, arms,
+from streets import (BRIDGE_RAMP, parapet_offset, parapet_spans, CANAL_WIDTH, CANAL_Z, ROUNDABOUT_ISLAND, ROUNDABOUT_REACH, arms,
                      bridge_height, corner_centres, is_roundabout, junctions, pavement_of, reach, road_half,
                      segments)
 
@@ -53,7 +53,9 @@ def segment_scenery(s):
 
 
 def bridge_scenery(s, half):
-    """Two ramps and a deck over the canal, with parapets; the deck and ramps carry the bus."""
+    """Two ramps and a deck over the canal, with parapets from 10 m up each ramp (a long bus turning at
+    the bridge's foot swings its front corner over the ramp's first metres); the deck and ramps carry
+    the bus."""
     parts = []
     yaw = 0 if s.axis == "x" else 90
     width = 2 * half + 2.0
@@ -71,8 +73,12 @@ def bridge_scenery(s, half):
                                      tiling=2 * half, castShadows=False),
                                 box_collider((width, thickness, length + 0.05))],
                          position=vec(c[0], top - thickness / 2 - 0.01, c[1]), euler=[-slope, yaw, 0]))
+    for name, a, b in parapet_spans(s):
+        length = math.hypot(b - a, bridge_height(s, b) - bridge_height(s, a))
+        slope = math.degrees(math.atan2(bridge_height(s, b) - bridge_height(s, a), b - a))
+        top = (bridge_height(s, a) + bridge_height(s, b)) / 2
         for side in (-1, 1):
-            e = s.point(mid, side * (width / 2 + 0.15))
+            e = s.point((a + b) / 2, side * parapet_offset(s))
             parts.append(obj(name + "Parapet%d" % side,
                              [mesh("box", (0.3, 0.9, length + 0.05), "#b8b2a6"), box_collider((0.3, 0.9, length + 0.05))],
                              position=vec(e[0], top + 0.45, e[1]), euler=[-slope, yaw, 0]))

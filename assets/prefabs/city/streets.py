@@ -24,6 +24,7 @@ SIGNALLED = sorted({(AVENUE_X, z) for z in LINES[1:-1]} |
 BRIDGE = ((LINES[1], LINES[4]), (LINES[1], LINES[5]))
 BRIDGE_RISE = 1.1
 BRIDGE_RAMP = 13.0
+PARAPET_FROM_FOOT = 10.0    # m up each ramp where the parapets begin, clear of a long bus turning at the foot
 CANAL_Z = (LINES[4] + LINES[5]) / 2
 CANAL_WIDTH = 7.0
 
@@ -233,3 +234,31 @@ def arc_points(centre, radius, a0, a1, spacing=2.0):
     steps = max(2, int(math.ceil(abs(a1 - a0) * radius / spacing)))
     return [(centre[0] + radius * math.cos(a0 + (a1 - a0) * k / steps),
              centre[1] + radius * math.sin(a0 + (a1 - a0) * k / steps)) for k in range(steps + 1)]
+
+
+def bridge_segment():
+    return Segment(*BRIDGE)
+
+
+def parapet_spans(segment):
+    """(name, from, to) along the bridge of each parapet piece, on the ramps from PARAPET_FROM_FOOT up."""
+    return [("RampIn", segment.start + PARAPET_FROM_FOOT, segment.start + BRIDGE_RAMP),
+            ("Deck", segment.start + BRIDGE_RAMP, segment.end - BRIDGE_RAMP),
+            ("RampOut", segment.end - BRIDGE_RAMP, segment.end - PARAPET_FROM_FOOT)]
+
+
+def parapet_offset(segment):
+    """Metres from the street's centre line to the middle of each parapet."""
+    return road_half(segment.axis, segment.line) + 1.0 + 0.15
+
+
+def parapet_solids():
+    """Footprints (x, z, half_x, half_z) of the bridge's parapets for the route checks."""
+    s = bridge_segment()
+    out = []
+    for _, a, b in parapet_spans(s):
+        for side in (-1, 1):
+            x0, z0 = s.point(a, side * parapet_offset(s))
+            x1, z1 = s.point(b, side * parapet_offset(s))
+            out.append(((x0 + x1) / 2, (z0 + z1) / 2, max(abs(x1 - x0) / 2, 0.15), max(abs(z1 - z0) / 2, 0.15)))
+    return out

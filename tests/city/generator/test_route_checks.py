@@ -10,11 +10,13 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "city"))
 
 import routes  # noqa: E402
+import streets  # noqa: E402
 from city_layout import CityMap  # noqa: E402
 from city_life import PARKED_CARS, PEDESTRIANS, check_life  # noqa: E402
 from city_stops import all_bays  # noqa: E402
 from levels_table import EPISODE_SCENES, LEVELS  # noqa: E402
-from route_checks import check_route  # noqa: E402
+from bridge_foot import turn_routes  # noqa: E402
+from route_checks import BUS_HALF_WIDTH, CLEARANCE, check_route  # noqa: E402
 from routes import RouteError, route_of  # noqa: E402
 from traffic_lanes import LaneNetwork, check_network  # noqa: E402
 
@@ -32,7 +34,7 @@ class RouteChecks(unittest.TestCase):
             if number in EPISODE_SCENES:
                 continue
             with self.subTest(level=number):
-                self.assertEqual(check_route(route_of(*row[:3]), CITY.solids), [])
+                self.assertEqual(check_route(route_of(*row[:3]), CITY.solids, CITY.parapets), [])
 
     def test_refuses_what_a_bus_cannot_drive(self):
         def tight_turn(route):
@@ -84,6 +86,33 @@ class RouteChecks(unittest.TestCase):
                 with self.assertRaises(RouteError) as raised:
                     route_of(start, heading, steps)
                 self.assertIn(words, str(raised.exception))
+
+
+class BridgeFoot(unittest.TestCase):
+    """The bridge's parapets begin 10 m up each ramp, and the longest bus keeps clear of them."""
+
+    def test_every_way_at_the_north_foot_keeps_the_longest_bus_clear_of_the_parapets(self):
+        ways = turn_routes()
+        self.assertEqual(len(ways), 6)
+        for name, way in ways:
+            with self.subTest(way=name):
+                self.assertEqual(check_route(way, CITY.solids, CITY.parapets), [])
+
+    def test_the_parapets_begin_ten_metres_up_each_ramp(self):
+        s = streets.bridge_segment()
+        ends = sorted(z + side * hz for x, z, hx, hz in CITY.parapets for side in (-1, 1))
+        self.assertAlmostEqual(ends[0], s.point(s.start + 10.0)[1], places=3)
+        self.assertAlmostEqual(ends[-1], s.point(s.end - 10.0)[1], places=3)
+
+    def test_a_parapet_beside_the_way_that_only_the_buses_corners_would_meet_is_found(self):
+        name, way = turn_routes()[1]
+        (x0, z0), (x1, z1) = way.points[2], way.points[3]
+        length = ((x1 - x0) ** 2 + (z1 - z0) ** 2) ** 0.5
+        across = ((z1 - z0) / length, -(x1 - x0) / length)
+        beside = BUS_HALF_WIDTH + CLEARANCE + 0.1      # clear of the centre line's band, not of the bus's side
+        wall = (x0 + across[0] * beside, z0 + across[1] * beside, 0.05, 0.05)
+        self.assertFalse(any("runs into" in p for p in check_route(way, [wall])))
+        self.assertTrue(any("parapet" in p for p in check_route(way, [], [wall])), name)
 
 
 class CityLife(unittest.TestCase):
