@@ -5,7 +5,8 @@ The build runs this before anything that reads the assets, so the generated
 files are never kept in git (they are listed in .gitignore); a change to a
 generator or its tables is all a commit holds. The generators run in this
 order because later ones read what earlier ones write (the menus show the
-vehicle templates, the city and the stunt courses place them).
+vehicle templates, the city and the stunt courses place them; the career's scenarios read the
+episode levels the small city writes).
 
 Run it by hand after changing a generator:
     python3 assets/make_assets.py
@@ -18,8 +19,8 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GENERATORS = [
     "assets/prefabs/vehicles/make_vehicles.py",
-    "assets/prefabs/city/make_city.py",
     "assets/prefabs/city/make_small_city.py",
+    "assets/prefabs/city/make_city.py",
     "assets/prefabs/stunt/make_courses.py",
     "tools/menus/make_menu_scenes.py",
 ]
