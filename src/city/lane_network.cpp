@@ -168,7 +168,15 @@ LaneNetwork LaneNetwork::parse(std::string_view jsonText) {
     }
   }
   network.check();
+  network.index();
   return network;
+}
+
+void LaneNetwork::index() {
+  for (size_t i = 0; i < lanes_.size(); ++i) laneById_.emplace(lanes_[i].id, static_cast<int>(i));
+  for (size_t s = 0; s < signals_.size(); ++s)
+    for (const SignalPhase& phase : signals_[s].phases)
+      for (const std::string& group : phase.green) signalOfGroup_.emplace(group, static_cast<int>(s));
 }
 
 // What the lanes and signals promise each other: joined ends, known groups.
@@ -209,9 +217,8 @@ void LaneNetwork::check() const {
 }
 
 int LaneNetwork::laneIndex(std::string_view id) const {
-  for (size_t i = 0; i < lanes_.size(); ++i)
-    if (lanes_[i].id == id) return static_cast<int>(i);
-  return -1;
+  auto found = laneById_.find(id);
+  return found == laneById_.end() ? -1 : found->second;
 }
 
 float LaneNetwork::totalLength() const {
@@ -250,13 +257,9 @@ Vec3 LaneNetwork::directionAt(int laneIndex, float distance) const {
 
 SignalAspect LaneNetwork::aspect(std::string_view group, float seconds) const {
   if (group.empty()) return SignalAspect::Green;
-  for (const Signal& signal : signals_) {
-    for (const SignalPhase& phase : signal.phases) {
-      if (std::find(phase.green.begin(), phase.green.end(), group) != phase.green.end())
-        return signal.aspect(group, seconds);
-    }
-  }
-  return SignalAspect::Green;
+  auto found = signalOfGroup_.find(group);
+  if (found == signalOfGroup_.end()) return SignalAspect::Green;
+  return signals_[static_cast<size_t>(found->second)].aspect(group, seconds);
 }
 
 LanePlace LaneNetwork::placeOn(int laneIndex, Vec3 p) const {

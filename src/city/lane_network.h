@@ -5,6 +5,7 @@
 // "TrafficLanes" data (the format is in docs/traffic-lanes.md); a network
 // that fails its checks is refused with a message naming the lane or signal.
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -84,8 +85,12 @@ class LaneNetwork {
 
  private:
   void check() const;
+  void index();
   std::vector<Lane> lanes_;
   std::vector<Signal> signals_;
+  // Looked up by every car every step: a lane by its id, a group's signal.
+  std::map<std::string, int, std::less<>> laneById_;
+  std::map<std::string, int, std::less<>> signalOfGroup_;
 };
 
 }  // namespace busline
