@@ -26,17 +26,33 @@ std::string nextStopLine(const std::string& name, float metres) {
   return name + "  " + std::to_string(tens) + " m";
 }
 
-const GameObject* NextStopIndicator::nextStop(std::string& name) const {
-  const GameObject* objectives = scene().findPath("Objectives");
-  if (!objectives) return nullptr;
+const std::vector<NextStopIndicator::Objective>& NextStopIndicator::objectives() {
+  if (!objectivesRoot_) {
+    objectivesRoot_ = scene().findPath("Objectives");
+    objectives_.clear();
+  }
+  const GameObject* root = objectivesRoot_.get();
+  if (!root) return objectives_;
+  bool same = objectives_.size() == root->childCount();
+  for (size_t i = 0; same && i < objectives_.size(); ++i) same = objectives_[i].object.get() == root->child(i);
+  if (!same) {
+    objectives_.clear();
+    for (size_t i = 0; i < root->childCount(); ++i) {
+      GameObject* child = root->child(i);
+      objectives_.push_back({child, componentByClass(*child, "ParkingPositionScript") != nullptr,
+                             componentByClass(*child, "FinalPositionScript") != nullptr});
+    }
+  }
+  return objectives_;
+}
+
+const GameObject* NextStopIndicator::nextStop(std::string& name) {
   int busStops = 0;
-  for (size_t i = 0; i < objectives->childCount(); ++i) {
-    const GameObject* child = objectives->child(i);
-    const bool busStop = componentByClass(*child, "ParkingPositionScript") != nullptr;
-    const bool finalStop = componentByClass(*child, "FinalPositionScript") != nullptr;
-    if (busStop) ++busStops;
-    if (!child->activeInHierarchy() || !(busStop || finalStop)) continue;
-    name = finalStop ? "Final stop" : "Bus stop " + std::to_string(busStops);
+  for (const Objective& objective : objectives()) {
+    const GameObject* child = objective.object.get();
+    if (objective.busStop) ++busStops;
+    if (!child || !child->activeInHierarchy() || !(objective.busStop || objective.finalStop)) continue;
+    name = objective.finalStop ? "Final stop" : "Bus stop " + std::to_string(busStops);
     return child;
   }
   return nullptr;
