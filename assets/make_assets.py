@@ -5,8 +5,8 @@ The build runs this before anything that reads the assets, so the generated
 files are never kept in git (they are listed in .gitignore); a change to a
 generator or its tables is all a commit holds. The generators run in this
 order because later ones read what earlier ones write (the menus show the
-vehicle templates, the city and the stunt courses place them; the career's scenarios read the
-episode levels the small city writes).
+vehicle templates, the city and the stunt courses place them; the city's
+career scenarios read the times and rewards of the small city's two levels).
 
 Run it by hand after changing a generator:
     python3 assets/make_assets.py

@@ -1,5 +1,6 @@
 #include "city/next_stop_indicator.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "city/driven_bus_input.h"
@@ -15,6 +16,7 @@ namespace busline {
 
 void NextStopIndicator::describe(ClassBuilder<NextStopIndicator>& c) {
   c.field("stopText", &NextStopIndicator::stopText)
+      .field("box", &NextStopIndicator::box)
       .field("missedHint", &NextStopIndicator::missedHint)
       .field("passRadius", &NextStopIndicator::passRadius)
       .field("missedRadius", &NextStopIndicator::missedRadius)
@@ -24,6 +26,14 @@ void NextStopIndicator::describe(ClassBuilder<NextStopIndicator>& c) {
 std::string nextStopLine(const std::string& name, float metres) {
   const int tens = static_cast<int>(std::lround(std::max(0.0f, metres) / 10.0f)) * 10;
   return name + "  " + std::to_string(tens) + " m";
+}
+
+int busStopNumber(const std::string& objectName) {
+  size_t digits = objectName.size();
+  while (digits > 0 && std::isdigit(static_cast<unsigned char>(objectName[digits - 1]))) --digits;
+  const std::string number = objectName.substr(digits);
+  if (number.empty() || number.size() > 4) return 0;
+  return std::stoi(number);
 }
 
 const std::vector<NextStopIndicator::Objective>& NextStopIndicator::objectives() {
@@ -52,7 +62,9 @@ const GameObject* NextStopIndicator::nextStop(std::string& name) {
     const GameObject* child = objective.object.get();
     if (objective.busStop) ++busStops;
     if (!child || !child->activeInHierarchy() || !(objective.busStop || objective.finalStop)) continue;
-    name = objective.finalStop ? "Final stop" : "Bus stop " + std::to_string(busStops);
+    // Served stops are gone from the list: the name keeps the stop's own number.
+    const int number = busStopNumber(child->name());
+    name = objective.finalStop ? "Final stop" : "Bus stop " + std::to_string(number > 0 ? number : busStops);
     return child;
   }
   return nullptr;
@@ -82,6 +94,7 @@ void NextStopIndicator::update() {
   } else if (stopText) {
     stopText->text = "";
   }
+  if (box && box->activeSelf() != (stop != nullptr)) box->setActive(stop != nullptr);
   hintLeft_ = std::max(0.0f, hintLeft_ - time().deltaTime());
   if (missedHint && missedHint->activeSelf() != (hintLeft_ > 0.0f)) missedHint->setActive(hintLeft_ > 0.0f);
 }

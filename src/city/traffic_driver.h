@@ -49,6 +49,8 @@ class TrafficDriver : public Component {
   static constexpr float kLookAhead = 30.0f;     // m of road it watches
   static constexpr float kStandOff = 2.0f;       // m it stays behind what stands ahead
   static constexpr float kStopLine = 1.0f;       // m short of a lane's end at a red light
+  static constexpr float kWatch = 25.0f;         // m before a junction where the others' cars count
+  static constexpr float kMoving = 0.5f;         // m/s: slower counts as standing
 
   std::string startLane;
   float startDistance = 0.0f;
@@ -86,9 +88,20 @@ class TrafficDriver : public Component {
   Ahead freeRoad(const LaneNetwork& lanes, float signalSeconds, const std::vector<RoadObstacle>& obstacles);
   float signalGap(const LaneNetwork& lanes, float signalSeconds);
   // Room to the lane's end when a car on another lane into the same next lane
-  // goes first there (the slower lane, a turn, gives way; on equal lanes the one
-  // farther from the merge); kLookAhead when nothing is to give way to.
+  // goes first there (a car already through a junction's way in; on equal
+  // lanes the one nearer the merge); kLookAhead when nothing is to give way to.
+  // A car on a way through a junction has been let in and merges on.
   float mergeGap(const LaneNetwork& lanes) const;
+  // Room to its line, short of the junction its next lane goes through, while
+  // it must give way there: to a car already in the junction across its way
+  // (even standing), to a moving car within kWatch that goes first (coming
+  // straight on where it turns; on equal lanes the nearer), or while the way
+  // out beyond the junction has no room for it. kLookAhead otherwise.
+  float giveWayGap(const LaneNetwork& lanes, float signalSeconds) const;
+  bool givesWayTo(const LaneNetwork& lanes, float signalSeconds, const TrafficDriver& other) const;
+  bool wayOutIsFull(const LaneNetwork& lanes) const;
+  // Goes on at its lane's end: no signal, green, or passing on amber.
+  bool goesOnAtItsLine(const LaneNetwork& lanes, float signalSeconds) const;
   int chooseNext(const LaneNetwork& lanes);
   int nextLaneOnRoute(const LaneNetwork& lanes, int from) const;
   void pose(const LaneNetwork& lanes);

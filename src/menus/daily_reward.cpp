@@ -69,8 +69,8 @@ void DailyReward::update() {
 void DailyReward::GetReward() {
   if (!canGetReward) return;
   MyFun();
-  showRewardEffect();
   const int claimed = day();
+  showRewardEffect(buttonAt(claimed));
   if (Button* button = buttonAt(claimed)) button->setEnabled(false);
   keys::Score_Coins.write(store(), keys::Score_Coins.read(store()) + daily::coinsForClaim(claimed));
   lastRewarded = engine().clock().now();
@@ -111,10 +111,17 @@ void DailyReward::startNewRow() {
   }
 }
 
-void DailyReward::showRewardEffect() {
+// The coins burst out of the day's own button: the copy takes the button's
+// place (a button beside the effect; one elsewhere leaves the effect where
+// the scene put it).
+void DailyReward::showRewardEffect(const Button* claimed) {
   GameObject* original = RewardPrefab.get();
   if (!original) return;
   GameObject* copy = scene().instantiate(*original, original->parent());
+  if (claimed && claimed->gameObject().parent() == original->parent()) {
+    const Vec3 cell = claimed->gameObject().localPosition();
+    copy->setLocalPosition({cell.x, cell.y, copy->localPosition().z});
+  }
   copy->setActive(true);
 }
 

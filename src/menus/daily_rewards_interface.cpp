@@ -31,7 +31,7 @@ constexpr NamedReward kNamedRewards[] = {
 
 }  // namespace
 
-CalendarGrant calendarGrantFor(const std::string& unit) {
+CalendarGrant calendarGrantFor(const std::string& unit, const std::vector<std::string>& busNames) {
   CalendarGrant grant;
   grant.message = "You got " + unit + "!";
   for (const NamedReward& named : kNamedRewards) {
@@ -42,6 +42,10 @@ CalendarGrant calendarGrantFor(const std::string& unit) {
   }
   // The first two rewards have always read with an article.
   if (unit == "BHUGATI VEYRON" || unit == "500 GOLD COINS") grant.message = "You got a " + unit + "!";
+  const size_t garageIndex = static_cast<size_t>(grant.bus - 1);
+  if (grant.bus > 0 && garageIndex < busNames.size() && !busNames[garageIndex].empty()) {
+    grant.message = "You got a " + busNames[garageIndex] + "!";
+  }
   return grant;
 }
 
@@ -50,6 +54,7 @@ void DailyRewardsInterface::describe(ClassBuilder<DailyRewardsInterface>& c) {
       .field("imageReward", &DailyRewardsInterface::imageReward)
       .field("textReward", &DailyRewardsInterface::textReward)
       .field("calendar", &DailyRewardsInterface::calendar)
+      .field("busNames", &DailyRewardsInterface::busNames)
       .method("OnClaimPrize", &DailyRewardsInterface::OnClaimPrize);
 }
 
@@ -61,7 +66,7 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
   }
   setShown(panelReward, true);
   if (imageReward) imageReward->sprite = record->sprite;
-  const CalendarGrant grant = calendarGrantFor(record->unit);
+  const CalendarGrant grant = calendarGrantFor(record->unit, busNames);
   if (grant.bus != 0) {
     store().setInt(busStatusKey(grant.bus), 1);
     Achievements::busOwned(store());

@@ -5,10 +5,14 @@
 // name: a bus ("Bus2Status" to "Bus6Status" = 1) or cash added to "UserCash".
 // A name it does not know grants nothing; the pop-up still names it.
 //
+// The pop-up calls a bus by the name the garage gives it (busNames, bus 1
+// first); the reward's own name only picks which bus it is.
+//
 // Scene fields: panelReward (the pop-up), imageReward (its picture),
-// textReward (its message), calendar (the records' owner).
+// textReward (its message), calendar (the records' owner), busNames.
 
 #include <string>
+#include <vector>
 
 #include "platform/component.h"
 
@@ -28,6 +32,7 @@ class DailyRewardsInterface : public Component {
   Ref<Image> imageReward;
   Ref<Text> textReward;
   Ref<DailyRewardsCalendar> calendar;
+  std::vector<std::string> busNames;
 
   void OnClaimPrize(int day);
 };
@@ -38,6 +43,7 @@ struct CalendarGrant {
   int cash = 0;  // added to the balance
   std::string message;
 };
-CalendarGrant calendarGrantFor(const std::string& unit);
+// A bus is called by its garage name when `busNames` has one for it.
+CalendarGrant calendarGrantFor(const std::string& unit, const std::vector<std::string>& busNames = {});
 
 }  // namespace busline

@@ -369,6 +369,10 @@ def bus_facts():
     return facts
 
 
+def garage_bus_names():
+    return [name for _, name, _, _ in bus_facts()]
+
+
 def info_card(n, name, top, seats, length, price):
     bar_max_speed = 100.0
     bar_max_seats = 60.0
@@ -523,11 +527,11 @@ def garage_scene():
 
 def main():
     os.makedirs(os.path.join(PREFABS, "menus"), exist_ok=True)
+    main_menu = reward_panels.add_to_main_menu(main_menu_scene(), garage_bus_names())
     scenes = {
         "startup.json": ("The start-up screen.", startup_scene()),
         "splash.json": ("The splash.", splash_scene()),
-        "mainmenu.json": ("The main menu.",
-                          settings_panel.add_settings(reward_panels.add_to_main_menu(main_menu_scene()))),
+        "mainmenu.json": ("The main menu.", settings_panel.add_settings(main_menu)),
         "modeselection.json": ("Mode selection.", mode_selection_scene()),
         "levelselection.json": ("City level selection.", level_selection_scene()),
         "busselection.json": ("The bus garage.", garage_scene()),

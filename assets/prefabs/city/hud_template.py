@@ -295,6 +295,11 @@ def minimap_frame():
     return ui("MinimapFrame", (0, 0), (1, 1), (0, 0), (0, 0), [], bars)
 
 
+# The first of the HUD's dialogs: what a level adds to its canvas (the doors
+# buttons, an episode's controls) goes before it, so the dialogs cover it.
+HUD_DIALOGS = "ObjectiveDialog"
+
+
 def hud():
     """The level's screen: driving controls, time, gauge, ring, countdown, objective and the three dialogs."""
     steer_size = (170, 170)
@@ -331,10 +336,12 @@ def hud():
             ui("TimeText", (1, 0), (1, 1), (160, 0), (-10, 0), [text("", 44, "#ffffff", outlineWidth=1)], pivot=(1, 0.5)),
         ], pivot=(0, 1)),
         ui("NextStopPanel", (0, 1), (0, 1), (360, 50), (140, -120), [
-            image("#17324dcc"),
-            {"type": "NextStopIndicator", "stopText": "./StopText:Text", "missedHint": "Canvas/MissedStopHint"},
+            {"type": "NextStopIndicator", "stopText": "./Box/StopText:Text", "box": "./Box",
+             "missedHint": "Canvas/MissedStopHint"},
         ], [
-            ui("StopText", (0, 0), (1, 1), (-20, 0), (0, 0), [text("", 26, "#ffffff", "MiddleLeft")]),
+            ui("Box", (0, 0), (1, 1), (0, 0), (0, 0), [image("#17324dcc")], [
+                ui("StopText", (0, 0), (1, 1), (-20, 0), (0, 0), [text("", 26, "#ffffff", "MiddleLeft")]),
+            ]),
         ], pivot=(0, 1)),
         ui("MissedStopHint", (0.5, 1), (0.5, 1), (760, 70), (0, -80), [image(RED + "e0", FACE)], [
             label("You drove past the stop: back up into its bay", 28, "#ffffff", (-20, -8), outlineWidth=2,

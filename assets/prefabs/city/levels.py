@@ -8,7 +8,7 @@ import os
 
 from city_common import *  # noqa: F401,F403
 from districts import DISTRICT_NAMES, district_of
-from hud_template import GOLD, button
+from hud_template import GOLD, HUD_DIALOGS, button
 from levels_table import CARS_DRIVE, LEVELS, reward
 from route_objectives import chevrons_along
 from route_checks import estimated_seconds
@@ -165,7 +165,7 @@ class LevelScene:
             {"template": "city/hud", "name": "Canvas",
              "set": {"ObjectiveDialog/Panel/ObjectiveText:Text.text": objective_text(route),
                      "TimePanel/TimeText:Text.text": clock(self.time)},
-             "children": door_buttons},
+             "children": door_buttons, "childrenBefore": HUD_DIALOGS},
             {"template": "city/city_map", "name": "CityRoot"},
             {"template": "city/traffic_lanes", "name": "TrafficLanes", "set": {":TrafficLanes.density": self.density}},
             obj("Objectives", children=checkpoints + objectives),

@@ -151,7 +151,7 @@ class LaneBuilder:
 
     def turn_lane(self, ix, iz, heading, exit_heading, points, speed):
         return {"id": junction_id(ix, iz) + "." + heading + exit_heading, "points": [ground(p) for p in points],
-                "next": [self.exit_lane(ix, iz, exit_heading)], "speed": speed}
+                "next": [self.exit_lane(ix, iz, exit_heading)], "speed": speed, "junction": True}
 
     def exit_lane(self, ix, iz, heading):
         """The street segment leaving crossing (ix, iz) heading `heading`."""

@@ -7,7 +7,7 @@ import os
 
 from small_city_common import *  # noqa: F401,F403
 from small_city_layout import City
-from hud_template import dance_dialog, fine_dialog, hotel_dialog, on_foot_button_bindings, valet_dialog
+from hud_template import HUD_DIALOGS, dance_dialog, fine_dialog, hotel_dialog, on_foot_button_bindings, valet_dialog
 from small_city_routes import Route
 from on_foot import BUS_COUNT, ON_FOOT, WALKER, breakable_box, dancing_officer, fine_position, fined_driver, on_foot_controller, walker
 from person import figure
@@ -33,7 +33,7 @@ def level_scene(number, city, route, level_time, reward, objective, start, headi
         {"template": "city/hud", "name": "Canvas",
          "set": dict({"ObjectiveDialog/Panel/ObjectiveText:Text.text": objective,
                       "TimePanel/TimeText:Text.text": clock(level_time)}, **episode.get("canvas_set", {})),
-         "children": door_buttons + episode.get("canvas", [])},
+         "children": door_buttons + episode.get("canvas", []), "childrenBefore": HUD_DIALOGS},
     ]
     objects += city.objects
     objects += traffic_lanes(GRID, BLOCK_CENTRES[0] - STRAIGHT / 2, BLOCK_CENTRES[-1] + STRAIGHT / 2, city.kerb_spots)

@@ -51,6 +51,14 @@ Quat lookRotation(Vec3 forward) {
   return glm::quat_cast(glm::mat3(right, up, f));
 }
 
+// The body the target is part of: its own, or that of the nearest object it rides on (a
+// camera target inside a bus), which the camera must not take for a wall in its way.
+const RigidBody* ownBody(const GameObject& followed) {
+  for (const GameObject* o = &followed; o; o = o->parent())
+    if (const auto* body = o->getComponent<RigidBody>()) return body;
+  return nullptr;
+}
+
 }  // namespace
 
 float FollowCamera::wantedYaw(const GameObject& followed) const {
@@ -74,7 +82,7 @@ Vec3 FollowCamera::clearOfObstacles(const GameObject& followed, Vec3 focus, Vec3
   if (!(collisionRadius > 0.0f) || full < 1e-3f) return wanted;
   const PhysicsSystem* physics = PhysicsSystem::of(engine());
   if (!physics) return wanted;
-  const RigidBody* own = followed.getComponent<RigidBody>();
+  const RigidBody* own = ownBody(followed);
   float allowed = full;
   if (auto hit = physics->sphereCast(focus, wanted, collisionRadius, own)) allowed = hit->distance;
   // In at once, so nothing is ever seen from inside; out again gently.

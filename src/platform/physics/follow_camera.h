@@ -10,7 +10,8 @@
 // it moves backwards, when the camera keeps behind the way it faces; false:
 // behind the way the target faces), collisionRadius (m: the camera is a ball
 // this size that pulls in towards the target when anything solid stands
-// between them, and eases back out; 0: it goes through walls), view (0 the
+// between them, and eases back out, never taking the body the target is part
+// of for one; 0: it goes through walls), view (0 the
 // follow view, 1 the driver's seat: at the target's child "DriverSeat", or
 // seatOffset in the target's axes, looking ahead; 2 the high view:
 // highDistance behind and highHeight above).

@@ -84,6 +84,19 @@ TEST_F(FollowCameraTest, PullsInFrontOfAWallAndEasesBackOnceItIsGone) {
   EXPECT_NEAR(reach(), glm::length(Vec3(0.0f, 2.5f, -10.0f)), 0.1f) << "back at the full distance";
 }
 
+// Back in the bus the camera follows a target inside it (a child without a body of its
+// own): the bus round that target is no wall to pull in before.
+TEST_F(FollowCameraTest, ATargetInsideTheBusLeavesTheBusOutOfItsWay) {
+  GameObject* inside = object("CameraTarget", Vec3(0.0f), "Untagged", driven);
+  inside->setLocalPosition(Vec3(0.0f, 0.5f, 1.0f));
+  follow->target = inside;
+  follow->snap();
+  const Vec3 focus = inside->position() + Vec3(0.0f, follow->lookHeight, 0.0f);
+  EXPECT_NEAR(glm::length(camera->position() - focus), glm::length(Vec3(0.0f, 2.5f, -10.0f)), 0.05f);
+  steps(30);
+  EXPECT_NEAR(camera->position().z - inside->position().z, -10.0f, 0.1f) << "behind the bus, not in it";
+}
+
 TEST_F(FollowCameraTest, WithoutACollisionRadiusItGoesThroughWalls) {
   GameObject* wall = object("Wall", Vec3(0.0f, 3.0f, -6.0f));
   wall->addComponent<BoxCollider>()->setSize(Vec3(8.0f, 6.0f, 0.4f));
