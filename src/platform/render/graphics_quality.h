@@ -19,6 +19,11 @@ struct QualitySettings {
   int multisamples = 0;       // of the window; 0 for none
   int shadowMapSize = 1024;   // texels along each side of the sun's shadow map
   float drawDistance = 0.0f;  // metres from the camera; meshes farther are not drawn
+  // Texture filtering of the meshes' surfaces: samples along a slope (1 for
+  // none) and whether to blend the two nearest mipmap levels.
+  int anisotropy = 1;
+  bool blendMipmaps = false;
+  int shadowSamples = 1;      // of the shadow map per pixel: 1 (hard edges) or 4 (softer)
 };
 
 QualitySettings qualitySettings(GraphicsQuality quality);

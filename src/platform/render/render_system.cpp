@@ -202,6 +202,8 @@ void RenderSystem::applyQuality(render::GraphicsQuality quality) {
   if (window_ && !window_->offscreen() && window_->settings().multisamples != settings.multisamples)
     reopenWindow(settings.multisamples);
   renderer_->setShadowMapSize(settings.shadowMapSize);
+  renderer_->setSurfaceFiltering(settings.anisotropy, settings.blendMipmaps);
+  renderer_->setShadowSamples(settings.shadowSamples);
 }
 
 // A window's multisampling is fixed when it opens: open it again, with a new
