@@ -219,8 +219,8 @@ TrafficDriver::Ahead TrafficDriver::freeRoad(const LaneNetwork& lanes, float sig
       const float surelyClear = clearance + obstacle.halfLength + 0.01f;
       if (dx * dx + dz * dz > surelyClear * surelyClear) continue;
       if (groundDistanceToObstacle(p, obstacle) > clearance) continue;
-      // Two cars that hold each other: the one that comes first in memory goes on.
-      if (obstacle.driver && obstacle.driver->heldBy() == this && this < obstacle.driver) continue;
+      // Two cars that hold each other: the one made first goes on.
+      if (obstacle.driver && obstacle.driver->heldBy() == this && goesBefore(*obstacle.driver)) continue;
       const float gap = s - halfLength - kStandOff;
       // A bus already against its flank, coming across: waiting would hold them both for good, so it
       // drives on out of the bus's way.

@@ -7,14 +7,15 @@ namespace busline::render {
 
 namespace {
 
-// Low keeps today's shadow detail and draws as far as Level1's fog reaches;
-// high draws to the camera's far clip. On a software renderer (where low is
-// the default) anisotropic filtering was half of a windowed frame: low has
-// none, takes the nearer mipmap and one shadow sample.
+// Low keeps today's shadow detail, draws as far as Level1's fog reaches and
+// smooths no edges (the software renderer's default, where every pass
+// counts); high draws to the camera's far clip. On a software renderer
+// anisotropic filtering was half of a windowed frame: low has none, takes the
+// nearer mipmap and one shadow sample.
 constexpr std::array<QualitySettings, 3> kLevels = {{
-    {0, 1024, 450.0f, 1, false, 1},
-    {2, 2048, 700.0f, 4, true, 4},
-    {4, 4096, 1.0e9f, 8, true, 4},
+    {0, 1024, 450.0f, 4, false, 1, false, 1},
+    {2, 2048, 700.0f, 6, true, 4, true, 4},
+    {4, 4096, 1.0e9f, 8, true, 8, true, 4},
 }};
 
 // Frames per second at low quality that leave room for each level above it.
