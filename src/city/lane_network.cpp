@@ -128,17 +128,40 @@ float Signal::cycleSeconds() const {
   return total;
 }
 
-SignalAspect Signal::aspect(std::string_view group, float seconds) const {
-  const float cycle = cycleSeconds();
+namespace {
+
+// The aspect `seconds` into the signal's cycle of a group green in the phases where `listed(i)`.
+template <class Listed>
+SignalAspect aspectInCycle(const Signal& signal, float seconds, Listed listed) {
+  const float cycle = signal.cycleSeconds();
   float t = cycle > 0.0f ? std::fmod(std::max(seconds, 0.0f), cycle) : 0.0f;
-  for (const SignalPhase& phase : phases) {
-    const bool listed = std::find(phase.green.begin(), phase.green.end(), group) != phase.green.end();
-    if (t < phase.seconds) return listed ? SignalAspect::Green : SignalAspect::Red;
+  for (size_t i = 0; i < signal.phases.size(); ++i) {
+    const SignalPhase& phase = signal.phases[i];
+    if (t < phase.seconds) return listed(i) ? SignalAspect::Green : SignalAspect::Red;
     t -= phase.seconds;
-    if (t < amber) return listed ? SignalAspect::Amber : SignalAspect::Red;
-    t -= amber;
+    if (t < signal.amber) return listed(i) ? SignalAspect::Amber : SignalAspect::Red;
+    t -= signal.amber;
   }
   return SignalAspect::Red;
+}
+
+}  // namespace
+
+SignalAspect Signal::aspect(std::string_view group, float seconds) const {
+  return aspectInCycle(*this, seconds, [&](size_t i) {
+    return std::find(phases[i].green.begin(), phases[i].green.end(), group) != phases[i].green.end();
+  });
+}
+
+std::vector<bool> Signal::greenPhases(std::string_view group) const {
+  std::vector<bool> green;
+  for (const SignalPhase& phase : phases)
+    green.push_back(std::find(phase.green.begin(), phase.green.end(), group) != phase.green.end());
+  return green;
+}
+
+SignalAspect Signal::aspectOf(const std::vector<bool>& green, float seconds) const {
+  return aspectInCycle(*this, seconds, [&](size_t i) { return i < green.size() && green[i]; });
 }
 
 LaneNetwork LaneNetwork::parse(std::string_view jsonText) {

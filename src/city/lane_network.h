@@ -60,6 +60,10 @@ struct Signal {
   float cycleSeconds() const;
   // The group's aspect `seconds` after the cycle began (the cycle repeats).
   SignalAspect aspect(std::string_view group, float seconds) const;
+  // Whether `group` is green in each phase, in order, for aspectOf: a signal
+  // head looks its group up once instead of every frame.
+  std::vector<bool> greenPhases(std::string_view group) const;
+  SignalAspect aspectOf(const std::vector<bool>& greenPhases, float seconds) const;
 };
 
 // Where a point lies relative to the nearest lane.
