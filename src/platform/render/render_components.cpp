@@ -30,7 +30,8 @@ void MeshRenderer::describe(ClassBuilder<MeshRenderer>& c) {
       .field("castShadows", &MeshRenderer::castShadows)
       .field("unlit", &MeshRenderer::unlit)
       .field("vertices", &MeshRenderer::vertices)
-      .field("triangles", &MeshRenderer::triangles);
+      .field("triangles", &MeshRenderer::triangles)
+      .field("uvs", &MeshRenderer::uvs);
 }
 
 void Camera::describe(ClassBuilder<Camera>& c) {
