@@ -57,12 +57,12 @@ void DailyReward::update() {
   if (canGetReward && dayCount() > 0 && day() >= dayCount()) startNewRow();
   Button* next = buttonAt(day());
   if (canGetReward) {
-    if (displayText) displayText->text = kClaimText;
+    if (displayText) displayText->showKey("menu.daily_claim");
     if (next) next->interactable = true;
     setMarker(day(), false);
   } else {
     if (next) next->interactable = false;
-    if (displayText) displayText->text = daily::panelCountdown(secondsLeft);
+    if (displayText) displayText->showData(daily::panelCountdown(secondsLeft));
   }
 }
 

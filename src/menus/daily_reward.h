@@ -30,7 +30,6 @@ class DailyReward : public Component {
   static void describe(ClassBuilder<DailyReward>& c);
 
   static constexpr int kDefaultSecondsToWait = 10;
-  static constexpr const char* kClaimText = "Claim Today Reward!";
 
   int secondsToWait = kDefaultSecondsToWait;
   std::vector<Ref<Button>> rewardButton;

@@ -46,6 +46,8 @@ struct EngineOptions {
 struct EngineHooks {
   // Centre of a UI element's rectangle in the 1280x720 reference screen.
   std::function<std::optional<Vec2>(GameObject&)> screenCentreOf;
+  // Whether a UI element shows pressed: held by a finger or a key over it now.
+  std::function<bool(const GameObject&)> isPressed;
   // Renders a frame and writes a PNG; returns "" or what went wrong.
   std::function<std::string(const std::filesystem::path&)> screenshot;
 };

@@ -243,6 +243,14 @@ class Runner {
       return CommandOutcome::fail(std::string("actual ") + (active ? "active" : "inactive") +
                                   (hiddenByParent ? " (a parent is hidden)" : ""));
     }
+    if (what == "pressed" || what == "unpressed") {
+      auto e = context_.resolve(w[2], problem);
+      if (!e) return CommandOutcome::fail(problem);
+      if (!engine_.hooks().isPressed) return CommandOutcome::fail("no UI module is running");
+      const bool pressed = engine_.hooks().isPressed(*e->object);
+      if (pressed == (what == "pressed")) return CommandOutcome::pass();
+      return CommandOutcome::fail(std::string("actual ") + (pressed ? "pressed" : "unpressed"));
+    }
     if (what == "text") return expectText(w[2], unquote(w[3]));
     if (what == "scene") {
       if (engine_.scene().name() == w[2]) return CommandOutcome::pass();

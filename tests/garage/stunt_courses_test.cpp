@@ -6,8 +6,10 @@
 
 #include "platform/log.h"
 #include "platform/ui/button.h"
-#include "state/advertising.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_layout.h"
+#include "state/advertising.h"
 #include "stunt_garage_fixture.h"
 
 namespace busline::test {
@@ -113,6 +115,18 @@ TEST_F(StuntCourses, ALockedCourseTakesNoTap) {
   tap(course(0, 11));  // the lock lies over it
   EXPECT_EQ(lists().Selectlevels, 3);
   EXPECT_EQ(highlighted(0), std::vector<int>{3});
+}
+
+// The lock is a badge in the slot's corner over a veil: the locked course's
+// number, in the middle of the slot, stays in sight.
+TEST_F(StuntCourses, ALockedCourseStillShowsItsNumber) {
+  openList(0);
+  ASSERT_TRUE(shown(lockOf(0, 11)));
+  const Vec2 number = component<RectTransform>(course(0, 11)).screenCenter();
+  const ui::Quad badge = component<RectTransform>(lockOf(0, 11) + "/Icon").screenCorners();
+  const bool covered = number.x >= badge[0].x && number.x <= badge[2].x && number.y >= badge[0].y && number.y <= badge[2].y;
+  EXPECT_FALSE(covered) << "the lock badge lies over the number";
+  EXPECT_LT(component<Image>(lockOf(0, 11)).color.a, 0.7f) << "the veil lets the number show through";
 }
 
 TEST_F(StuntCourses, PlayWithoutATapStoresCourseOneOfTheWeatherOnShow) {

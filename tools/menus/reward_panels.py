@@ -11,6 +11,7 @@ Kept apart from the menu script so the main menu's own layout stays as it is.
 """
 
 from ui_kit import *  # noqa: F401,F403
+from game_texts import TEXTS
 
 MANAGER = "MainMenu:Manager"
 DAILY = "Canvas/DailyRewardPanel"
@@ -22,18 +23,18 @@ SECONDS_BETWEEN_CLAIMS = 86400
 # What the daily reward panel's days pay (the panel's own rule; shown on the buttons).
 DAY_COINS = [500, 0, 1000, 0, 12000, 0, 0]
 
-# The calendar's seven days: the reward's name (matched by the claim handler,
-# which knows which bus each name gives), the amount its cell shows, its
-# picture, and the bus it gives (0: coins). A bus's cell and pop-up call it by
-# its garage name.
+# The calendar's seven days: the key of the reward's name in the table of
+# texts (matched by the claim handler, which knows which bus each reward gives,
+# whatever its words), the amount its cell shows, its picture, and the bus it
+# gives (0: coins). A bus's cell and pop-up call it by its garage name.
 CALENDAR_DAYS = [
-    ("BHUGATI VEYRON", 1, "reward_bus2", 2),
-    ("500 GOLD COINS", 500, "coin", 0),
-    ("Bhugati  Chiron", 1, "reward_bus3", 3),
-    ("2000 GOLD COINS", 2000, "coin", 0),
-    ("MASTANG", 1, "reward_bus4", 4),
-    ("Ferrari Enzo", 1, "reward_bus5", 5),
-    ("LamberGini Roadster", 1, "reward_bus6", 6),
+    ("reward.bhugati_veyron", 1, "reward_bus2", 2),
+    ("reward.500_gold_coins", 500, "coin", 0),
+    ("reward.bhugati_chiron", 1, "reward_bus3", 3),
+    ("reward.2000_gold_coins", 2000, "coin", 0),
+    ("reward.mastang", 1, "reward_bus4", 4),
+    ("reward.ferrari_enzo", 1, "reward_bus5", 5),
+    ("reward.lambergini_roadster", 1, "reward_bus6", 6),
 ]
 
 
@@ -75,7 +76,8 @@ def reward_effect():
 
 def day_button(i):
     coins = DAY_COINS[i]
-    caption = "DAY %d\n\n\n%s" % (i + 1, "%d\nCOINS" % coins if coins else "STREAK\nDAY")
+    caption = (Fill("menu.daily_day_coins", day=i + 1, coins=coins) if coins
+               else Fill("menu.daily_day_streak", day=i + 1))
     marker = element("Claimed", fill_rect(), [image([0.05, 0.08, 0.16, 0.72], picture("button"), raycast=False)],
                      active=False)
     icon = element("Coin", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (46, 46)),
@@ -106,12 +108,12 @@ def daily_reward_panel():
 # --- the reward calendar --------------------------------------------------------------------
 
 def calendar_cell(i, bus_names):
-    unit, amount, art, bus = CALENDAR_DAYS[i]
+    _key, amount, art, bus = CALENDAR_DAYS[i]
     is_bus = bus != 0
     children = [
         element("Today", rect(size=(150, 236)), [image(GOLD, picture("panel"), raycast=False)], active=False),
         element("Face", rect(size=(136, 222)), [image("#1d3f7a", picture("panel"), raycast=False)]),
-        label("DayText", "Day %d" % (i + 1), 26, WHITE, rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (130, 36)),
+        label("DayText", Fill("menu.calendar_day", day=i + 1), 26, WHITE, rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (130, 36)),
               position=(0, -12)),
         element("Picture", rect(size=(136, 76) if is_bus else (70, 70)), [image(WHITE, picture(art), raycast=False)],
                 position=(0, 28)),
@@ -148,7 +150,8 @@ def calendar_panel(bus_names):
                [CLICK_SOUND, click(CALENDAR + ":DailyRewardsCalendar", "ClaimPrize"), click(MANAGER, "unlockachievment1")],
                position=(0, 32), size=40),
     ]
-    records = [{"unit": unit, "reward": amount, "sprite": picture(art)} for unit, amount, art, _ in CALENDAR_DAYS]
+    records = [{"key": key, "unit": TEXTS[key], "reward": amount, "sprite": picture(art)}
+               for key, amount, art, _ in CALENDAR_DAYS]
     calendar = {"type": "DailyRewardsCalendar", "rewards": records,
                 "cells": ["./Panel/Cell%d" % (i + 1) for i in range(7)],
                 "claimButton": "./Panel/ClaimButton:Button", "statusText": "./Panel/StatusText:Text",

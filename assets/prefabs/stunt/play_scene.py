@@ -61,6 +61,7 @@ def radio_button(hud):
     radio["name"] = "RadioButton"
     radio["position"] = [30, -360, 0]  # under the reset and camera buttons
     component(radio, "Button")["onClick"] = [{"target": "Canvas:SoundManager", "method": "Radio"}]
+    radio["components"] = [c for c in radio["components"] if c["type"] != "KeyPress"]  # P stays the pause's
     radio["children"] = [label("♪", 44, "#ffffff")]
     return radio
 

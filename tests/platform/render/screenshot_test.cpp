@@ -111,6 +111,22 @@ TEST_F(Screenshot, TestSceneShowsSkyGroundCubesTextAndRing) {
   EXPECT_GT(ringAt(0, 0).g, ringAt(0, 0).r + 40) << "the hole of the ring";
 }
 
+// The game's headless run draws only its pictures: what moved in the frames
+// between two pictures is drawn where it went, not where the last one saw it.
+TEST_F(Screenshot, ThePictureShowsWhatMovedSinceTheLastOne) {
+  renderSystem(engine)->setDrawsFrames(false);
+  const glm::ivec2 before = pixelOf({0, 1, 5});
+  const glm::ivec2 after = pixelOf({-4, 1, 5});
+  const glm::u8vec4 first = shoot("moved_before.png").pixel(before.x, before.y);
+  EXPECT_GT(first.r, first.g + 80) << "the cube where it stood: " << rgb(first);
+  engine.scene().find("Red Cube")->setPosition({-4, 1, 6});
+  for (int i = 0; i < 3; ++i) engine.runFrame(1.0f / 60.0f);
+  const render::Image shot = shoot("moved_after.png");
+  const glm::u8vec4 there = shot.pixel(after.x, after.y), left = shot.pixel(before.x, before.y);
+  EXPECT_GT(there.r, there.g + 80) << "the cube where it went: " << rgb(there);
+  EXPECT_LT(left.r, left.g + 40) << "nothing red where it was: " << rgb(left);
+}
+
 TEST_F(Screenshot, FramesAreCountedAndFitTheBudget) {
   engine.runFrame(1.0f / 60.0f);
   const render::FrameStats& stats = renderSystem(engine)->lastFrameStats();
