@@ -219,7 +219,7 @@ Samples dolphinCall() {
       const float level = std::min(1.0f, u / 0.06f) * std::clamp((1.05f - u) / 0.15f, 0.0f, 1.0f);
       call = (whistle.sine(hz) * 0.8f + overtone.sine(2.0f * hz) * 0.15f) * level;
     }
-    out[i] = clicks + call;
+    out[i] = (clicks + call) * std::min(1.0f, t / 0.003f);  // from silence, without a tick
   }
   synth::masterLevel(out, 0.45f);
   return out;
