@@ -213,8 +213,8 @@ TrafficDriver::Ahead TrafficDriver::freeRoad(const LaneNetwork& lanes, float sig
     for (const RoadObstacle* near : nearby_) {
       const RoadObstacle& obstacle = *near;
       if (groundDistanceToObstacle(p, obstacle) > obstacle.halfWidth + halfWidth + kSideMargin) continue;
-      // Two cars that hold each other: the one that comes first in memory goes on.
-      if (obstacle.driver && obstacle.driver->heldBy() == this && this < obstacle.driver) continue;
+      // Two cars that hold each other: the one made first goes on.
+      if (obstacle.driver && obstacle.driver->heldBy() == this && goesBefore(*obstacle.driver)) continue;
       const float gap = s - halfLength - kStandOff;
       // A bus already against its flank, coming across: waiting would hold them both for good, so it
       // drives on out of the bus's way.

@@ -11,6 +11,7 @@
 // parkAt and parks (after the route's last lane it pulls over there and
 // stands), halfLength and halfWidth (m, its footprint).
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -76,6 +77,8 @@ class TrafficDriver : public Component {
   RoadObstacle footprint() const;
   // The driver or object that held it on the last step, or nullptr.
   const void* heldBy() const { return heldBy_; }
+  // Which of two cars holding each other drives on: the one made first.
+  bool goesBefore(const TrafficDriver& other) const { return made_ < other.made_; }
   void seed(unsigned value) { random_.seed(value); }
 
   void awake() override;
@@ -119,6 +122,9 @@ class TrafficDriver : public Component {
   const void* heldBy_ = nullptr;
   std::vector<const RoadObstacle*> nearby_;  // this step's obstacles within reach
   std::mt19937 random_{7};
+  // Its place in the order cars are made in: the same every run, wherever memory puts the car.
+  std::uint64_t made_ = ++madeSoFar_;
+  static inline std::uint64_t madeSoFar_ = 0;
 };
 
 }  // namespace busline

@@ -50,6 +50,9 @@ struct EngineHooks {
   std::function<bool(const GameObject&)> isPressed;
   // Renders a frame and writes a PNG; returns "" or what went wrong.
   std::function<std::string(const std::filesystem::path&)> screenshot;
+  // The graphics quality in force (0 low, 1 medium, 2 high): the stored one,
+  // or the one the renderer chose for this machine.
+  std::function<int()> graphicsQuality;
 };
 
 class Engine {
