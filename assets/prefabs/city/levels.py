@@ -10,7 +10,7 @@ import os
 
 from city_common import *  # noqa: F401,F403
 from districts import DISTRICT_NAMES, district_of
-from hud_template import GOLD, HUD_DIALOGS, button
+from hud_template import GOLD, HUD_DIALOGS, Fill, button, text_set
 from levels_table import CARS_DRIVE, LEVELS, reward
 from minimap import MapFrame
 from route_objectives import chevrons_along
@@ -42,11 +42,8 @@ def objective_text(route):
     first = names[0]
     place = DISTRICT_NAMES[district_of(*block_of(route.targets[-1][2]))]
     if len(names) == 1:
-        return ("Drive to the final stop at %s in %s before the time runs out. Follow the yellow arrows." %
-                (first, place))
-    stops = ", ".join(names[:-1])
-    return ("Let passengers off at %s, then drive on to the final stop at %s in %s before the time runs out. "
-            "Follow the yellow arrows." % (stops, names[-1], place))
+        return Fill("hud.objective_final_only", final=first, place=place)
+    return Fill("hud.objective_route", stops=", ".join(names[:-1]), final=names[-1], place=place)
 
 
 def block_of(point):
@@ -137,8 +134,8 @@ class LevelScene:
             {"template": "city/bus_marker", "name": "BusMarker", "scale": [frame.marker_scale()] * 3},
             frame.camera(),
             {"template": "city/hud", "name": "Canvas",
-             "set": {"ObjectiveDialog/Panel/ObjectiveText:Text.text": objective_text(route),
-                     "TimePanel/TimeText:Text.text": clock(self.time)},
+             "set": dict(text_set("ObjectiveDialog/Panel/ObjectiveText", objective_text(route)),
+                         **{"TimePanel/TimeText:Text.text": clock(self.time)}),
              "children": door_buttons, "childrenBefore": HUD_DIALOGS},
             {"template": "city/city_map", "name": "CityRoot"},
             {"template": "city/traffic_lanes", "name": "TrafficLanes", "set": {":TrafficLanes.density": self.density}},

@@ -7,7 +7,8 @@ import os
 
 from small_city_common import *  # noqa: F401,F403
 from small_city_layout import City
-from hud_template import HUD_DIALOGS, dance_dialog, fine_dialog, hotel_dialog, on_foot_button_bindings, valet_dialog
+from hud_template import (HUD_DIALOGS, dance_dialog, fine_dialog, hotel_dialog, on_foot_button_bindings, text_set,
+                          valet_dialog)
 from small_city_routes import Route
 from on_foot import BUS_COUNT, ON_FOOT, WALKER, breakable_box, dancing_officer, fine_position, fined_driver, on_foot_controller, walker
 from person import figure
@@ -31,8 +32,8 @@ def level_scene(number, city, route, level_time, reward, objective, start, headi
          "euler": [0, heading_of(heading), 0]},
         {"template": "city/bus_marker", "name": "BusMarker"},
         {"template": "city/hud", "name": "Canvas",
-         "set": dict({"ObjectiveDialog/Panel/ObjectiveText:Text.text": objective,
-                      "TimePanel/TimeText:Text.text": clock(level_time)}, **episode.get("canvas_set", {})),
+         "set": dict(text_set("ObjectiveDialog/Panel/ObjectiveText", objective),
+                     **{"TimePanel/TimeText:Text.text": clock(level_time)}, **episode.get("canvas_set", {})),
          "children": door_buttons + episode.get("canvas", []), "childrenBefore": HUD_DIALOGS},
     ]
     objects += city.objects
