@@ -130,7 +130,7 @@ class LevelScene:
             {"template": "city/level_systems", "name": "LevelSystems", "set": systems},
             camera,
             {"template": "city/bus_group", "name": "Cars", "position": vec(start[0], 0.1, start[1]),
-             "euler": [0, heading_of(direction), 0]},
+             "euler": [0, heading_of(direction), 0], "set": route_signs(self.number, stop_names(route)[-1])},
             {"template": "city/bus_marker", "name": "BusMarker", "scale": [frame.marker_scale()] * 3},
             frame.camera(),
             {"template": "city/hud", "name": "Canvas",

@@ -8,7 +8,7 @@ BLOCK metres; traffic keeps right, so a bus heading +z drives at x = road + LANE
 
 import os
 
-from city_common import (ASPHALT, BAY_OFFSET, BAY_WIDTH, HERE, KERB_COLOUR, LANE, PAVEMENT,  # noqa: F401
+from city_common import (ASPHALT, BAY_OFFSET, BAY_WIDTH, HERE, KERB_COLOUR, LANE, PAVEMENT, route_signs,  # noqa: F401
                          PAVEMENT_COLOUR, PAVEMENT_TOP, ROAD_HALF, SCENES, STREET_HALF, box_collider,
                          heading_of, mesh, obj, r, template_text, vec)
 

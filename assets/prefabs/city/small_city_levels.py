@@ -15,6 +15,10 @@ from person import figure
 from traffic_cars import traffic
 from small_city_lanes import traffic_lanes
 
+# Where the buses of the two episode levels are bound, on their signs.
+SIGN_DESTINATIONS = {3: "Market Square", 4: "Grand Hotel"}
+
+
 def level_scene(number, city, route, level_time, reward, objective, start, heading, door_buttons, episode=None):
     """`episode` (optional): what an on-foot episode adds: "traffic" (the Traffic object), "canvas" (children),
     "canvas_set" (bindings), "objects" (roots) and "game_buttons" (driving controls shown with the others)."""
@@ -29,7 +33,7 @@ def level_scene(number, city, route, level_time, reward, objective, start, headi
         {"template": "city/main_camera", "name": "MainCamera",
          "position": vec(start[0] - heading[0] * 15, 6.5, start[1] - heading[1] * 15), "euler": [14, heading_of(heading), 0]},
         {"template": "city/bus_group", "name": "Cars", "position": vec(start[0], 0.1, start[1]),
-         "euler": [0, heading_of(heading), 0]},
+         "euler": [0, heading_of(heading), 0], "set": route_signs(number, SIGN_DESTINATIONS[number])},
         {"template": "city/bus_marker", "name": "BusMarker"},
         {"template": "city/hud", "name": "Canvas",
          "set": dict(text_set("ObjectiveDialog/Panel/ObjectiveText", objective),
