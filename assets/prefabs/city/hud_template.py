@@ -314,8 +314,10 @@ def fail_dialog():
 
 
 def minimap_frame():
-    # The map camera draws into the top right corner (0.775..0.98 x 0.64..0.97 of the screen).
-    x0, y0, x1, y1 = 0.775, 0.64, 0.98, 0.97
+    # Round the corner of the screen the map's camera draws into.
+    from minimap import VIEWPORT_POSITION, VIEWPORT_SIZE
+    x0, y0 = VIEWPORT_POSITION
+    x1, y1 = x0 + VIEWPORT_SIZE[0], y0 + VIEWPORT_SIZE[1]
     t = 6
     bars = [
         ui("Top", (x0, y1), (x1, y1), (2 * t, t), (0, 0), [image("#f2c230")], pivot=(0.5, 0)),

@@ -9,6 +9,7 @@ from small_city_common import *  # noqa: F401,F403
 from small_city_layout import City
 from hud_template import (HUD_DIALOGS, dance_dialog, fine_dialog, hotel_dialog, on_foot_button_bindings, text_set,
                           valet_dialog)
+from minimap import MapFrame
 from small_city_routes import Route
 from on_foot import BUS_COUNT, ON_FOOT, WALKER, breakable_box, dancing_officer, fine_position, fined_driver, on_foot_controller, walker
 from person import figure
@@ -23,6 +24,7 @@ def level_scene(number, city, route, level_time, reward, objective, start, headi
     """`episode` (optional): what an on-foot episode adds: "traffic" (the Traffic object), "canvas" (children),
     "canvas_set" (bindings), "objects" (roots) and "game_buttons" (driving controls shown with the others)."""
     episode = episode or {}
+    frame = MapFrame(route.points)
     systems_set = {"GameManager:GameplayScript.LevelTime": level_time,
                    "GameManager:GameplayScript.LevelReward": reward}
     if "game_buttons" in episode:
@@ -34,7 +36,10 @@ def level_scene(number, city, route, level_time, reward, objective, start, headi
          "position": vec(start[0] - heading[0] * 15, 6.5, start[1] - heading[1] * 15), "euler": [14, heading_of(heading), 0]},
         {"template": "city/bus_group", "name": "Cars", "position": vec(start[0], 0.1, start[1]),
          "euler": [0, heading_of(heading), 0], "set": route_signs(number, SIGN_DESTINATIONS[number])},
-        {"template": "city/bus_marker", "name": "BusMarker"},
+        {"template": "city/bus_marker", "name": "BusMarker", "scale": [frame.marker_scale()] * 3},
+        # The small city has no plan on the map: the map shows the route and the bus.
+        frame.camera(),
+        obj("RouteMap", children=[obj("Line", children=frame.route_line(route.points))]),
         {"template": "city/hud", "name": "Canvas",
          "set": dict(text_set("ObjectiveDialog/Panel/ObjectiveText", objective),
                      **{"TimePanel/TimeText:Text.text": clock(level_time)}, **episode.get("canvas_set", {})),
