@@ -1,13 +1,17 @@
 """The city level scenes (assets/scenes/levelN.json): each places the shared city
 (city/city_map) and gives its route from the levels table: the objectives, guide
 chevrons from each target to the next, the route on the minimap, the waypoints of
-the scenario autopilot, the time, the reward, the objective and the look of the day."""
+the scenario autopilot, the time, the reward, the objective and the look of the day.
+An episode level ends with its episode's parts (fine_episode, hotel_episode) in
+place of the final stop."""
 
 import math
 import os
 
 from city_common import *  # noqa: F401,F403
 from districts import DISTRICT_NAMES, district_of
+from fine_episode import FineEpisode
+from hotel_episode import HotelEpisode
 from hud_template import GOLD, button
 from levels_table import CARS_DRIVE, LEVELS, reward
 from route_objectives import chevrons_along
@@ -33,20 +37,39 @@ def level_time(route, slack):
     return int(math.ceil(estimated_seconds(route) * slack / 5.0) * 5)
 
 
+# The targets that take a passenger or end the level, shown one after the other; the valet's
+# garage is shown by the key's hand-over instead.
+SERVED = ("stop", "final", "fine", "hotel")
+
+
 def stop_names(route):
     return [t[5] for t in route.targets if t[0] in ("stop", "final")]
 
 
+def district_at(target):
+    return DISTRICT_NAMES[district_of(*block_of(target[2]))]
+
+
 def objective_text(route):
     names = stop_names(route)
-    first = names[0]
-    place = DISTRICT_NAMES[district_of(*block_of(route.targets[-1][2]))]
-    if len(names) == 1:
+    last = route.targets[-1]
+    place = district_at(last)
+    if last[0] == "fine":
+        then = ("A car is parked in the bay of the stop at %s in %s. Pull up behind it and press STOP, then walk to "
+                "the driver's door and write a ticket before the time runs out." % (last[5], place))
+    elif last[0] == "valet":
+        hotel = next(t for t in route.targets if t[0] == "hotel")
+        then = ("Park in the %s's bay in %s, get out and give the key to the valet by the door; then park the bus "
+                "in the Hotel Garage before the time runs out." % (hotel[5], district_at(hotel)))
+    elif len(names) == 1:
         return ("Drive to the final stop at %s in %s before the time runs out. Follow the yellow arrows." %
-                (first, place))
-    stops = ", ".join(names[:-1])
-    return ("Let passengers off at %s, then drive on to the final stop at %s in %s before the time runs out. "
-            "Follow the yellow arrows." % (stops, names[-1], place))
+                (names[0], place))
+    else:
+        return ("Let passengers off at %s, then drive on to the final stop at %s in %s before the time runs out. "
+                "Follow the yellow arrows." % (", ".join(names[:-1]), names[-1], place))
+    if names:
+        then = "Let passengers off at %s. %s" % (", ".join(names), then)
+    return then + " Follow the yellow arrows."
 
 
 def block_of(point):
@@ -107,7 +130,7 @@ def guide_path(name, points, heights, origin=(0.0, 0.0), yaw=0.0):
 
 
 class LevelScene:
-    def __init__(self, number):
+    def __init__(self, number, solids=()):
         start, heading, steps, look, density, slack, episode = LEVELS[number]
         self.number = number
         self.look = look
@@ -116,13 +139,19 @@ class LevelScene:
         self.route = route_of(start, heading, steps)
         self.time = level_time(self.route, slack)
         self.reward = reward(number)
+        kinds = [t[0] for t in self.route.targets]
+        if episode != ("fine" if "fine" in kinds else "hotel" if "hotel" in kinds else None):
+            raise ValueError("level %d: the route's episode is not the table's %r" % (number, episode))
+        self.fine = FineEpisode(self.route.targets[-1], self.route, solids) if episode == "fine" else None
+        self.hotel = HotelEpisode(*self.route.targets[-2:]) if episode == "hotel" else None
+        self.parts = self.fine or self.hotel
 
-    def objects(self):
+    def objectives(self):
+        """The checkpoints, the stops and what ends the level, in the order they come, under
+        "Objectives"; their guide paths; the stops' door buttons."""
         route = self.route
         points3 = route.points3()
-        start = route.points[0]
-        direction = start_direction(route)
-        stops = [t for t in route.targets if t[0] in ("stop", "final")]
+        served = [t for t in route.targets if t[0] in SERVED]
         checkpoints, objectives, guides = [], [], []
         previous = 0
         door_buttons = []
@@ -138,16 +167,33 @@ class LevelScene:
                 checkpoints.append({"template": "city/checkpoint", "name": name, "position": vec(x, heights[-1], z),
                                     "euler": [0, yaw, 0], "set": {":CheckPointScript.checkpointpath": guide}})
                 continue
-            later = [t for t in stops if route.targets.index(t) > k]
+            active = served[0] is target
+            guide = guide_path("GuidePath", span, heights, (x, z), yaw)
+            if kind == "fine":
+                objectives.append(dict(self.fine.objective(guide), active=active))
+                continue
+            if kind == "hotel":
+                objectives.append(self.hotel.hotel_bay(guide, active))
+                continue
+            if kind == "valet":
+                objectives.append(self.hotel.garage_bay(guide))
+                continue
+            later = [t for t in served if route.targets.index(t) > k]
             entry = {"template": "city/final_stop" if kind == "final" else "city/bus_stop", "name": name,
-                     "position": vec(x, 0, z), "euler": [0, yaw, 0], "active": stops[0] is target,
-                     "children": [guide_path("GuidePath", span, heights, (x, z), yaw)]}
+                     "position": vec(x, 0, z), "euler": [0, yaw, 0], "active": active, "children": [guide]}
             if kind == "stop":
                 button = "DoorOpenButton%d" % (len(door_buttons) + 1)
                 door_buttons.append(door_button(button, "Objectives/" + name))
                 entry["set"] = {":ParkingPositionScript.OpenGateButton": "Canvas/" + button,
                                 ":ParkingPositionScript.FinalPosition": "Objectives/" + later[0][1]}
             objectives.append(entry)
+        return checkpoints + objectives, guides, door_buttons
+
+    def objects(self):
+        route = self.route
+        start = route.points[0]
+        direction = start_direction(route)
+        objectives, guides, door_buttons = self.objectives()
         systems = {"GameManager:GameplayScript.LevelTime": self.time,
                    "GameManager:GameplayScript.LevelReward": self.reward,
                    "Sun:Light.intensity": SUN[self.look]}
@@ -156,26 +202,42 @@ class LevelScene:
                   "euler": [14, heading_of(direction), 0]}
         if self.look == "rain":
             camera["children"] = [rain()]
+        canvas_set = {"ObjectiveDialog/Panel/ObjectiveText:Text.text": objective_text(route),
+                      "TimePanel/TimeText:Text.text": clock(self.time)}
+        canvas_children = list(door_buttons)
+        if self.parts:
+            canvas_set.update(self.parts.canvas_set())
+            canvas_children += self.parts.canvas()
+        # Without the level's traffic the episode's cars drive alone.
+        density = self.density if self.number in CARS_DRIVE or not self.fine else 0.0
         return [
             {"template": "city/level_systems", "name": "LevelSystems", "set": systems},
             camera,
             {"template": "city/bus_group", "name": "Cars", "position": vec(start[0], 0.1, start[1]),
              "euler": [0, heading_of(direction), 0]},
             {"template": "city/bus_marker", "name": "BusMarker"},
-            {"template": "city/hud", "name": "Canvas",
-             "set": {"ObjectiveDialog/Panel/ObjectiveText:Text.text": objective_text(route),
-                     "TimePanel/TimeText:Text.text": clock(self.time)},
-             "children": door_buttons},
+            {"template": "city/hud", "name": "Canvas", "set": canvas_set, "children": canvas_children},
             {"template": "city/city_map", "name": "CityRoot"},
-            {"template": "city/traffic_lanes", "name": "TrafficLanes", "set": {":TrafficLanes.density": self.density}},
-            obj("Objectives", children=checkpoints + objectives),
+            {"template": "city/traffic_lanes", "name": "TrafficLanes", "set": {":TrafficLanes.density": density}},
+            obj("Objectives", children=objectives),
             obj("GuidePaths", children=guides),
             obj("RouteMap", children=polyline_boxes(route.points, 0.8, ROUTE_MAP_COLOUR, 0.022, "Line")),
             obj("Route", [{"type": "RouteWaypoints"}],
-                [obj("P%02d" % i, position=vec(x, y, z)) for i, (x, y, z) in enumerate(points3)]),
-        ]
+                [obj("P%02d" % i, position=vec(x, y, z)) for i, (x, y, z) in enumerate(route.points3())]),
+        ] + self.episode_objects()
+
+    def episode_objects(self):
+        if self.fine:
+            return self.fine.objects()
+        if self.hotel:
+            return self.hotel.objects(lambda name, points: guide_path(name, points, [0.0] * len(points)))
+        return []
 
     def traffic_objects(self):
+        if self.fine:
+            cars = traffic(cars=self.fine.traffic_cars())
+            cars["components"][1]["trafficCars"] = self.fine.collider_paths()
+            return [cars]
         return [traffic()] if self.number in CARS_DRIVE else []
 
     def scene(self):
