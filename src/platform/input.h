@@ -14,7 +14,7 @@
 
 namespace busline {
 
-enum class Key { Escape, Return, Left, Right, Up, Down, W, A, S, D, LeftControl, RightControl, F11, Count };
+enum class Key { Escape, Return, Left, Right, Up, Down, W, A, S, D, E, LeftControl, RightControl, F11, Count };
 
 // "escape", "return", "left", ...; nullopt for a name that is not a game key.
 std::optional<Key> keyFromName(std::string_view name);

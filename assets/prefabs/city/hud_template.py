@@ -90,6 +90,12 @@ def button(name, amin, pos, size, target, method, caption, colour=GOLD, font=34,
               [control_mark(caption, icon, font, size)], pivot=pivot, active=active)
 
 
+def with_key(control, key):
+    """A control that a desktop key presses too, while a tap could."""
+    control["components"].append({"type": "KeyButton", "key": key})
+    return control
+
+
 def held_button(name, amin, pos, size, target, down, up, caption, colour, font, active=None, pivot=None):
     """A button held down: one method when the finger comes down on it, another when it lifts."""
     events = {"type": "PointerEvents", "onPointerDown": [{"target": target, "method": down}],
@@ -316,11 +322,11 @@ def hud():
         horn_button(),
         button("StopCarButton", (1, 0), (-380, 30), (150, 110), None, None, "STOP",
                "#ff5a4f", 30, active=False, pivot=(1, 0)),
-        # Controls of the on-foot episodes, shown by them: leave and board the bus, walk.
-        button("ExitBusButton", (1, 0), (-380, 160), (150, 90), None, None, "EXIT", BLUE, 28, active=False,
-               pivot=(1, 0)),
-        button("EnterBusButton", (0.5, 0), (0, 230), (300, 100), None, None, "Board the bus", GOLD, 32,
-               active=False),
+        # Controls of the on-foot episodes, shown by them: leave and board the bus (E on a desktop), walk.
+        with_key(button("ExitBusButton", (1, 0), (-380, 160), (150, 90), None, None, "EXIT", BLUE, 28, active=False,
+                        pivot=(1, 0)), "e"),
+        with_key(button("EnterBusButton", (0.5, 0), (0, 230), (300, 100), None, None, "Board the bus", GOLD, 32,
+                        active=False), "e"),
         ui("Joystick", (0, 0), (0, 0), (220, 220), (60, 40), [image("#ffffff50", "circle"), {"type": "Joystick", "handle": "./Knob"}],
            [ui("Knob", (0.5, 0.5), (0.5, 0.5), (90, 90), (0, 0), [image("#ffffffc0", "circle", raycastTarget=False)])],
            pivot=(0, 0), active=False),

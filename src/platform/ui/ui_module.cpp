@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
+#include "platform/ui/key_button.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_view.h"
@@ -31,6 +32,7 @@ void registerClassesOnce() {
     r.add<ScrollView>("ScrollView");
     r.add<PointerEvents>("PointerEvents");
     r.add<BackAction>("BackAction");
+    r.add<KeyButton>("KeyButton");
     r.add<Joystick>("Joystick");
     return true;
   }();

@@ -21,6 +21,7 @@ std::optional<Key> gameKey(SDL_Keycode code) {
     case SDLK_a: return Key::A;
     case SDLK_s: return Key::S;
     case SDLK_d: return Key::D;
+    case SDLK_e: return Key::E;
     case SDLK_LCTRL: return Key::LeftControl;
     case SDLK_RCTRL: return Key::RightControl;
     case SDLK_F11: return Key::F11;
