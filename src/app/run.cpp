@@ -8,6 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/modules.h"
+#include "app/quit_signals.h"
 #include "scenario/scenario.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -86,6 +87,36 @@ void runHeadless(Engine& engine, const RunOptions& options) {
   }
 }
 
+// The picture of the frame the run ended on; 0 when it was written (or none was asked for).
+int writeScreenshot(Engine& engine, const RunOptions& options) {
+  if (!options.screenshot) return 0;
+  if (!engine.hooks().screenshot) {
+    std::cerr << "busline: --screenshot needs the renderer, which this build does not have\n";
+    return 2;
+  }
+  const std::string problem = engine.hooks().screenshot(*options.screenshot);
+  if (!problem.empty()) {
+    std::cerr << "busline: screenshot: " << problem << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+int runScript(Engine& engine, const RunOptions& options, const Scenario& scenario) {
+  const ScenarioResult result = runScenario(engine, scenario, options.frameSeconds);
+  if (result.exitCode != 0) {
+    std::cerr << "FAILED " << result.message << "\n";
+    spdlog::error("scenario failed: {}", result.message);
+  } else if (!result.quitIn.empty()) {
+    spdlog::info("scenario ended by a quit request in {}", result.quitIn);
+  } else {
+    spdlog::info("scenario passed: {}", scenario.file.string());
+  }
+  // Passed or failed, the picture shows where the script ended.
+  const int pictureStatus = writeScreenshot(engine, options);
+  return result.exitCode != 0 ? result.exitCode : pictureStatus;
+}
+
 int runWithEngine(Engine& engine, const RunOptions& options, const std::optional<Scenario>& scenario) {
   const std::filesystem::path buildList = engine.assetsDir() / "scenes" / "build.json";
   engine.scenes().loadBuildList(buildList);
@@ -97,30 +128,10 @@ int runWithEngine(Engine& engine, const RunOptions& options, const std::optional
   }
   engine.scenes().loadNow(first);
 
-  if (scenario) {
-    const ScenarioResult result = runScenario(engine, *scenario, options.frameSeconds);
-    if (result.exitCode != 0) {
-      std::cerr << "FAILED " << result.message << "\n";
-      spdlog::error("scenario failed: {}", result.message);
-    } else {
-      spdlog::info("scenario passed: {}", scenario->file.string());
-    }
-    return result.exitCode;
-  }
+  if (scenario) return runScript(engine, options, *scenario);
   if (options.headless || options.screenshot) {
     runHeadless(engine, options);
-    if (options.screenshot) {
-      if (!engine.hooks().screenshot) {
-        std::cerr << "busline: --screenshot needs the renderer, which this build does not have\n";
-        return 2;
-      }
-      const std::string problem = engine.hooks().screenshot(*options.screenshot);
-      if (!problem.empty()) {
-        std::cerr << "busline: screenshot: " << problem << "\n";
-        return 1;
-      }
-    }
-    return 0;
+    return writeScreenshot(engine, options);
   }
 #if BUSLINE_WINDOW_LOOP
   return runWindowLoop(engine, options.frames);
@@ -156,7 +167,17 @@ int runGame(const RunOptions& options) {
     Engine engine({assetsDirFor(options), &store, headless});
     const bool offscreen = headless && (options.screenshot || (scenario && scriptTakesScreenshots(*scenario)));
     installModules(engine, {headless, offscreen, /*countHeadlessFrames=*/false, options.showFrameRate});
-    return runWithEngine(engine, options, scenario);
+    if (!headless && !options.screenshot) return runWithEngine(engine, options, scenario);
+    const QuitOnSignals signals(engine.device());
+    const int status = runWithEngine(engine, options, scenario);
+    if (const int signal = signals.received()) {
+      std::cerr << "busline: stopped by signal " << signal << " (" << (signal == SIGINT ? "SIGINT" : "SIGTERM")
+                << ") after the frame it came in\n";
+      spdlog::warn("stopped by signal {}", signal);
+      // As a shell reports a process ended by that signal.
+      return 128 + signal;
+    }
+    return status;
   } catch (const SceneError& e) {
     std::cerr << "busline: scene data: " << e.what() << "\n";
     spdlog::error("scene data: {}", e.what());

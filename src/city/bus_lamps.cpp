@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "city/driven_bus_input.h"
+#include "city/scene_helpers.h"
 #include "platform/object.h"
 #include "platform/physics/vehicle_controller.h"
 #include "platform/physics/vehicle_input.h"
@@ -20,7 +21,10 @@ void light(const GameObject& bus, const char* lamp, bool lit) {
 }  // namespace
 
 void BusLamps::describe(ClassBuilder<BusLamps>& c) {
-  c.field("steerToBlink", &BusLamps::steerToBlink).field("blinkHz", &BusLamps::blinkHz);
+  c.field("steerToBlink", &BusLamps::steerToBlink)
+      .field("blinkHz", &BusLamps::blinkHz)
+      .field("tailGlow", &BusLamps::tailGlow)
+      .field("brakeGlow", &BusLamps::brakeGlow);
 }
 
 void BusLamps::update() {
@@ -32,6 +36,8 @@ void BusLamps::update() {
   const bool braking = demand.brake > 0.05f;
   light(bus, "BrakeLightLeft", braking);
   light(bus, "BrakeLightRight", braking);
+  if (GameObject* glow = bus.findChild("RearGlow"))
+    if (Component* lamp = componentByClass(*glow, "Light")) writeField(*lamp, "intensity", Value(braking ? brakeGlow : tailGlow));
   clock_ += time().deltaTime();
   const bool blinkOn = std::fmod(clock_ * blinkHz, 1.0f) < 0.5f;
   const bool left = demand.steer < -steerToBlink && blinkOn;

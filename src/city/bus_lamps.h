@@ -3,7 +3,9 @@
 // (children "BrakeLightLeft" and "BrakeLightRight") are lit while the bus
 // brakes; the indicators on the side the bus is steered to (children
 // "BlinkFrontLeft", "BlinkRearLeft" and the same on the right) blink at
-// blinkHz while the steering demand is past steerToBlink.
+// blinkHz while the steering demand is past steerToBlink. At night the red
+// glow behind the bus (its child "RearGlow", a lamp) shines at tailGlow and
+// brightens to brakeGlow while it brakes.
 
 #include "platform/component.h"
 
@@ -18,6 +20,8 @@ class BusLamps : public Component {
 
   float steerToBlink = 0.3f;
   float blinkHz = 1.5f;
+  float tailGlow = 0.3f;   // the rear glow's intensity while driving
+  float brakeGlow = 0.9f;   // and while braking
 
   void update() override;
 

@@ -82,6 +82,15 @@ std::vector<Vec3> endInsideZone(std::vector<Vec3> path, const GameObject& zone) 
   return path;
 }
 
+// The game is quitting: the pedals and the wheel go back to rest and the command ends.
+CommandOutcome letGo(const DrivenBus& bus, const Ref<VehicleInput>& held) {
+  if (held) {
+    bus.input->SetRaceInput(0.0f);
+    bus.input->SetSteerInput(0.0f);
+  }
+  return CommandOutcome::pass();
+}
+
 // Game seconds the command may run: frames of the fixed frame time.
 int framesFor(const ScenarioContext& context, float seconds) {
   return static_cast<int>(std::ceil(seconds / context.frameSeconds()));
@@ -114,6 +123,7 @@ CommandOutcome driveTo(ScenarioContext& context, const std::vector<std::string>&
     bus.input->SetSteerInput(demand.steer);
     bus.input->SetRaceInput(demand.race);
     context.frame();
+    if (context.quitRequested()) return letGo(bus, held);
   }
   if (!held) return CommandOutcome::fail("the driven bus went away while driving to " + words[2]);
   bus.input->SetRaceInput(0.0f);
@@ -135,6 +145,7 @@ CommandOutcome brake(ScenarioContext& context, const std::vector<std::string>& w
     // Against the motion: a demand opposite to the way it rolls brakes it.
     bus.input->SetRaceInput(bus.vehicle->forwardSpeed() > 0.0f ? -1.0f : 1.0f);
     context.frame();
+    if (context.quitRequested()) return letGo(drivenBus(context.engine()), bus.input);
   }
   return CommandOutcome::fail("brake: the bus still moves after the timeout; " + describePlace(drivenBus(context.engine())));
 }

@@ -1,8 +1,5 @@
 #include "city/driven_bus_input.h"
 
-#include "city/pause_menu_script.h"
-#include "platform/engine.h"
-#include "platform/input.h"
 #include "platform/object.h"
 #include "platform/physics/vehicle_controller.h"
 #include "platform/physics/vehicle_input.h"
@@ -19,8 +16,7 @@ VehicleInput* drivenVehicleInput(Scene& scene) {
 }
 
 void DrivenBusInput::describe(ClassBuilder<DrivenBusInput>& c) {
-  c.field("resetButton", &DrivenBusInput::resetButton)
-      .method("SetSteerInput", &DrivenBusInput::SetSteerInput)
+  c.method("SetSteerInput", &DrivenBusInput::SetSteerInput)
       .method("SetRaceInput", &DrivenBusInput::SetRaceInput)
       .method("ResetCar", &DrivenBusInput::ResetCar);
 }
@@ -37,11 +33,6 @@ void DrivenBusInput::SetRaceInput(float race) {
 
 void DrivenBusInput::ResetCar() {
   if (auto* input = drivenInput()) input->ResetCar();
-}
-
-void DrivenBusInput::update() {
-  if (!resetButton || !engine().input().keyWentDown(Key::Return)) return;
-  if (resetButton->activeInHierarchy() && !PauseMenuScript::isGamePaused) ResetCar();
 }
 
 }  // namespace busline

@@ -3,15 +3,9 @@
 // level holds ten buses and only the one chosen in the garage is driven, so
 // the steering buttons, pedals, wheel and reset button send their demands
 // here (SetSteerInput, SetRaceInput, ResetCar) and it hands them to the
-// vehicle input of the bus the vehicle manager drives. On a desktop the
-// Return key presses the reset button, and only while that button is there
-// to press: not on foot, not with the bus held at a stop or in a bay, not
-// under a dialog or the pause (the city's buses take no reset key themselves).
-//
-// Scene field: resetButton (the on-screen reset button).
+// vehicle input of the bus the vehicle manager drives.
 
 #include "platform/component.h"
-#include "platform/ref.h"
 
 namespace busline {
 
@@ -23,12 +17,9 @@ class DrivenBusInput : public Component {
  public:
   static void describe(ClassBuilder<DrivenBusInput>& c);
 
-  Ref<GameObject> resetButton;
-
   void SetSteerInput(float steer);
   void SetRaceInput(float race);
   void ResetCar();
-  void update() override;
 
   // The vehicle input of the driven bus, or nullptr.
   VehicleInput* drivenInput() const;

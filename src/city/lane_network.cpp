@@ -72,6 +72,10 @@ Lane parseLane(const Json& data, size_t index, std::vector<std::vector<std::stri
     if (!(lane.speed > 0.0f)) refuse(name + ": \"speed\" must be above 0 m/s");
   }
   if (auto found = data.find("signal"); found != data.end()) lane.signal = text(*found, name + ": \"signal\"");
+  if (auto found = data.find("junction"); found != data.end()) {
+    if (!found->is_boolean()) refuse(name + ": \"junction\" must be true or false");
+    lane.junction = found->get<bool>();
+  }
   return lane;
 }
 
@@ -168,6 +172,7 @@ LaneNetwork LaneNetwork::parse(std::string_view jsonText) {
     }
   }
   network.check();
+  network.findCrossings();
   return network;
 }
 

@@ -19,12 +19,22 @@ class LaneNetworkError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Where two lanes come so near that cars on both would meet: from and to how
+// far along each lane.
+struct LaneCrossing {
+  int lane = -1;            // the other lane
+  float at = 0.0f, until = 0.0f;            // m along this lane
+  float theirAt = 0.0f, theirUntil = 0.0f;  // m along the other lane
+};
+
 struct Lane {
   std::string id;
   std::vector<Vec3> points;
   std::vector<int> next;            // indices of the lanes a car may take at the end
   float speed = 11.0f;              // m/s on a clear road
   std::string signal;               // the group that governs the end; "" for none
+  bool junction = false;            // a way through a junction: a car on it is in the junction
+  std::vector<LaneCrossing> crossings;  // the lanes it crosses or merges with (found, not read)
   std::vector<float> distances;     // distance along the lane of each point
   float length() const { return distances.empty() ? 0.0f : distances.back(); }
 };
@@ -60,6 +70,8 @@ struct LanePlace {
 
 inline constexpr float kLaneJoinTolerance = 0.5f;  // m between a lane's end and a next lane's start
 inline constexpr float kDefaultLaneSpeed = 11.0f;
+// m between two lanes' lines where cars on them would touch (two cars side by side need 1.8 m).
+inline constexpr float kCrossingReach = 2.5f;
 
 class LaneNetwork {
  public:
@@ -84,6 +96,7 @@ class LaneNetwork {
 
  private:
   void check() const;
+  void findCrossings();
   std::vector<Lane> lanes_;
   std::vector<Signal> signals_;
 };

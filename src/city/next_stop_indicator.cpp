@@ -1,5 +1,6 @@
 #include "city/next_stop_indicator.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "city/driven_bus_input.h"
@@ -15,6 +16,7 @@ namespace busline {
 
 void NextStopIndicator::describe(ClassBuilder<NextStopIndicator>& c) {
   c.field("stopText", &NextStopIndicator::stopText)
+      .field("box", &NextStopIndicator::box)
       .field("missedHint", &NextStopIndicator::missedHint)
       .field("passRadius", &NextStopIndicator::passRadius)
       .field("missedRadius", &NextStopIndicator::missedRadius)
@@ -24,6 +26,14 @@ void NextStopIndicator::describe(ClassBuilder<NextStopIndicator>& c) {
 std::string nextStopLine(const std::string& name, float metres) {
   const int tens = static_cast<int>(std::lround(std::max(0.0f, metres) / 10.0f)) * 10;
   return name + "  " + std::to_string(tens) + " m";
+}
+
+int busStopNumber(const std::string& objectName) {
+  size_t digits = objectName.size();
+  while (digits > 0 && std::isdigit(static_cast<unsigned char>(objectName[digits - 1]))) --digits;
+  const std::string number = objectName.substr(digits);
+  if (number.empty() || number.size() > 4) return 0;
+  return std::stoi(number);
 }
 
 const GameObject* NextStopIndicator::nextStop(std::string& name) const {
@@ -36,7 +46,9 @@ const GameObject* NextStopIndicator::nextStop(std::string& name) const {
     const bool finalStop = componentByClass(*child, "FinalPositionScript") != nullptr;
     if (busStop) ++busStops;
     if (!child->activeInHierarchy() || !(busStop || finalStop)) continue;
-    name = finalStop ? "Final stop" : "Bus stop " + std::to_string(busStops);
+    // Served stops are gone from the list: the name keeps the stop's own number.
+    const int number = busStopNumber(child->name());
+    name = finalStop ? "Final stop" : "Bus stop " + std::to_string(number > 0 ? number : busStops);
     return child;
   }
   return nullptr;
@@ -66,6 +78,7 @@ void NextStopIndicator::update() {
   } else if (stopText) {
     stopText->text = "";
   }
+  if (box && box->activeSelf() != (stop != nullptr)) box->setActive(stop != nullptr);
   hintLeft_ = std::max(0.0f, hintLeft_ - time().deltaTime());
   if (missedHint && missedHint->activeSelf() != (hintLeft_ > 0.0f)) missedHint->setActive(hintLeft_ > 0.0f);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/math.h"
 #include "platform/object.h"
 #include "platform/registry.h"
@@ -10,6 +12,8 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_module.h"
+#include "platform/ui/ui_system.h"
 
 namespace busline {
 
@@ -56,8 +60,22 @@ void SteeringWheel::release(Vec2 point) {
   wheelBeingHeld = false;
 }
 
+// -1 while a key steers left, 1 right, 0 for none (or both, or the wheel out of reach).
+float SteeringWheel::keyTurn() const {
+  const Input& input = engine().input();
+  const float turn = (input.keyHeld(Key::Right) || input.keyHeld(Key::D) ? 1.0f : 0.0f) -
+                     (input.keyHeld(Key::Left) || input.keyHeld(Key::A) ? 1.0f : 0.0f);
+  if (turn == 0.0f || !UI_Element) return 0.0f;
+  UiSystem* ui = uiSystem(engine());
+  return ui && ui->touchable(UI_Element->gameObject()) ? turn : 0.0f;
+}
+
 void SteeringWheel::update() {
-  if (!wheelBeingHeld && std::fabs(wheelAngle) > 1e-4f) {
+  const float keys = wheelBeingHeld ? 0.0f : keyTurn();
+  if (keys != 0.0f) {
+    const float step = wheelReleasedSpeed * time().deltaTime();
+    wheelAngle = std::clamp(wheelAngle + keys * step, -maximumSteeringAngle, maximumSteeringAngle);
+  } else if (!wheelBeingHeld && std::fabs(wheelAngle) > 1e-4f) {
     const float step = wheelReleasedSpeed * time().deltaTime();
     if (step > std::fabs(wheelAngle)) {
       wheelAngle = 0.0f;

@@ -3,7 +3,9 @@
 // angle around the wheel's centre (ignored within 20 pixels of the centre);
 // released, it returns to centre at wheelReleasedSpeed. Every frame it sends
 // the turn as a steering demand, -1 full left .. 1 full right, to
-// InputController (message "SetSteerInput").
+// InputController (message "SetSteerInput"). On a desktop the steering keys
+// (arrows, A and D) turn it too while no finger holds it and a finger could
+// touch it (not under a dialog): towards full lock at wheelReleasedSpeed.
 
 #include "platform/component.h"
 #include "platform/math.h"
@@ -40,6 +42,7 @@ class SteeringWheel : public Component {
 
  private:
   float pointerAngle(Vec2 point) const;
+  float keyTurn() const;
 
   Ref<RectTransform> rectT;
   Vec2 centerPoint{0.0f};

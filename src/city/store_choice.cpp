@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "city/scene_helpers.h"
+#include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/registry.h"
 #include "platform/store.h"
@@ -30,11 +31,17 @@ void StoreChoice::Choose() {
   store().setInt(key, value);
 }
 
+int StoreChoice::qualityInForce() const {
+  const auto& inForce = engine().hooks().graphicsQuality;
+  return inForce ? inForce() : keys::GraphicsQuality.fallback;
+}
+
 void StoreChoice::update() {
   if (!tick || !keyAllowed()) return;
-  // Read as the game reads it: an absent view is the follow view, an absent quality none of the three.
+  // Read as the game reads it: an absent view is the follow view, an absent
+  // quality the one the renderer chose for this machine.
   const int fallback = key == keys::CameraView.name        ? keys::CameraView.fallback
-                       : key == keys::GraphicsQuality.name ? keys::GraphicsQuality.fallback
+                       : key == keys::GraphicsQuality.name ? qualityInForce()
                                                           : keys::Controls.fallback;
   const bool chosen = store().getInt(key, fallback) == value;
   if (tick->activeSelf() != chosen) tick->setActive(chosen);

@@ -2,7 +2,8 @@
 // StoreChoice: one option of a setting kept in the store (the pause dialog's
 // and the main menu's settings). Choose stores `value` under `key`; the
 // camera and the renderer apply it at once, the steering scheme from the next
-// level start. The option's `tick` is shown while the store holds its value.
+// level start. The option's `tick` is shown while the store holds its value
+// (while no quality is stored: on the quality the renderer chose for the machine).
 // Only the settings' keys are taken ("CameraView", "GraphicsQuality",
 // "Controls"); another key is refused with a log line.
 
@@ -30,6 +31,7 @@ class StoreChoice : public Component {
 
  private:
   bool keyAllowed() const;
+  int qualityInForce() const;
 };
 
 }  // namespace busline

@@ -37,6 +37,7 @@ RoadObstacle footprintOf(const GameObject& object) {
 
 void TrafficCars::describe(ClassBuilder<TrafficCars>& c) {
   c.field("carTemplate", &TrafficCars::carTemplate)
+      .field("carTemplates", &TrafficCars::carTemplates)
       .field("stoppable", &TrafficCars::stoppable)
       .field("seed", &TrafficCars::seed)
       .field("colours", &TrafficCars::colours);
@@ -44,11 +45,12 @@ void TrafficCars::describe(ClassBuilder<TrafficCars>& c) {
 
 void TrafficCars::start() {
   random_.seed(static_cast<unsigned>(seed));
+  shapes_.seed(static_cast<unsigned>(seed) + 1u);
   lanes_ = scene().findObjectOfType<TrafficLanes>();
   if (!lanes_ || !lanes_->valid()) return;
   gatherPlayers();
   for (TrafficDriver* driver : scene().findObjectsOfType<TrafficDriver>()) {
-    drivers_.push_back(driver);
+    addDriver(*driver);
     if (!driver->startLane.empty() &&
         !driver->place(lanes_->lanes(), lanes_->lanes().laneIndex(driver->startLane), driver->startDistance))
       spdlog::warn("city: {}: TrafficDriver.startLane \"{}\" is no lane", driver->gameObject().path(), driver->startLane);
@@ -61,15 +63,15 @@ void TrafficCars::spawn(int count) {
   for (int i = 0; i < count; ++i) {
     GameObject* car = nullptr;
     try {
-      car = instantiateTemplate(scene(), carTemplate, &gameObject());
+      car = instantiateTemplate(scene(), templateFor(i), &gameObject());
     } catch (const std::exception& error) {
-      spdlog::error("city: TrafficCars.carTemplate: {}", error.what());
+      spdlog::error("city: TrafficCars template \"{}\": {}", templateFor(i), error.what());
       return;
     }
     car->setName("TrafficCar" + std::to_string(i + 1));
     auto* driver = car->getComponent<TrafficDriver>();
     if (!driver) {
-      spdlog::error("city: TrafficCars.carTemplate \"{}\" has no TrafficDriver", carTemplate);
+      spdlog::error("city: TrafficCars template \"{}\" has no TrafficDriver", templateFor(i));
       engine().destroy(car);
       return;
     }
@@ -93,8 +95,32 @@ void TrafficCars::spawn(int count) {
       engine().destroy(car);
       return;  // the lanes are full
     }
-    drivers_.push_back(driver);
+    addDriver(*driver);
   }
+}
+
+// The shape of added car number `car`: drawn once per car, in order, from the seed.
+const std::string& TrafficCars::templateFor(int car) {
+  if (carTemplates.empty()) return carTemplate;
+  if (static_cast<int>(picked_.size()) <= car) {
+    std::uniform_int_distribution<std::size_t> pick(0, carTemplates.size() - 1);
+    while (static_cast<int>(picked_.size()) <= car) picked_.push_back(pick(shapes_));
+  }
+  return carTemplates[picked_[static_cast<std::size_t>(car)]];
+}
+
+void TrafficCars::addDriver(TrafficDriver& driver) {
+  drivers_.push_back(&driver);
+  brakeLights_.push_back(driver.gameObject().findChild("BrakeLights"));
+}
+
+// Lit while the car slows or stands in the lane, as a driver holds it on the brake.
+void TrafficCars::showBrakeLights(std::size_t car, float speedBefore) {
+  GameObject* lamps = brakeLights_[car].get();
+  if (!lamps) return;
+  const TrafficDriver& driver = *drivers_[car];
+  const bool braking = !driver.parked() && (driver.speed() < speedBefore - 1e-4f || driver.speed() < kStandingSpeed);
+  if (lamps->activeSelf() != braking) lamps->setActive(braking);
 }
 
 bool TrafficCars::placeFreely(TrafficDriver& driver, float clearOfBus) {
@@ -139,10 +165,13 @@ void TrafficCars::fixedUpdate() {
   sincePlayersGathered_ += time().deltaTime();
   if (sincePlayersGathered_ > kPlayersEvery) gatherPlayers();
   gatherObstacles();
-  for (const Ref<TrafficDriver>& driver : drivers_) {
+  for (std::size_t i = 0; i < drivers_.size(); ++i) {
+    TrafficDriver* driver = drivers_[i].get();
     if (!driver || !driver->gameObject().activeInHierarchy()) continue;
+    const float speedBefore = driver->speed();
     if (!driver->step(lanes_->lanes(), lanes_->signalSeconds(), obstacles_, time().deltaTime()))
       placeFreely(*driver, kClearOfBusLater);
+    showBrakeLights(i, speedBefore);
   }
 }
 

@@ -17,6 +17,7 @@ constexpr float kPullOverSpeed = 1.0f;   // m/s at least while pulling over to p
 constexpr float kHeadingLook = 1.5f;     // m ahead of its centre that it points at
 constexpr float kPullOverRun = 12.0f;    // m before its parking place that it leaves the lane
 constexpr int kCurveSamples = 16;        // chords that measure the pull-over's curve
+constexpr float kOverTheLine = 0.3f;     // m past its line where a car no longer waits at it (not where it stood)
 
 // Ground distance from a point to an obstacle's centre line.
 float groundDistanceToObstacle(Vec3 p, const RoadObstacle& o) {
@@ -100,25 +101,85 @@ float TrafficDriver::signalGap(const LaneNetwork& lanes, float signalSeconds) {
 }
 
 float TrafficDriver::mergeGap(const LaneNetwork& lanes) const {
-  constexpr float kWatch = 25.0f;   // m before a merge where the other lane's cars count
-  constexpr float kMoving = 0.5f;   // m/s: a car standing (at its red light) is not given way to
   const Lane& own = lanes.lanes()[static_cast<size_t>(lane_)];
   const float toEnd = own.length() - distance_;
-  if (plannedNext_ < 0 || toEnd > kWatch) return kLookAhead;
-  const float gap = toEnd - kStopLine - halfLength;
-  if (gap < 0.0f) return kLookAhead;  // already in the merge: it clears it
+  if (own.junction || plannedNext_ < 0 || toEnd > kWatch) return kLookAhead;
+  const float gap = std::max(toEnd - kStopLine - halfLength, 0.0f);
+  if (toEnd - kStopLine - halfLength < -kOverTheLine) return kLookAhead;  // already in the merge: it clears it
   for (const RoadObstacle* near : nearby_) {
     const TrafficDriver* other = near->driver;
-    if (!other || other->lane_ < 0 || other->lane_ == lane_ || other->speed_ < kMoving) continue;
+    if (!other || other->lane_ < 0 || other->lane_ == lane_) continue;
     const Lane& theirs = lanes.lanes()[static_cast<size_t>(other->lane_)];
     if (std::find(theirs.next.begin(), theirs.next.end(), plannedNext_) == theirs.next.end()) continue;
     const float theirToEnd = theirs.length() - other->distance_;
     if (theirToEnd < 0.0f || theirToEnd > kWatch) continue;
+    if (theirs.junction) return gap;  // let in already: it merges on, moving or not
+    if (other->speed_ < kMoving) continue;  // standing (at its red light): not given way to
     const bool theyGoFirst = own.speed < theirs.speed ||
                              (own.speed == theirs.speed && (toEnd > theirToEnd || (toEnd == theirToEnd && this > other)));
     if (theyGoFirst) return gap;
   }
   return kLookAhead;
+}
+
+bool TrafficDriver::goesOnAtItsLine(const LaneNetwork& lanes, float signalSeconds) const {
+  const Lane& own = lanes.lanes()[static_cast<size_t>(lane_)];
+  return own.signal.empty() || passingAmber_ || lanes.aspect(own.signal, signalSeconds) == SignalAspect::Green;
+}
+
+bool TrafficDriver::givesWayTo(const LaneNetwork& lanes, float signalSeconds, const TrafficDriver& other) const {
+  const Lane& own = lanes.lanes()[static_cast<size_t>(lane_)];
+  const Lane& into = lanes.lanes()[static_cast<size_t>(plannedNext_)];
+  const Lane& theirLane = lanes.lanes()[static_cast<size_t>(other.lane_)];
+  const float toLine = own.length() - distance_;
+  const bool moving = other.speed_ >= kMoving;
+  for (const LaneCrossing& crossing : into.crossings) {
+    const float ours = toLine + crossing.at;  // m to where the ways meet
+    const float theirSpeed = lanes.lanes()[static_cast<size_t>(crossing.lane)].speed;
+    auto nearerOrFirst = [&](float theirs) {
+      if (into.speed != theirSpeed) return into.speed < theirSpeed;  // a turn gives way to the car coming straight on
+      return theirs < ours || (theirs == ours && &other < this);     // between equal lanes the nearer goes first
+    };
+    if (crossing.lane == other.lane_) {
+      if (other.distance_ - other.halfLength > crossing.theirUntil) continue;  // past where the ways meet
+      if (theirLane.junction) return true;  // already in the junction, moving or not
+      const float theirs = crossing.theirAt - other.distance_;
+      if (moving && theirs <= kWatch && nearerOrFirst(theirs)) return true;
+    } else if (crossing.lane == other.plannedNext_ && !theirLane.junction) {
+      const float theirToLine = theirLane.length() - other.distance_;
+      if (theirToLine > kWatch || !moving || !other.goesOnAtItsLine(lanes, signalSeconds)) continue;
+      if (nearerOrFirst(theirToLine + crossing.theirAt)) return true;
+    }
+  }
+  return false;
+}
+
+bool TrafficDriver::wayOutIsFull(const LaneNetwork& lanes) const {
+  const Lane& into = lanes.lanes()[static_cast<size_t>(plannedNext_)];
+  const int out = into.next.empty() ? -1 : into.next.front();
+  for (const RoadObstacle* near : nearby_) {
+    const TrafficDriver* other = near->driver;
+    if (!other || other->speed_ >= kMoving) continue;
+    if (other->lane_ == plannedNext_) return true;  // standing in the junction itself
+    if (other->lane_ == out && other->distance_ - other->halfLength < 2.0f * halfLength + kStandOff) return true;
+  }
+  return false;
+}
+
+float TrafficDriver::giveWayGap(const LaneNetwork& lanes, float signalSeconds) const {
+  const Lane& own = lanes.lanes()[static_cast<size_t>(lane_)];
+  if (own.junction || plannedNext_ < 0) return kLookAhead;  // in the junction: it drives on out of it
+  const Lane& into = lanes.lanes()[static_cast<size_t>(plannedNext_)];
+  const float toEnd = own.length() - distance_;
+  if (!into.junction || toEnd > kWatch) return kLookAhead;
+  const float gap = std::max(toEnd - kStopLine - halfLength, 0.0f);
+  if (toEnd - kStopLine - halfLength < -kOverTheLine) return kLookAhead;  // over its line: it drives in
+  for (const RoadObstacle* near : nearby_) {
+    const TrafficDriver* other = near->driver;
+    if (!other || other == this || other->lane_ < 0) continue;
+    if (givesWayTo(lanes, signalSeconds, *other)) return gap;
+  }
+  return wayOutIsFull(lanes) ? gap : kLookAhead;
 }
 
 TrafficDriver::Ahead TrafficDriver::freeRoad(const LaneNetwork& lanes, float signalSeconds,
@@ -139,6 +200,7 @@ TrafficDriver::Ahead TrafficDriver::freeRoad(const LaneNetwork& lanes, float sig
   float at = distance_;
   int following = chooseNext(lanes);
   if (const float merge = mergeGap(lanes); merge < ahead.gap) ahead = {merge, nullptr};
+  if (const float giveWay = giveWayGap(lanes, signalSeconds); giveWay < ahead.gap) ahead = {giveWay, nullptr};
   for (float s = kSampleStep; s < kLookAhead && s - halfLength - kStandOff < ahead.gap; s += kSampleStep) {
     at += kSampleStep;
     while (at > lanes.lanes()[static_cast<size_t>(lane)].length()) {
@@ -152,8 +214,8 @@ TrafficDriver::Ahead TrafficDriver::freeRoad(const LaneNetwork& lanes, float sig
     for (const RoadObstacle* near : nearby_) {
       const RoadObstacle& obstacle = *near;
       if (groundDistanceToObstacle(p, obstacle) > obstacle.halfWidth + halfWidth + kSideMargin) continue;
-      // Two cars that hold each other: the one that comes first in memory goes on.
-      if (obstacle.driver && obstacle.driver->heldBy() == this && this < obstacle.driver) continue;
+      // Two cars that hold each other: the one made first goes on.
+      if (obstacle.driver && obstacle.driver->heldBy() == this && goesBefore(*obstacle.driver)) continue;
       const float gap = s - halfLength - kStandOff;
       // A bus already against its flank, coming across: waiting would hold them both for good, so it
       // drives on out of the bus's way.

@@ -12,6 +12,7 @@
 // S-curve and stands straight, as in a bay), halfLength and halfWidth (m, its
 // footprint).
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -50,6 +51,8 @@ class TrafficDriver : public Component {
   static constexpr float kLookAhead = 30.0f;     // m of road it watches
   static constexpr float kStandOff = 2.0f;       // m it stays behind what stands ahead
   static constexpr float kStopLine = 1.0f;       // m short of a lane's end at a red light
+  static constexpr float kWatch = 25.0f;         // m before a junction where the others' cars count
+  static constexpr float kMoving = 0.5f;         // m/s: slower counts as standing
 
   std::string startLane;
   float startDistance = 0.0f;
@@ -75,6 +78,8 @@ class TrafficDriver : public Component {
   RoadObstacle footprint() const;
   // The driver or object that held it on the last step, or nullptr.
   const void* heldBy() const { return heldBy_; }
+  // Which of two cars holding each other drives on: the one made first.
+  bool goesBefore(const TrafficDriver& other) const { return made_ < other.made_; }
   void seed(unsigned value) { random_.seed(value); }
 
   void awake() override;
@@ -87,9 +92,20 @@ class TrafficDriver : public Component {
   Ahead freeRoad(const LaneNetwork& lanes, float signalSeconds, const std::vector<RoadObstacle>& obstacles);
   float signalGap(const LaneNetwork& lanes, float signalSeconds);
   // Room to the lane's end when a car on another lane into the same next lane
-  // goes first there (the slower lane, a turn, gives way; on equal lanes the one
-  // farther from the merge); kLookAhead when nothing is to give way to.
+  // goes first there (a car already through a junction's way in; on equal
+  // lanes the one nearer the merge); kLookAhead when nothing is to give way to.
+  // A car on a way through a junction has been let in and merges on.
   float mergeGap(const LaneNetwork& lanes) const;
+  // Room to its line, short of the junction its next lane goes through, while
+  // it must give way there: to a car already in the junction across its way
+  // (even standing), to a moving car within kWatch that goes first (coming
+  // straight on where it turns; on equal lanes the nearer), or while the way
+  // out beyond the junction has no room for it. kLookAhead otherwise.
+  float giveWayGap(const LaneNetwork& lanes, float signalSeconds) const;
+  bool givesWayTo(const LaneNetwork& lanes, float signalSeconds, const TrafficDriver& other) const;
+  bool wayOutIsFull(const LaneNetwork& lanes) const;
+  // Goes on at its lane's end: no signal, green, or passing on amber.
+  bool goesOnAtItsLine(const LaneNetwork& lanes, float signalSeconds) const;
   int chooseNext(const LaneNetwork& lanes);
   int nextLaneOnRoute(const LaneNetwork& lanes, int from) const;
   void pose(const LaneNetwork& lanes);
@@ -113,6 +129,9 @@ class TrafficDriver : public Component {
   const void* heldBy_ = nullptr;
   std::vector<const RoadObstacle*> nearby_;  // this step's obstacles within reach
   std::mt19937 random_{7};
+  // Its place in the order cars are made in: the same every run, wherever memory puts the car.
+  std::uint64_t made_ = ++madeSoFar_;
+  static inline std::uint64_t madeSoFar_ = 0;
 };
 
 }  // namespace busline

@@ -96,6 +96,13 @@ CommandOutcome walkTo(ScenarioContext& context, const std::vector<std::string>& 
     stick->setHorizontal(push.x);
     stick->setVertical(push.y);
     context.frame();
+    if (context.quitRequested()) {
+      if (stick) {
+        stick->setHorizontal(0.0f);
+        stick->setVertical(0.0f);
+      }
+      return CommandOutcome::pass();
+    }
   }
   const std::string place = walker ? describeWalker(walker->gameObject(), zone) : "walker gone";
   if (stick) {

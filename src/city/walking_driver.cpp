@@ -13,6 +13,8 @@
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "platform/ui/joystick.h"
+#include "platform/ui/ui_module.h"
+#include "platform/ui/ui_system.h"
 
 namespace busline {
 
@@ -38,8 +40,12 @@ Vec2 WalkingDriver::push() const {
   Vec2 p(0.0f);
   if (joystick && joystick->gameObject().activeInHierarchy()) p = {joystick->horizontal(), joystick->vertical()};
   const Input& input = engine().input();
-  p.x += axisFromKeys(input, Key::A, Key::Left, Key::D, Key::Right);
-  p.y += axisFromKeys(input, Key::S, Key::Down, Key::W, Key::Up);
+  Vec2 keys(axisFromKeys(input, Key::A, Key::Left, Key::D, Key::Right),
+            axisFromKeys(input, Key::S, Key::Down, Key::W, Key::Up));
+  // The keys walk as the joystick does: not while a dialog lies over it.
+  UiSystem* ui = uiSystem(engine());
+  if (keys != Vec2(0.0f) && joystick && ui && !ui->touchable(joystick->gameObject())) keys = Vec2(0.0f);
+  p += keys;
   const float length = glm::length(p);
   return length > 1.0f ? p / length : p;
 }

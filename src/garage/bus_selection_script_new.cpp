@@ -115,9 +115,9 @@ void BusSelectionScriptNew::showCardPrice(int busNumber) {
   GameObject* line = card ? card->findChild("Price") : nullptr;
   Text* text = line ? line->getComponent<Text>() : nullptr;
   if (!text) return;
-  if (busNumber == 1) text->text = "Always yours";
-  else if (isCityBusOwned(store(), busNumber)) text->text = "Owned";
-  else text->text = "Price: " + std::to_string(priceOf(busNumber)) + " coins";
+  if (busNumber == 1) text->showKey("common.always_yours");
+  else if (isCityBusOwned(store(), busNumber)) text->showKey("garage.owned");
+  else text->showKey("garage.price", {{"price", std::to_string(priceOf(busNumber))}});
 }
 
 bool BusSelectionScriptNew::busDialogOpen() const {
@@ -135,7 +135,9 @@ void BusSelectionScriptNew::BusStatus(int busNumber) {
   }
   setShown(Locked, true);
   setShown(BuyButton, true);
-  if (Text* price = BusPriceText.get()) price->text = std::to_string(priceOf(busNumber)) + "coins";
+  if (Text* price = BusPriceText.get()) {
+    price->showKey("garage.price_short", {{"price", std::to_string(priceOf(busNumber))}});
+  }
 }
 
 void BusSelectionScriptNew::HideLockAndResetPrice() {

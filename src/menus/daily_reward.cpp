@@ -57,20 +57,20 @@ void DailyReward::update() {
   if (canGetReward && dayCount() > 0 && day() >= dayCount()) startNewRow();
   Button* next = buttonAt(day());
   if (canGetReward) {
-    if (displayText) displayText->text = kClaimText;
+    if (displayText) displayText->showKey("menu.daily_claim");
     if (next) next->interactable = true;
     setMarker(day(), false);
   } else {
     if (next) next->interactable = false;
-    if (displayText) displayText->text = daily::panelCountdown(secondsLeft);
+    if (displayText) displayText->showData(daily::panelCountdown(secondsLeft));
   }
 }
 
 void DailyReward::GetReward() {
   if (!canGetReward) return;
   MyFun();
-  showRewardEffect();
   const int claimed = day();
+  showRewardEffect(buttonAt(claimed));
   if (Button* button = buttonAt(claimed)) button->setEnabled(false);
   keys::Score_Coins.write(store(), keys::Score_Coins.read(store()) + daily::coinsForClaim(claimed));
   lastRewarded = engine().clock().now();
@@ -111,10 +111,17 @@ void DailyReward::startNewRow() {
   }
 }
 
-void DailyReward::showRewardEffect() {
+// The coins burst out of the day's own button: the copy takes the button's
+// place (a button beside the effect; one elsewhere leaves the effect where
+// the scene put it).
+void DailyReward::showRewardEffect(const Button* claimed) {
   GameObject* original = RewardPrefab.get();
   if (!original) return;
   GameObject* copy = scene().instantiate(*original, original->parent());
+  if (claimed && claimed->gameObject().parent() == original->parent()) {
+    const Vec3 cell = claimed->gameObject().localPosition();
+    copy->setLocalPosition({cell.x, cell.y, copy->localPosition().z});
+  }
   copy->setActive(true);
 }
 

@@ -7,7 +7,8 @@
 //
 // Scene fields: secondsToWait (10 unless set), rewardButton (the day buttons
 // in day order; each button's child 1 is its claimed marker), displayText,
-// RewardPrefab (an object copied beside itself and shown on every claim).
+// RewardPrefab (an object copied beside itself and shown on every claim, in
+// the place of the claimed day's button).
 //
 // Beyond the row's last button the row starts again from its first button,
 // markers cleared, once the next reward is open: a new week.
@@ -29,7 +30,6 @@ class DailyReward : public Component {
   static void describe(ClassBuilder<DailyReward>& c);
 
   static constexpr int kDefaultSecondsToWait = 10;
-  static constexpr const char* kClaimText = "Claim Today Reward!";
 
   int secondsToWait = kDefaultSecondsToWait;
   std::vector<Ref<Button>> rewardButton;
@@ -57,7 +57,7 @@ class DailyReward : public Component {
   void setMarker(int index, bool shown);
   void loadLastRewarded();
   void startNewRow();
-  void showRewardEffect();
+  void showRewardEffect(const Button* claimed);
 };
 
 }  // namespace busline

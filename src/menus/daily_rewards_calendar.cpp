@@ -11,6 +11,7 @@
 #include "platform/store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/texts.h"
 #include "platform/ui/text.h"
 #include "state/progress_keys.h"
 
@@ -61,11 +62,14 @@ void DailyRewardsCalendar::readRecords() {
       continue;
     }
     record.unit = entry["unit"].get<std::string>();
+    record.key = entry.value("key", std::string());
     record.reward = entry.value("reward", 0);
     record.sprite = entry.value("sprite", std::string());
     records_.push_back(std::move(record));
   }
 }
+
+std::string RewardRecord::shownName() const { return key.empty() ? unit : gameTexts().show(key); }
 
 void DailyRewardsCalendar::start() { refresh(); }
 
@@ -122,9 +126,11 @@ void DailyRewardsCalendar::showCells() {
     GameObject* cell = cells[static_cast<size_t>(i)].get();
     if (!cell) continue;
     const RewardRecord* record = recordOfDay(i + 1);
-    if (auto* dayText = childComponent<Text>(cell, "DayText")) dayText->text = "Day " + std::to_string(i + 1);
+    if (auto* dayText = childComponent<Text>(cell, "DayText")) {
+      dayText->showKey("menu.calendar_day", {{"day", std::to_string(i + 1)}});
+    }
     if (auto* amount = childComponent<Text>(cell, "AmountText"); amount && record) {
-      amount->text = std::to_string(record->reward) + (showNames ? " " + record->unit : "");
+      amount->showData(std::to_string(record->reward) + (showNames ? " " + record->shownName() : ""));
     }
     if (auto* picture = childComponent<Image>(cell, "Picture"); picture && record) picture->sprite = record->sprite;
     showChild(cell, "Claimed", i < claimed);
@@ -134,8 +140,11 @@ void DailyRewardsCalendar::showCells() {
 
 void DailyRewardsCalendar::showStatus(double secondsLeft) {
   if (!statusText) return;
-  statusText->text = open_ ? std::string(kOpenText)
-                           : "Come back in " + daily::calendarCountdown(secondsLeft) + " for your next reward";
+  if (open_) {
+    statusText->showKey("menu.calendar_open");
+  } else {
+    statusText->showKey("menu.calendar_come_back", {{"time", daily::calendarCountdown(secondsLeft)}});
+  }
 }
 
 void DailyRewardsCalendar::ClaimPrize() {

@@ -33,7 +33,10 @@ class Button;
 class Text;
 
 struct RewardRecord {
+  std::string key;     // the key of its name in the table of texts: "reward.bhugati_veyron"
   std::string unit;    // the reward's name: "BHUGATI VEYRON", "500 GOLD COINS"
+  // The name a player reads: the table's words for the key, else `unit`.
+  std::string shownName() const;
   int reward = 0;      // the amount shown in its cell
   std::string sprite;  // its picture
 };
@@ -44,7 +47,6 @@ class DailyRewardsCalendar : public Component {
 
   static constexpr long long kSecondsBetweenClaims = 24 * 3600;
   static constexpr long long kSecondsBeforeReset = 48 * 3600;
-  static constexpr const char* kOpenText = "You can claim your reward!";
 
   JsonData rewards;
   std::vector<Ref<GameObject>> cells;

@@ -6,6 +6,7 @@
 #include "platform/object.h"
 #include "platform/registry.h"
 #include "platform/store.h"
+#include "platform/texts.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "state/achievements.h"
@@ -17,31 +18,40 @@ namespace busline {
 namespace {
 
 struct NamedReward {
-  const char* unit;
+  const char* key;  // of the reward's name in the table of texts
   int bus;
   int cash;
+  bool withArticle;  // the first two rewards have always read "You got a ...!"
 };
 
-// Matched exactly, case and blanks included ("Bhugati  Chiron" has two).
 constexpr NamedReward kNamedRewards[] = {
-    {"BHUGATI VEYRON", 2, 0},  {"500 GOLD COINS", 0, 500}, {"Bhugati  Chiron", 3, 0},
-    {"2000 GOLD COINS", 0, 2000}, {"MASTANG", 4, 0},        {"Ferrari Enzo", 5, 0},
-    {"LamberGini Roadster", 6, 0},
+    {"reward.bhugati_veyron", 2, 0, true},       {"reward.500_gold_coins", 0, 500, true},
+    {"reward.bhugati_chiron", 3, 0, false},      {"reward.2000_gold_coins", 0, 2000, false},
+    {"reward.mastang", 4, 0, false},             {"reward.ferrari_enzo", 5, 0, false},
+    {"reward.lambergini_roadster", 6, 0, false},
 };
 
 }  // namespace
 
-CalendarGrant calendarGrantFor(const std::string& unit) {
+CalendarGrant calendarGrantFor(const RewardRecord& reward, const std::vector<std::string>& busNames) {
   CalendarGrant grant;
-  grant.message = "You got " + unit + "!";
+  bool withArticle = false;
   for (const NamedReward& named : kNamedRewards) {
-    if (unit != named.unit) continue;
+    if (reward.key != named.key) continue;
     grant.bus = named.bus;
     grant.cash = named.cash;
+    withArticle = named.withArticle;
     break;
   }
-  // The first two rewards have always read with an article.
-  if (unit == "BHUGATI VEYRON" || unit == "500 GOLD COINS") grant.message = "You got a " + unit + "!";
+  const size_t garageIndex = static_cast<size_t>(grant.bus - 1);
+  if (grant.bus > 0 && garageIndex < busNames.size() && !busNames[garageIndex].empty()) {
+    grant.messageKey = "menu.reward_got_a";
+    grant.named = busNames[garageIndex];
+  } else {
+    grant.messageKey = withArticle ? "menu.reward_got_a" : "menu.reward_got";
+    grant.named = reward.shownName();
+  }
+  grant.message = gameTexts().show(grant.messageKey, {{"reward", grant.named}});
   return grant;
 }
 
@@ -50,6 +60,7 @@ void DailyRewardsInterface::describe(ClassBuilder<DailyRewardsInterface>& c) {
       .field("imageReward", &DailyRewardsInterface::imageReward)
       .field("textReward", &DailyRewardsInterface::textReward)
       .field("calendar", &DailyRewardsInterface::calendar)
+      .field("busNames", &DailyRewardsInterface::busNames)
       .method("OnClaimPrize", &DailyRewardsInterface::OnClaimPrize);
 }
 
@@ -61,14 +72,14 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
   }
   setShown(panelReward, true);
   if (imageReward) imageReward->sprite = record->sprite;
-  const CalendarGrant grant = calendarGrantFor(record->unit);
+  const CalendarGrant grant = calendarGrantFor(*record, busNames);
   if (grant.bus != 0) {
     store().setInt(busStatusKey(grant.bus), 1);
     Achievements::busOwned(store());
   }
   // Cash is added to the balance: a reward never takes money away.
   if (grant.cash != 0) keys::UserCash.write(store(), keys::UserCash.read(store()) + grant.cash);
-  if (textReward) textReward->text = grant.message;
+  if (textReward) textReward->showKey(grant.messageKey, {{"reward", grant.named}});
 }
 
 }  // namespace busline

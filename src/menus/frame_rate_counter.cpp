@@ -15,7 +15,7 @@ void FrameRateCounter::describe(ClassBuilder<FrameRateCounter>& c) { c.field("te
 
 void FrameRateCounter::start() {
   if (shown) return;
-  if (Text* label = text.get()) label->text = "";
+  if (Text* label = text.get()) label->showData("");
   if (Image* backing = gameObject().getComponent<Image>()) backing->setEnabled(false);
 }
 
@@ -39,7 +39,7 @@ void FrameRateCounter::update() {
   ++frames_;
   if (seconds_ < kWindowSeconds) return;
   framesPerSecond_ = static_cast<int>(std::lround(static_cast<float>(frames_) / seconds_));
-  if (Text* label = text.get(); label && shown) label->text = std::to_string(framesPerSecond_) + " FPS";
+  if (Text* label = text.get(); label && shown) label->showKey("menu.fps", {{"fps", std::to_string(framesPerSecond_)}});
   seconds_ = 0.0f;
   frames_ = 0;
 }

@@ -3,19 +3,48 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/engine.h"
+#include "platform/object.h"
 #include "platform/registry.h"
+#include "platform/ui/text.h"
 #include "state/achievements.h"
 
 namespace busline {
 
+namespace {
+
+// 12500 as "12,500", as the leaderboard shows it.
+std::string withThousands(long long value) {
+  std::string digits = std::to_string(value < 0 ? -value : value);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+  return (value < 0 ? "-" : "") + digits;
+}
+
+}  // namespace
+
+std::string scorePostNotice(ScorePost post, long long score) {
+  switch (post) {
+    case ScorePost::Posted:
+      return "Score posted: " + withThousands(score) + " coins earned on the road!";
+    case ScorePost::NotSignedIn:
+      return "You are not signed in, so your score was not posted.";
+    case ScorePost::Unreachable:
+      break;
+  }
+  return "The leaderboard cannot be reached right now. Try again later!";
+}
+
 void Manager::describe(ClassBuilder<Manager>& c) {
-  c.method("SwitchScene", &Manager::SwitchScene)
+  c.field("scoreNotice", &Manager::scoreNotice)
+      .field("scoreNoticeText", &Manager::scoreNoticeText)
+      .field("noticeSeconds", &Manager::noticeSeconds)
+      .method("SwitchScene", &Manager::SwitchScene)
       .method("ShowAchievement", &Manager::ShowAchievement)
       .method("unlockachievment", &Manager::unlockachievment)
       .method("unlockachievment1", &Manager::unlockachievment1)
       .method("unlockachievment2", &Manager::unlockachievment2)
       .method("ShowLeaderBoard", &Manager::ShowLeaderBoard)
-      .method("PostScore", &Manager::PostScore);
+      .method("PostScore", &Manager::PostScore)
+      .method("HideScoreNotice", &Manager::HideScoreNotice);
 }
 
 void Manager::start() {
@@ -37,6 +66,19 @@ void Manager::unlockachievment2() { Achievements::unlock(achievement::FiveStars)
 
 void Manager::ShowLeaderBoard() { Achievements::showLeaderboard(); }
 
-void Manager::PostScore() { Achievements::postScore(Achievements::careerScore(store())); }
+void Manager::PostScore() {
+  const std::int64_t score = Achievements::careerScore(store());
+  Achievements::postScore(score, [this, score](ScorePost post) {
+    if (scoreNoticeText) scoreNoticeText->text = scorePostNotice(post, score);
+    if (!scoreNotice) return;
+    scoreNotice->setActive(true);
+    cancelInvoke("HideScoreNotice");
+    invoke("HideScoreNotice", noticeSeconds);
+  });
+}
+
+void Manager::HideScoreNotice() {
+  if (scoreNotice) scoreNotice->setActive(false);
+}
 
 }  // namespace busline

@@ -11,6 +11,7 @@ namespace busline {
 void StoreValueText::describe(ClassBuilder<StoreValueText>& c) {
   c.field("key", &StoreValueText::key)
       .field("fallback", &StoreValueText::fallback)
+      .field("fill", &StoreValueText::fill)
       .field("prefix", &StoreValueText::prefix)
       .field("suffix", &StoreValueText::suffix)
       .field("text", &StoreValueText::text);
@@ -19,7 +20,12 @@ void StoreValueText::describe(ClassBuilder<StoreValueText>& c) {
 void StoreValueText::onEnable() {
   Text* label = text.get();
   if (!label || key.empty()) return;
-  label->text = prefix + std::to_string(store().getInt(key, fallback)) + suffix;
+  const std::string value = std::to_string(store().getInt(key, fallback));
+  if (!label->textKey().empty() && !fill.empty()) {
+    label->showKey(std::string(label->textKey()), {{fill, value}});
+  } else {
+    label->showData(prefix + value + suffix);
+  }
 }
 
 }  // namespace busline

@@ -1,8 +1,10 @@
 #pragma once
 // StoreValueText: shows a progress number on a text each time its object is
-// shown, as `prefix` + value + `suffix` ("LEVEL 5"). For panels whose handlers
-// set no text themselves (the ready panels). Scene fields: key, fallback
-// (the value of an absent key), prefix, suffix, text (the Text to write).
+// shown: filled into the text's words by the name `fill` when the text names
+// a key of the table of texts ("LEVEL {level}": "LEVEL 5"), else as `prefix` +
+// value + `suffix` ("$ 500"). For panels whose handlers set no text themselves
+// (the ready panels). Scene fields: key, fallback (the value of an absent
+// key), fill, prefix, suffix, text (the Text to write).
 
 #include <string>
 
@@ -20,6 +22,7 @@ class StoreValueText : public Component {
 
   std::string key;
   int fallback = 0;
+  std::string fill;
   std::string prefix;
   std::string suffix;
   Ref<Text> text;

@@ -2,6 +2,7 @@
 // The device around the game: quitting, the screen-sleep setting, opening a
 // web address, random integers.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -16,9 +17,9 @@ inline constexpr size_t kMaxAddressLength = 2048;
 
 class Device {
  public:
-  // Asks the game to end after this frame.
-  void quit() { quitRequested_ = true; }
-  bool quitRequested() const { return quitRequested_; }
+  // Asks the game to end after this frame. Safe to call from a signal handler.
+  void quit() { quitRequested_.store(true); }
+  bool quitRequested() const { return quitRequested_.load(); }
 
   void setScreenNeverSleeps(bool neverSleeps) { screenNeverSleeps_ = neverSleeps; }
   bool screenNeverSleeps() const { return screenNeverSleeps_; }
@@ -37,7 +38,8 @@ class Device {
   void seedRandom(std::uint32_t seed) { random_.seed(seed); }
 
  private:
-  bool quitRequested_ = false;
+  std::atomic<bool> quitRequested_{false};
+  static_assert(std::atomic<bool>::is_always_lock_free, "quit() is called from signal handlers");
   bool screenNeverSleeps_ = false;
   std::function<void(const std::string&)> urlOpener_;
   std::string lastOpenedUrl_;

@@ -46,8 +46,13 @@ struct EngineOptions {
 struct EngineHooks {
   // Centre of a UI element's rectangle in the 1280x720 reference screen.
   std::function<std::optional<Vec2>(GameObject&)> screenCentreOf;
+  // Whether a UI element shows pressed: held by a finger or a key over it now.
+  std::function<bool(const GameObject&)> isPressed;
   // Renders a frame and writes a PNG; returns "" or what went wrong.
   std::function<std::string(const std::filesystem::path&)> screenshot;
+  // The graphics quality in force (0 low, 1 medium, 2 high): the stored one,
+  // or the one the renderer chose for this machine.
+  std::function<int()> graphicsQuality;
 };
 
 class Engine {

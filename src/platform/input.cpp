@@ -7,7 +7,8 @@ namespace busline {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames = {
-    "escape", "return", "left", "right", "up", "down", "w", "a", "s", "d", "e", "lctrl", "rctrl", "f11"};
+    "escape", "return", "left", "right", "up", "down", "w", "a", "s", "d", "lctrl", "rctrl", "f11",
+    "h",      "c",      "p",    "e",     "space"};
 
 }  // namespace
 

@@ -14,9 +14,10 @@
 
 namespace busline {
 
-enum class Key { Escape, Return, Left, Right, Up, Down, W, A, S, D, E, LeftControl, RightControl, F11, Count };
+enum class Key { Escape, Return, Left, Right, Up, Down, W, A, S, D, LeftControl, RightControl, F11, H, C, P, E, Space,
+                 Count };
 
-// "escape", "return", "left", ...; nullopt for a name that is not a game key.
+// "escape", "return", "left", ..., "space"; nullopt for a name that is not a game key.
 std::optional<Key> keyFromName(std::string_view name);
 std::string_view keyName(Key key);
 
@@ -41,6 +42,10 @@ class Input {
   // The UI took this frame's back key press (see platform/ui/back_action.h):
   // later readers this frame see none.
   void takeBackKey() { wentDown_[index(Key::Escape)] = false; }
+  // The scene's on-screen controls take the driving keys (platform/ui/key_press.h): a
+  // vehicle's input then leaves them to those controls instead of reading them itself.
+  bool keysPressControls() const { return keysPressControls_; }
+  void setKeysPressControls(bool taken) { keysPressControls_ = taken; }
   // Finger events of this frame, in order.
   const std::vector<FingerEvent>& fingerEvents() const { return fingerEvents_; }
 
@@ -58,6 +63,7 @@ class Input {
   bool held_[kKeys] = {};
   bool wentDown_[kKeys] = {};
   bool wentUp_[kKeys] = {};
+  bool keysPressControls_ = false;
   std::vector<FingerEvent> fingerEvents_;
   std::vector<FingerEvent> nextFrameEvents_;
 };

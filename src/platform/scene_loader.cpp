@@ -277,7 +277,11 @@ class Builder {
   // Applies an instance's overrides to a copy of its template.
   static void mergeInstance(json& target, const json& instance, const std::filesystem::path& file) {
     for (const auto& [key, value] : instance.items()) {
-      if (key == "template") continue;
+      if (key == "template" || key == "childrenBefore") continue;
+      if (key == "children" && instance.contains("childrenBefore")) {
+        insertChildrenBefore(target, instance, file);
+        continue;
+      }
       if (key == "set") {
         if (!value.is_object()) throw SceneError(file, instance.value("name", "?"), "set", "must map targets to values");
         for (const auto& [path, v] : value.items()) {
@@ -292,6 +296,25 @@ class Builder {
         target[key] = value;
       }
     }
+  }
+
+  // The instance's children go before the template's child named by
+  // "childrenBefore" (drawn under it, on a canvas) instead of after them all.
+  static void insertChildrenBefore(json& target, const json& instance, const std::filesystem::path& file) {
+    const std::string where = instance.value("name", target.value("name", "?"));
+    const json& before = instance["childrenBefore"];
+    const json& children = instance["children"];
+    if (!before.is_string()) throw SceneError(file, where, "childrenBefore", "must name a child of the template");
+    if (!children.is_array()) throw SceneError(file, where, "children", "must be a list");
+    json& list = target["children"];
+    if (list.is_array()) {
+      for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].value("name", std::string()) != before.get<std::string>()) continue;
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(i), children.begin(), children.end());
+        return;
+      }
+    }
+    throw SceneError(file, where, "childrenBefore", "the template has no child " + before.get<std::string>());
   }
 
   // "Wheels/FrontLeft:MeshRenderer.color" or ":VehicleController.topSpeed":

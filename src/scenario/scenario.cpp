@@ -60,6 +60,8 @@ bool ScenarioContext::sceneStarted() const {
   return &engine_.scene() == scene_ && engine_.frameCount() > sceneSeenAt_;
 }
 
+bool ScenarioContext::quitRequested() const { return engine_.device().quitRequested(); }
+
 // --- elements ---------------------------------------------------------------------
 
 namespace {
@@ -241,6 +243,14 @@ class Runner {
       return CommandOutcome::fail(std::string("actual ") + (active ? "active" : "inactive") +
                                   (hiddenByParent ? " (a parent is hidden)" : ""));
     }
+    if (what == "pressed" || what == "unpressed") {
+      auto e = context_.resolve(w[2], problem);
+      if (!e) return CommandOutcome::fail(problem);
+      if (!engine_.hooks().isPressed) return CommandOutcome::fail("no UI module is running");
+      const bool pressed = engine_.hooks().isPressed(*e->object);
+      if (pressed == (what == "pressed")) return CommandOutcome::pass();
+      return CommandOutcome::fail(std::string("actual ") + (pressed ? "pressed" : "unpressed"));
+    }
     if (what == "text") return expectText(w[2], unquote(w[3]));
     if (what == "scene") {
       if (engine_.scene().name() == w[2]) return CommandOutcome::pass();
@@ -397,6 +407,7 @@ class Runner {
     std::string problem;
     while (!conditionHolds(w, actual, problem)) {
       if (!problem.empty()) return CommandOutcome::fail(problem);
+      if (context_.quitRequested()) return CommandOutcome::pass();
       if (engine_.time().unscaledTime() - start >= timeout) {
         return CommandOutcome::fail("timed out after " + Value(static_cast<float>(timeout)).describe() +
                                     " s; actual " + actual);
@@ -475,11 +486,13 @@ ScenarioResult runScenario(Engine& engine, const Scenario& scenario, float frame
     const CommandOutcome outcome = runner.run(command.words);
     if (!outcome.passed) {
       return {1, scenario.file.string() + ":" + std::to_string(command.line) + ": " + command.text + ": " +
-                     outcome.message};
+                     outcome.message, ""};
     }
-    if (engine.device().quitRequested()) break;
+    if (engine.device().quitRequested()) {
+      return {0, "", scenario.file.string() + ":" + std::to_string(command.line) + ": " + command.text};
+    }
   }
-  return {0, ""};
+  return {0, "", ""};
 }
 
 }  // namespace busline

@@ -58,6 +58,9 @@ class ScenarioContext {
   // True once the running scene's components have started: a frame has run
   // since it was swapped in.
   bool sceneStarted() const;
+  // The game was asked to quit (its Quit button, a signal in a headless run):
+  // a command that runs frames stops at once and passes, and the script ends.
+  bool quitRequested() const;
   // An element of the scene by the language's rules, or why it is not there.
   struct Element {
     GameObject* object = nullptr;
@@ -90,6 +93,9 @@ void setStoreDefaults(StoreDefaultLookup lookup);
 struct ScenarioResult {
   int exitCode = 0;      // 0 passed, 1 an expectation failed
   std::string message;   // "file:line: command: what failed"
+  // Set when a quit request ended the script: "file:line: command", the
+  // command that was running (the rest of the script did not run).
+  std::string quitIn;
 };
 
 ScenarioResult runScenario(Engine& engine, const Scenario& scenario, float frameSeconds);

@@ -129,10 +129,12 @@ std::string checkWait(const Words& w) {
 }
 
 std::string checkExpect(const Words& w) {
-  if (w.size() < 3) return "expect what? (store, active, inactive, text, field, scene, timescale, log)";
+  if (w.size() < 3) {
+    return "expect what? (store, active, inactive, pressed, unpressed, text, field, scene, timescale, log)";
+  }
   const std::string& what = w[1];
   if (what == "store") return checkStoreCondition(w, 2, w.size());
-  if (what == "active" || what == "inactive" || what == "scene") {
+  if (what == "active" || what == "inactive" || what == "pressed" || what == "unpressed" || what == "scene") {
     return w.size() == 3 ? "" : "expected expect " + what + " NAME";
   }
   if (what == "text") {
@@ -173,7 +175,7 @@ std::string checkCommand(const Words& w) {
   }
   if (verb == "key") {
     if (w.size() != 3 || (w[1] != "down" && w[1] != "up" && w[1] != "press")) return "expected key down|up|press NAME";
-    return keyFromName(w[2]) ? "" : "unknown key " + w[2] + " (escape, return, left, right, up, down, w, a, s, d)";
+    return keyFromName(w[2]) ? "" : "unknown key " + w[2] + " (escape, return, left, right, up, down, w, a, s, d, lctrl, rctrl, f11, h, c, p, e, space)";
   }
   if (verb == "call") {
     if (w.size() != 2 && w.size() != 3) return "expected call ELEMENT.METHOD [ARGUMENT]";

@@ -57,6 +57,18 @@ void Achievements::postScore(std::int64_t score) {
   if (auto* service = currentGameService()) service->reportScore(score, std::string(kCareerLeaderboard));
 }
 
+void Achievements::postScore(std::int64_t score, const std::function<void(ScorePost)>& done) {
+  auto* service = currentGameService();
+  if (!service) {
+    done(ScorePost::Unreachable);
+    return;
+  }
+  service->reportScore(score, std::string(kCareerLeaderboard), [service, done](bool kept) {
+    if (!service->signedIn()) done(ScorePost::NotSignedIn);
+    else done(kept ? ScorePost::Posted : ScorePost::Unreachable);
+  });
+}
+
 void Achievements::showAchievements() {
   if (auto* service = currentGameService()) service->showAchievements();
 }

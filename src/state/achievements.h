@@ -45,6 +45,9 @@ inline constexpr std::string_view kCareerLeaderboard = "career_cash";
 // The service account: achievements with their titles, and the leaderboard.
 GameServiceCatalog gameServiceCatalog();
 
+// What became of a score the player posted.
+enum class ScorePost { Posted, NotSignedIn, Unreachable };
+
 class Achievements {
  public:
   // Signs the local player in; `done` receives whether it worked.
@@ -52,6 +55,9 @@ class Achievements {
   static void reportProgress(std::string_view id, double percent);
   static void unlock(std::string_view id) { reportProgress(id, 100.0); }
   static void postScore(std::int64_t score);
+  // Posts the score and tells `done` what became of it: kept by the service,
+  // refused because the player is not signed in, or no service to take it.
+  static void postScore(std::int64_t score, const std::function<void(ScorePost)>& done);
   static void showAchievements();
   static void showLeaderboard();
 

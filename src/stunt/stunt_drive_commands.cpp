@@ -77,6 +77,11 @@ CommandOutcome driveCourse(ScenarioContext& context, const StuntCourseRoute& rou
     input->SetRaceInput(demand.race);
     pressNitro(levelController(scene), nitroHeld, demand.wantsBoost);
     context.frame();
+    if (context.quitRequested()) {
+      if (input) input->SetRaceInput(0.0f);
+      if (nitroHeld) pressNitro(levelController(context.engine().scene()), nitroHeld, false);
+      return CommandOutcome::pass();
+    }
   }
   if (!vehicle) return CommandOutcome::fail("the vehicle went away while driving to " + words[2]);
   input->SetRaceInput(0.0f);

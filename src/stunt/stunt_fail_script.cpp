@@ -19,6 +19,8 @@ void StuntFailScript::describe(ClassBuilder<StuntFailScript>& c) {
       .field("Playerhealth", &StuntFailScript::Playerhealth)
       .field("CurrentCheckPoint", &StuntFailScript::CurrentCheckPoint)
       .field("failedimage", &StuntFailScript::failedimage)
+      .field("fallTitle", &StuntFailScript::fallTitle)
+      .field("timeUpTitle", &StuntFailScript::timeUpTitle)
       .property<bool>("isgamefail", &StuntFailScript::failed, &StuntFailScript::ignoreFlag)
       .property<bool>("FallOnFailCube", &StuntFailScript::waitingForRespawn, &StuntFailScript::ignoreFlag)
       .method("Gameovershow", &StuntFailScript::Gameovershow)
@@ -59,6 +61,8 @@ void StuntFailScript::releaseNitroAndGrip() {
 
 void StuntFailScript::failSequence() {
   setShown(failedimage, true);
+  setShown(timeUpTitle, false);
+  setShown(fallTitle, true);
   time().setTimeScale(kFailTimeScale);
   invoke("Gameovershow", kFailDialogDelay);
   isgamefail_ = true;

@@ -27,6 +27,10 @@ class StuntFailScript : public Component {
   int Playerhealth = 3;   // lives left
   Ref<GameObject> CurrentCheckPoint;
   Ref<GameObject> failedimage;
+  // The fail dialog's titles: a fall that fails the run shows fallTitle
+  // ("Course failed") in place of the time-out's timeUpTitle.
+  Ref<GameObject> fallTitle;
+  Ref<GameObject> timeUpTitle;
 
   bool failed() const { return isgamefail_; }
   bool waitingForRespawn() const { return FallOnFailCube_; }

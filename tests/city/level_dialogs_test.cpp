@@ -2,6 +2,9 @@
 #include "city/pause_menu_script.h"
 #include "city_fixture.h"
 #include "platform/ads/analytics_table.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_module.h"
+#include "platform/ui/ui_system.h"
 #include "state/progress_keys.h"
 
 namespace busline::test {
@@ -26,6 +29,28 @@ class LevelDialogs : public CityFixture {
   }
   void pausePanelTap(const std::string& button) { tap(kPausePanel + button); }
 };
+
+// The doors button a stop shows lies under the dialogs: a tap where it shows
+// lands on the dialog that is up, and the dialog is drawn over it.
+TEST_F(LevelDialogs, TheDialogsCoverTheDoorsButton) {
+  playLevel("Level1", 10);
+  at("Canvas/DoorOpenButton1").setActive(true);
+  runFrames(1);
+  const Vec2 doors = component<RectTransform>("Canvas/DoorOpenButton1").screenCenter();
+  UiSystem& ui = *uiSystem(engine_);
+  auto under = [&](const char* dialog) {
+    GameObject* hit = ui.elementAt(doors);
+    return hit && hit->isDescendantOf(at(dialog));
+  };
+  openPause();
+  EXPECT_TRUE(under("Canvas/PauseMenu/PauseDialog")) << "the pause dialog";
+  pausePanelTap("ResumeButton");
+  runFrames(1);
+  level().ShowGameOver();
+  runFrames(2);
+  ASSERT_TRUE(shown("Canvas/GameFailDialog"));
+  EXPECT_TRUE(under("Canvas/GameFailDialog")) << "the fail dialog";
+}
 
 struct TickCase {
   int controls;  // 0: never chosen

@@ -27,7 +27,7 @@ class NextStopInLevel1 : public CityFixture {
     CityFixture::SetUp();
     playLevel("Level1", 6);
   }
-  std::string line() { return component<Text>("Canvas/NextStopPanel/StopText").text; }
+  std::string line() { return component<Text>("Canvas/NextStopPanel/Box/StopText").text; }
   // The bus in the lane beside the first stop's bay, `along` metres past the bay's centre,
   // heading the way the stop faces.
   void putBesideTheStop(float along) {
@@ -51,6 +51,34 @@ TEST_F(NextStopInLevel1, ShowsTheFirstStopFromTheStartThenTheFinalStopOnceItIsSe
   at("Objectives/FinalStop").setActive(true);
   runFrames(1);
   EXPECT_EQ(line().rfind("Final stop  ", 0), 0u) << line();
+}
+
+TEST(BusStopNumber, IsTheNumberTheStopsNameEndsIn) {
+  const struct {
+    const char* name;
+    int number;
+  } cases[] = {{"BusStop1", 1}, {"BusStop2", 2}, {"BusStop12", 12}, {"FinalStop", 0}, {"BusStop", 0}, {"", 0},
+               {"BusStop123456789", 0}};
+  for (const auto& c : cases) EXPECT_EQ(busStopNumber(c.name), c.number) << c.name;
+}
+
+// A served stop destroys itself: the next one still goes by its own number.
+TEST_F(CityFixture, TheSecondStopIsStillBusStopTwoOnceTheFirstIsGone) {
+  playLevel("Level9", 2);
+  auto line = [&] { return component<Text>("Canvas/NextStopPanel/Box/StopText").text; };
+  EXPECT_EQ(line().rfind("Bus stop 1  ", 0), 0u) << line();
+  engine_.destroy(&at("Objectives/BusStop1"));
+  at("Objectives/BusStop2").setActive(true);
+  runFrames(2);
+  EXPECT_EQ(line().rfind("Bus stop 2  ", 0), 0u) << line();
+}
+
+// Level3's fine has checkpoints and no stop: no empty box on the HUD.
+TEST_F(CityFixture, TheNextStopBoxShowsOnlyWhileThereIsAStopToGoTo) {
+  playLevel("Level3", 1);
+  EXPECT_FALSE(shown("Canvas/NextStopPanel/Box"));
+  playLevel("Level1", 1);
+  EXPECT_TRUE(shown("Canvas/NextStopPanel/Box"));
 }
 
 TEST_F(NextStopInLevel1, DrivingPastTheStopShowsTheHintForAWhile) {

@@ -89,6 +89,8 @@ TEST(LaneNetwork, RefusesABadNetworkNamingTheLaneAndTheFault) {
        "lane \"A\": the id is used twice"},
       {R"({"lanes": [{"id": "A", "points": [[0,0,0],[0,0,1]], "next": ["B"]}, {"id": "B", "points": [[0,0,2],[0,0,3]]}]})",
        "lane \"A\": next \"B\" begins 1.00 m from its last point (at most 0.5 m)"},
+      {R"({"lanes": [{"id": "A", "points": [[0,0,0],[0,0,1]], "junction": 1}]})",
+       "lane \"A\": \"junction\" must be true or false"},
       {R"({"lanes": [{"id": "A", "points": [[0,0,0],[0,0,1]], "signal": "X.ns"}]})",
        "lane \"A\": signal group \"X.ns\" is in no signal's phases"},
       {R"({"lanes": [{"id": "A", "points": [[0,0,0],[0,0,1]]}], "signals": [{"id": "J", "phases": [], "amber": 1}]})",

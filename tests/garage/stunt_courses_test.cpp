@@ -5,6 +5,11 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_layout.h"
+#include "state/advertising.h"
 #include "stunt_garage_fixture.h"
 
 namespace busline::test {
@@ -112,6 +117,18 @@ TEST_F(StuntCourses, ALockedCourseTakesNoTap) {
   EXPECT_EQ(highlighted(0), std::vector<int>{3});
 }
 
+// The lock is a badge in the slot's corner over a veil: the locked course's
+// number, in the middle of the slot, stays in sight.
+TEST_F(StuntCourses, ALockedCourseStillShowsItsNumber) {
+  openList(0);
+  ASSERT_TRUE(shown(lockOf(0, 11)));
+  const Vec2 number = component<RectTransform>(course(0, 11)).screenCenter();
+  const ui::Quad badge = component<RectTransform>(lockOf(0, 11) + "/Icon").screenCorners();
+  const bool covered = number.x >= badge[0].x && number.x <= badge[2].x && number.y >= badge[0].y && number.y <= badge[2].y;
+  EXPECT_FALSE(covered) << "the lock badge lies over the number";
+  EXPECT_LT(component<Image>(lockOf(0, 11)).color.a, 0.7f) << "the veil lets the number show through";
+}
+
 TEST_F(StuntCourses, PlayWithoutATapStoresCourseOneOfTheWeatherOnShow) {
   store().setInt("Locksunny", 12);
   store().setInt("Current_StuntRampRainy", 9);
@@ -161,6 +178,41 @@ TEST_F(StuntCourses, ACourseThatCannotLoadGivesTheListBackAndSaysWhy) {
   EXPECT_TRUE(shown(weather));
   tap(weatherBack);
   EXPECT_TRUE(shown(shop));
+}
+
+// Once the loading overlay has gone, its banner stays as a strip along the
+// bottom edge: every control of the list and of the panels behind it stays
+// above the strip, where a finger can reach it.
+TEST_F(StuntCourses, AfterACourseThatCannotLoadEveryControlIsClearOfTheBannerStrip) {
+  Advertising::instance().initialize();
+  removeStuntPlay();
+  openList(0);
+  tap(listPanels[0] + "/PlayButton");
+  runSeconds(1.1f);
+  ASSERT_FALSE(shown(loading));
+  GameObject* strip = nullptr;
+  engine->scene().forEachObject([&](GameObject& o) {
+    if (o.name().rfind("Banner", 0) == 0 && o.parent() && o.parent()->name() == "AdServiceCanvas") strip = &o;
+    return strip == nullptr;
+  }, false);
+  ASSERT_NE(strip, nullptr) << "the loading overlay's banner, small once the overlay is gone";
+  const auto bounds = [](const GameObject& o) { return ui::placeElement(o, ui::currentScreen()).screenBounds(); };
+  const auto stripBounds = bounds(*strip);
+  const auto controlsClear = [&](const std::string& screen) {
+    engine->scene().forEachObject([&](GameObject& o) {
+      if (!o.getComponent<Button>() || o.path().rfind("AdServiceCanvas", 0) == 0) return true;
+      const auto overlap = bounds(o).intersection(stripBounds);
+      EXPECT_TRUE(overlap.size().x <= 0.0f || overlap.size().y <= 0.0f) << screen << ": " << o.path();
+      return true;
+    }, false);
+  };
+  controlsClear("the course list");
+  tap(listPanels[0] + "/BackButton");
+  controlsClear("the weather");
+  tap(weatherBack);
+  controlsClear("the cars");
+  tap(carouselBack);
+  controlsClear("the menu");
 }
 
 // The notice belongs to the list: it does not stay over the weather choice.

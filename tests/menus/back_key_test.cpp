@@ -40,6 +40,17 @@ TEST_F(BackKey, OnTheRateDialogAnswersLaterBeforeItAsksToQuit) {
   EXPECT_TRUE(shown("Canvas/ExitDialog"));
 }
 
+TEST_F(BackKey, ClosesTheSettingsPanelAndLeavesItsChoicesAsTheyAre) {
+  load("MainMenu");
+  tap("Canvas/MainMenuButtons/SettingsButton");
+  tap("Canvas/SettingsPanel/Panel/HighChoice");
+  pressBackKey();
+  EXPECT_FALSE(shown("Canvas/SettingsPanel"));
+  EXPECT_TRUE(shown("Canvas/MainMenuButtons"));
+  EXPECT_FALSE(shown("Canvas/ExitDialog"));
+  EXPECT_EQ(store().getInt("CameraView"), 2);
+}
+
 TEST_F(BackKey, DoesNothingWhileTheCareerIsLoading) {
   load("ModeSelection");
   tap("Canvas/CityCareerButton");

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "menus/daily_rewards_calendar.h"
 #include "menus/daily_rewards_interface.h"
 #include "platform/achievements/achievement_service.h"
 #include "platform/clock.h"
+#include "platform/texts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "state/achievements.h"
@@ -19,31 +21,66 @@ namespace {
 
 constexpr double kHour = 3600.0;
 
-TEST(CalendarGrant, NamesMatchExactlyAndTheRestGrantNothing) {
+// The claim handler with the game's own table of texts.
+class CalendarGrantTest : public ::testing::Test {
+ protected:
+  void SetUp() override { useGameTexts(TextTable::load(std::string(BUSLINE_ASSET_DIR) + "/texts.json")); }
+  void TearDown() override { forgetGameTexts(); }
+
+  static RewardRecord reward(const char* key, const char* unit = "") { return RewardRecord{key, unit, 1, ""}; }
+};
+
+TEST_F(CalendarGrantTest, RewardsMatchByTheirKeyAndTheRestGrantNothing) {
   struct Case {
+    const char* key;
     const char* unit;
     int bus;
     int cash;
     const char* message;
   } cases[] = {
-      {"BHUGATI VEYRON", 2, 0, "You got a BHUGATI VEYRON!"},
-      {"500 GOLD COINS", 0, 500, "You got a 500 GOLD COINS!"},
-      {"Bhugati  Chiron", 3, 0, "You got Bhugati  Chiron!"},
-      {"2000 GOLD COINS", 0, 2000, "You got 2000 GOLD COINS!"},
-      {"MASTANG", 4, 0, "You got MASTANG!"},
-      {"Ferrari Enzo", 5, 0, "You got Ferrari Enzo!"},
-      {"LamberGini Roadster", 6, 0, "You got LamberGini Roadster!"},
-      {"Bhugati Chiron", 0, 0, "You got Bhugati Chiron!"},  // one blank: no match
-      {"bhugati veyron", 0, 0, "You got bhugati veyron!"},  // case counts
-      {"A FREE LUNCH", 0, 0, "You got A FREE LUNCH!"},
+      {"reward.bhugati_veyron", "", 2, 0, "You got a BHUGATI VEYRON!"},
+      {"reward.500_gold_coins", "", 0, 500, "You got a 500 GOLD COINS!"},
+      {"reward.bhugati_chiron", "", 3, 0, "You got Bhugati  Chiron!"},
+      {"reward.2000_gold_coins", "", 0, 2000, "You got 2000 GOLD COINS!"},
+      {"reward.mastang", "", 4, 0, "You got MASTANG!"},
+      {"reward.ferrari_enzo", "", 5, 0, "You got Ferrari Enzo!"},
+      {"reward.lambergini_roadster", "", 6, 0, "You got LamberGini Roadster!"},
+      {"", "BHUGATI VEYRON", 0, 0, "You got BHUGATI VEYRON!"},  // the words alone grant nothing
+      {"reward.a_free_lunch", "", 0, 0, "You got reward.a_free_lunch!"},  // a key the table lacks shows as itself
+      {"", "A FREE LUNCH", 0, 0, "You got A FREE LUNCH!"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.unit);
-    const CalendarGrant grant = calendarGrantFor(c.unit);
+    SCOPED_TRACE(std::string(c.key) + c.unit);
+    const CalendarGrant grant = calendarGrantFor(reward(c.key, c.unit));
     EXPECT_EQ(grant.bus, c.bus);
     EXPECT_EQ(grant.cash, c.cash);
     EXPECT_EQ(grant.message, c.message);
   }
+}
+
+// Another language's words for the same keys grant the same rewards.
+TEST_F(CalendarGrantTest, TheClaimMatchesTheRewardsKeyNotItsWords) {
+  useGameTexts(TextTable::parse(R"({"language": "fr", "texts": {
+      "reward.bhugati_veyron": "AUTOBUS ROUGE", "reward.2000_gold_coins": "2000 PIECES D'OR",
+      "menu.reward_got_a": "Vous avez un {reward} !", "menu.reward_got": "Vous avez {reward} !"}})", "test"));
+  const CalendarGrant bus = calendarGrantFor(reward("reward.bhugati_veyron", "BHUGATI VEYRON"));
+  EXPECT_EQ(bus.bus, 2);
+  EXPECT_EQ(bus.message, "Vous avez un AUTOBUS ROUGE !");
+  const CalendarGrant cash = calendarGrantFor(reward("reward.2000_gold_coins"));
+  EXPECT_EQ(cash.cash, 2000);
+  EXPECT_EQ(cash.message, "Vous avez 2000 PIECES D'OR !");
+}
+
+// Given the garage's names, the pop-up calls a bus by its garage name; cash keeps its own words.
+TEST_F(CalendarGrantTest, ABusIsCalledByItsGarageName) {
+  const std::vector<std::string> garage = {"HOPPER", "SPRINTER", "CITYLINK", "METRO", "TRANSIT", "LINER"};
+  EXPECT_EQ(calendarGrantFor(reward("reward.bhugati_veyron"), garage).message, "You got a SPRINTER!");
+  EXPECT_EQ(calendarGrantFor(reward("reward.lambergini_roadster"), garage).message, "You got a LINER!");
+  EXPECT_EQ(calendarGrantFor(reward("reward.lambergini_roadster"), garage).bus, 6);
+  EXPECT_EQ(calendarGrantFor(reward("reward.500_gold_coins"), garage).message, "You got a 500 GOLD COINS!");
+  EXPECT_EQ(calendarGrantFor(reward("reward.lambergini_roadster"), {"HOPPER"}).message,
+            "You got LamberGini Roadster!")
+      << "no garage name for bus 6: the reward's own name";
 }
 
 class RewardCalendar : public MenuSceneTest {
@@ -81,7 +118,9 @@ TEST_F(RewardCalendar, TheFirstDayIsOpenAtOnceAndGrantsItsBus) {
   EXPECT_TRUE(shown(panel + "/Panel/Cell1/Today"));
   tap(panel + "/Panel/ClaimButton");
   EXPECT_TRUE(shown(popup));
-  EXPECT_EQ(textOf(popup + "/Panel/Message"), "You got a BHUGATI VEYRON!");
+  EXPECT_EQ(textOf(popup + "/Panel/Message"), "You got a SPRINTER!");
+  EXPECT_EQ(textOf(panel + "/Panel/Cell1/NameText"), "SPRINTER") << "the garage's name of bus 2";
+  EXPECT_EQ(textOf(panel + "/Panel/Cell7/NameText"), "LINER") << "the garage's name of bus 6";
   EXPECT_EQ(component<Image>(popup + "/Panel/Picture").sprite, calendar().recordOfDay(1)->sprite);
   EXPECT_EQ(store().getInt("Bus2Status"), 1);
   EXPECT_EQ(store().getInt("UserCash"), 0);
@@ -139,7 +178,7 @@ TEST_F(RewardCalendar, TwoDaysAwayStartsTheCalendarAgainAtDayOne) {
   EXPECT_EQ(calendar().nextDayIndex(), 0);
   EXPECT_FALSE(claimed(1));
   tap(panel + "/Panel/ClaimButton");
-  EXPECT_EQ(textOf(popup + "/Panel/Message"), "You got a BHUGATI VEYRON!");  // day 1 again, not day 3
+  EXPECT_EQ(textOf(popup + "/Panel/Message"), "You got a SPRINTER!");  // day 1 again, not day 3
   EXPECT_EQ(store().getInt("CalendarDay"), 1);
   EXPECT_EQ(store().getInt("UserCash"), 500);
 }

@@ -8,6 +8,7 @@
 #include "menus/daily_reward.h"
 #include "platform/clock.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 
 namespace busline::test {
 namespace {
@@ -152,15 +153,24 @@ TEST_F(DailyRewardPanel, AClaimWithNothingOpenDoesNothing) {
   EXPECT_EQ(store().getInt("Day"), 2);
 }
 
-TEST_F(DailyRewardPanel, EveryClaimShowsTheRewardEffect) {
+// Each claim's coins burst out of the claimed day's button.
+TEST_F(DailyRewardPanel, EveryClaimShowsTheRewardEffectOnTheClaimedDay) {
   open();
-  const size_t before = effects();
-  tap(days + "1");
-  EXPECT_EQ(effects(), before + 1);
-  GameObject* copy = object(panel + "/Panel").child(before);
-  ASSERT_NE(copy, nullptr);
-  EXPECT_EQ(copy->name(), "RewardEffect");
-  EXPECT_TRUE(copy->activeInHierarchy());
+  for (int day : {1, 2, 3}) {
+    if (day > 1) passSeconds(kDay);
+    const size_t before = effects();
+    tap(days + std::to_string(day));
+    EXPECT_EQ(effects(), before + 1);
+    GameObject* copy = object(panel + "/Panel").child(before);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "RewardEffect");
+    EXPECT_TRUE(copy->activeInHierarchy());
+    frame();
+    const Vec2 cell = component<RectTransform>(days + std::to_string(day)).screenCenter();
+    const Vec2 burst = copy->getComponent<RectTransform>()->screenCenter();
+    EXPECT_LT(glm::length(burst - cell), 1.0f) << "day " << day << ": the burst at (" << burst.x << ", " << burst.y
+                                               << "), the day's button at (" << cell.x << ", " << cell.y << ")";
+  }
 }
 
 TEST_F(DailyRewardPanel, AfterTheLastDayTheRowStartsAgainClearedOnceTheNextRewardOpens) {

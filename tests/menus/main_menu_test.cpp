@@ -66,6 +66,25 @@ TEST_F(MainMenu, TheFirstRunPicksTheGraphicsQualityFromTheMeasuredFrameRate) {
   }
 }
 
+// Before any quality is stored (the first run's frame-rate check is still
+// measuring), the settings tick the quality the game draws with.
+TEST_F(MainMenu, TheSettingsTickTheQualityInForceBeforeOneIsStored) {
+  load("MainMenu");
+  ASSERT_EQ(store().getInt("GraphicsQuality", -1), -1);
+  tap(buttons + "/SettingsButton");
+  frame();
+  const std::string panel = "Canvas/SettingsPanel/Panel/";
+  const std::array<std::string, 3> ticks = {panel + "LowChoice/Tick", panel + "MediumChoice/Tick",
+                                            panel + "HighQualityChoice/Tick"};
+  const int inForce = engine->hooks().graphicsQuality();
+  for (int quality = 0; quality < 3; ++quality)
+    EXPECT_EQ(shown(ticks[static_cast<size_t>(quality)]), quality == inForce) << "quality " << quality;
+  tap(panel + "HighQualityChoice");
+  frame();
+  for (int quality = 0; quality < 3; ++quality)
+    EXPECT_EQ(shown(ticks[static_cast<size_t>(quality)]), quality == 2) << "chosen high; quality " << quality;
+}
+
 TEST_F(MainMenu, TheMeasuredFrameRateLeavesAChosenQualityAndLaterRunsAlone) {
   store().setInt("GraphicsQuality", 0);  // chosen in the settings before the check ended
   load("MainMenu");

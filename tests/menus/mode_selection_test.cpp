@@ -3,6 +3,7 @@
 #include "menu_scene_fixture.h"
 
 #include "menus/environment_handler.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "state/statics.h"
 
@@ -18,6 +19,18 @@ class ModeSelection : public MenuSceneTest {
   const std::string notice = "Canvas/TextEnable";
   const std::string loading = "LoadingCanvas/Loading";
 };
+
+// The free drive's SOON ribbon stays on its own card, clear of its neighbours.
+TEST_F(ModeSelection, TheSoonRibbonLiesOverItsOwnCardOnly) {
+  frame();
+  const ui::Quad career = component<RectTransform>("Canvas/CityCareerButton").screenCorners();
+  const ui::Quad stunts = component<RectTransform>("Canvas/StuntsButton").screenCorners();
+  const ui::Quad soon = component<RectTransform>("Canvas/FreeDriveButton/Badge").screenCorners();
+  for (const Vec2 corner : soon) {
+    EXPECT_LT(corner.x, stunts[0].x) << "SOON reaches over the stunts card";
+    EXPECT_GT(corner.x, career[1].x) << "SOON reaches over the career card";
+  }
+}
 
 TEST_F(ModeSelection, CityCareerStoresModeTwoAndLoadsTheLevelsBehindTheSlider) {
   store().setInt("SelectedMode", 1);

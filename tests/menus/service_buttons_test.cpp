@@ -98,6 +98,37 @@ TEST_F(ServiceButtons, PostScorePostsTheCareerEarnings) {
   EXPECT_EQ(service().bestScores()[0].score, 4200);
 }
 
+// The player is told what became of the score: posted (with it), or why not.
+TEST_F(ServiceButtons, PostScoreTellsThePlayerWhatBecameOfTheScore) {
+  const std::string notice = "Canvas/ScoreNotice";
+  store().setInt("CareerCashEarned", 12500);
+  load("MainMenu");
+  EXPECT_FALSE(shown(notice));
+  tap(buttons + "/PostScoreButton");
+  ASSERT_TRUE(shown(notice));
+  EXPECT_EQ(textOf(notice + "/Message"), "Score posted: 12,500 coins earned on the road!");
+  runSeconds(3.5f);
+  EXPECT_FALSE(shown(notice)) << "the notice goes after a few seconds";
+
+  // The leaderboard's table can no longer take a score.
+  ASSERT_EQ(sqlite3_exec(store().database(),
+                         "DROP TABLE leaderboard_scores; CREATE VIEW leaderboard_scores AS SELECT 1 AS x", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  tap(buttons + "/PostScoreButton");
+  ASSERT_TRUE(shown(notice));
+  EXPECT_EQ(textOf(notice + "/Message"), "The leaderboard cannot be reached right now. Try again later!");
+}
+
+TEST_F(ServiceButtons, PostScoreWithoutSignInSaysSo) {
+  ASSERT_EQ(sqlite3_exec(store().database(), "CREATE VIEW achievements AS SELECT 1 AS x", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  load("MainMenu");
+  tap(buttons + "/PostScoreButton");
+  ASSERT_TRUE(shown("Canvas/ScoreNotice"));
+  EXPECT_EQ(textOf("Canvas/ScoreNotice/Message"), "You are not signed in, so your score was not posted.");
+}
+
 TEST_F(ServiceButtons, TheAchievementsScreenListsEveryAchievementWithItsState) {
   load("MainMenu");
   Achievements::unlock(achievement::FirstRoute);

@@ -178,6 +178,7 @@ TEST_F(StuntDialogButtons, ACompletedCoursePaysStuntMoneyOnceAndLeavesTheCityKey
   EXPECT_EQ(keys::UserCash.read(store()), 300);
   EXPECT_EQ(keys::totalLevels.read(store()), 6);
   EXPECT_EQ(component<Text>("Canvas/GameCompleteDialog/Panel/RewardText").text, std::to_string(reward));
+  EXPECT_FALSE(shown("Canvas/GameCompleteDialog/Panel/PassengersText")) << "a course carries no passengers";
 }
 
 }  // namespace

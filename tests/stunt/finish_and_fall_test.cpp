@@ -199,6 +199,8 @@ TEST_F(StuntFalls, AFallBeforeAnyCheckpointFailsAtOnceAtHalfSpeed) {
   EXPECT_FALSE(shown("Canvas/GameFailDialog"));
   runSeconds(0.3f);
   EXPECT_TRUE(shown("Canvas/GameFailDialog"));
+  EXPECT_TRUE(shown("Canvas/GameFailDialog/Panel/FallTitle")) << "\"Course failed\"";
+  EXPECT_FALSE(shown("Canvas/GameFailDialog/Panel/Title")) << "not \"Time is up!\" after a fall";
   EXPECT_FALSE(shown("Canvas/FailedImage"));
   EXPECT_EQ(engine().time().timeScale(), StuntFailScript::kFailTimeScale);
 }

@@ -233,7 +233,7 @@ def mode_card(name, title, line, art, color, on_click, x, badge=None, width=MODE
     ]
     if badge:
         children.append(element("Badge", rect((1, 1), (1, 1), (0.5, 0.5), (190, 54)), [image(RED, picture("button"))],
-                                [label("Text", badge, 24, WHITE, outline=2)], position=(-30, -10), euler=(0, 0, -12)))
+                                [label("Text", badge, 24, WHITE, outline=2)], position=(-88, -6), euler=(0, 0, -12)))
     return element(name, rect(size=(width, 430)), [image(color, picture("panel")),
                                                  {"type": "Button", "onClick": on_click,
                                                   "pressedColor": [0.8, 0.8, 0.8, 1]}],
@@ -304,9 +304,9 @@ def level_selection_scene():
         locks.append(level_lock(i, pos))
     ready_body = [
         element("Number", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (600, 90)),
-                [text("LEVEL 1", 64, ORANGE, outline=3, outline_color="#5a2d00"),
-                 {"type": "StoreValueText", "key": "CurrentLevel", "fallback": 1, "prefix": "LEVEL ",
-                  "text": "."}], position=(0, 70)),
+                [text(Fill("common.level", level=1), 64, ORANGE, outline=3, outline_color="#5a2d00"),
+                 {"type": "StoreValueText", "key": "CurrentLevel", "fallback": 1, "fill": "level", "text": "."}],
+                position=(0, 70)),
         label("Message", "Next: pick your bus in the garage.", 28, "#2c3e50",
               rect_component=rect((0, 0.5), (1, 0.5), (0.5, 0.5), (-60, 60)), position=(0, -10)),
         dialog_button("ContinueButton", "CONTINUE", GREEN, [click(levels, "ReadyPanelFalse")], 0, width=320),
@@ -369,19 +369,23 @@ def bus_facts():
     return facts
 
 
+def garage_bus_names():
+    return [name for _, name, _, _ in bus_facts()]
+
+
 def info_card(n, name, top, seats, length, price):
     bar_max_speed = 100.0
     bar_max_seats = 60.0
-    price_line = "Always yours" if price == 0 else "Price: %d coins" % price
+    price_line = "Always yours" if price == 0 else Fill("garage.price", price=price)
     return element("busInfo%d" % (n + 4), rect((0, 1), (0, 1), (0, 1), (360, 300)),
                    [image([0.04, 0.08, 0.18, 0.85], picture("panel"), raycast=False)], [
-                       label("Number", "BUS %d" % n, 20, GOLD, "MiddleLeft",
+                       label("Number", Fill("garage.bus_number", number=n), 20, GOLD, "MiddleLeft",
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 30)), position=(0, -16)),
                        label("Name", name.upper(), 38, WHITE, "MiddleLeft", outline=2,
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 50)), position=(0, -44)),
-                       stat_row("Top speed", "%d km/h" % top, top / bar_max_speed, -106, GREEN),
+                       stat_row("Top speed", Fill("common.speed", speed=top), top / bar_max_speed, -106, GREEN),
                        stat_row("Seats", str(seats), seats / bar_max_seats, -170, ORANGE),
-                       label("Length", "Length %.1f m" % length, 22, "#d7e3f4", "MiddleLeft",
+                       label("Length", Fill("garage.length", metres="%.1f" % length), 22, "#d7e3f4", "MiddleLeft",
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 30)), position=(0, -234)),
                        label("Price", price_line, 22, GOLD, "MiddleLeft",
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 30)), position=(0, -262)),
@@ -480,8 +484,8 @@ def garage_scene():
                          components=[{"type": "ObjectSwitch", "hide": ["."]}], back="NoThanksButton")
     ready_body = [
         element("Number", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (600, 80)),
-                [text("LEVEL 1", 54, ORANGE, outline=3, outline_color="#5a2d00"),
-                 {"type": "StoreValueText", "key": "CurrentLevel", "fallback": 0, "prefix": "LEVEL ", "text": "."}],
+                [text(Fill("common.level", level=1), 54, ORANGE, outline=3, outline_color="#5a2d00"),
+                 {"type": "StoreValueText", "key": "CurrentLevel", "fallback": 0, "fill": "level", "text": "."}],
                 position=(0, 60)),
         label("Message", "Your bus is waiting at the depot.", 28, "#2c3e50",
               rect_component=rect((0, 0.5), (1, 0.5), (0.5, 0.5), (-60, 60)), position=(0, -14)),
@@ -523,11 +527,11 @@ def garage_scene():
 
 def main():
     os.makedirs(os.path.join(PREFABS, "menus"), exist_ok=True)
+    main_menu = reward_panels.add_to_main_menu(main_menu_scene(), garage_bus_names())
     scenes = {
         "startup.json": ("The start-up screen.", startup_scene()),
         "splash.json": ("The splash.", splash_scene()),
-        "mainmenu.json": ("The main menu.",
-                          settings_panel.add_settings(reward_panels.add_to_main_menu(main_menu_scene()))),
+        "mainmenu.json": ("The main menu.", settings_panel.add_settings(main_menu)),
         "modeselection.json": ("Mode selection.", mode_selection_scene()),
         "levelselection.json": ("City level selection.", level_selection_scene()),
         "busselection.json": ("The bus garage.", garage_scene()),

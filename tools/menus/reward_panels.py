@@ -11,6 +11,7 @@ Kept apart from the menu script so the main menu's own layout stays as it is.
 """
 
 from ui_kit import *  # noqa: F401,F403
+from game_texts import TEXTS
 
 MANAGER = "MainMenu:Manager"
 DAILY = "Canvas/DailyRewardPanel"
@@ -22,16 +23,18 @@ SECONDS_BETWEEN_CLAIMS = 86400
 # What the daily reward panel's days pay (the panel's own rule; shown on the buttons).
 DAY_COINS = [500, 0, 1000, 0, 12000, 0, 0]
 
-# The calendar's seven days: the reward's name (matched by the claim handler),
-# the amount its cell shows, its picture, and the line its cell shows under it.
+# The calendar's seven days: the key of the reward's name in the table of
+# texts (matched by the claim handler, which knows which bus each reward gives,
+# whatever its words), the amount its cell shows, its picture, and the bus it
+# gives (0: coins). A bus's cell and pop-up call it by its garage name.
 CALENDAR_DAYS = [
-    ("BHUGATI VEYRON", 1, "reward_bus2", "BUS"),
-    ("500 GOLD COINS", 500, "coin", "GOLD COINS"),
-    ("Bhugati  Chiron", 1, "reward_bus3", "BUS"),
-    ("2000 GOLD COINS", 2000, "coin", "GOLD COINS"),
-    ("MASTANG", 1, "reward_bus4", "BUS"),
-    ("Ferrari Enzo", 1, "reward_bus5", "BUS"),
-    ("LamberGini Roadster", 1, "reward_bus6", "BUS"),
+    ("reward.bhugati_veyron", 1, "reward_bus2", 2),
+    ("reward.500_gold_coins", 500, "coin", 0),
+    ("reward.bhugati_chiron", 1, "reward_bus3", 3),
+    ("reward.2000_gold_coins", 2000, "coin", 0),
+    ("reward.mastang", 1, "reward_bus4", 4),
+    ("reward.ferrari_enzo", 1, "reward_bus5", 5),
+    ("reward.lambergini_roadster", 1, "reward_bus6", 6),
 ]
 
 
@@ -73,7 +76,8 @@ def reward_effect():
 
 def day_button(i):
     coins = DAY_COINS[i]
-    caption = "DAY %d\n\n\n%s" % (i + 1, "%d\nCOINS" % coins if coins else "STREAK\nDAY")
+    caption = (Fill("menu.daily_day_coins", day=i + 1, coins=coins) if coins
+               else Fill("menu.daily_day_streak", day=i + 1))
     marker = element("Claimed", fill_rect(), [image([0.05, 0.08, 0.16, 0.72], picture("button"), raycast=False)],
                      active=False)
     icon = element("Coin", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (46, 46)),
@@ -103,13 +107,13 @@ def daily_reward_panel():
 
 # --- the reward calendar --------------------------------------------------------------------
 
-def calendar_cell(i):
-    unit, amount, art, line = CALENDAR_DAYS[i]
-    is_bus = line == "BUS"
+def calendar_cell(i, bus_names):
+    _key, amount, art, bus = CALENDAR_DAYS[i]
+    is_bus = bus != 0
     children = [
         element("Today", rect(size=(150, 236)), [image(GOLD, picture("panel"), raycast=False)], active=False),
         element("Face", rect(size=(136, 222)), [image("#1d3f7a", picture("panel"), raycast=False)]),
-        label("DayText", "Day %d" % (i + 1), 26, WHITE, rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (130, 36)),
+        label("DayText", Fill("menu.calendar_day", day=i + 1), 26, WHITE, rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (130, 36)),
               position=(0, -12)),
         element("Picture", rect(size=(136, 76) if is_bus else (70, 70)), [image(WHITE, picture(art), raycast=False)],
                 position=(0, 28)),
@@ -117,7 +121,7 @@ def calendar_cell(i):
     if not is_bus:
         children.append(label("AmountText", str(amount), 30, GOLD, outline=2,
                               rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (130, 40)), position=(0, 52)))
-    name = unit.upper() if is_bus else line
+    name = bus_names[bus - 1].upper() if is_bus else "GOLD COINS"
     children.append(label("NameText", name, 17, WHITE, rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (130, 44)),
                           position=(0, 10)))
     children.append(element("Claimed", rect(size=(136, 222)), [image([0.02, 0.05, 0.12, 0.7], picture("panel"),
@@ -137,8 +141,8 @@ def reward_popup():
                    [blocker(alpha=0.5), panel("Panel", (720, 460), "Reward!", body)], active=False)
 
 
-def calendar_panel():
-    cells = [calendar_cell(i) for i in range(7)]
+def calendar_panel(bus_names):
+    cells = [calendar_cell(i, bus_names) for i in range(7)]
     body = cells + [
         label("StatusText", "", 28, INK, rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (900, 44)),
               position=(0, 130)),
@@ -146,14 +150,15 @@ def calendar_panel():
                [CLICK_SOUND, click(CALENDAR + ":DailyRewardsCalendar", "ClaimPrize"), click(MANAGER, "unlockachievment1")],
                position=(0, 32), size=40),
     ]
-    records = [{"unit": unit, "reward": amount, "sprite": picture(art)} for unit, amount, art, _ in CALENDAR_DAYS]
+    records = [{"key": key, "unit": TEXTS[key], "reward": amount, "sprite": picture(art)}
+               for key, amount, art, _ in CALENDAR_DAYS]
     calendar = {"type": "DailyRewardsCalendar", "rewards": records,
                 "cells": ["./Panel/Cell%d" % (i + 1) for i in range(7)],
                 "claimButton": "./Panel/ClaimButton:Button", "statusText": "./Panel/StatusText:Text",
                 "showNames": False, "resetAfterTwoDays": True}
     handler = {"type": "DailyRewardsInterface", "panelReward": "./RewardPopup",
                "imageReward": "./RewardPopup/Panel/Picture:Image", "textReward": "./RewardPopup/Panel/Message:Text",
-               "calendar": ".:DailyRewardsCalendar"}
+               "calendar": ".:DailyRewardsCalendar", "busNames": [name.upper() for name in bus_names]}
     obj = overlay("CalendarPanel", (1180, 600), "Reward Calendar", body, [calendar, handler])
     obj["children"].append(reward_popup())
     return obj
@@ -184,6 +189,13 @@ def menu_buttons():
     ]
 
 
+def score_notice():
+    """What became of a posted score, under the title for a few seconds (shown by the Manager)."""
+    return element("ScoreNotice", rect((0.5, 1), (0.5, 1), (0.5, 1), (820, 70)),
+                   [image([0.04, 0.08, 0.18, 0.88], picture("panel"), raycast=False)],
+                   [label("Message", "", 28, WHITE, inset=12)], position=(0, -250), active=False)
+
+
 def find_child(obj, name):
     for child in obj.get("children", []):
         if child["name"] == name:
@@ -191,18 +203,20 @@ def find_child(obj, name):
     raise KeyError(name)
 
 
-def add_to_main_menu(scene):
-    """Adds the panels, their buttons and the service's Manager to the main menu scene."""
+def add_to_main_menu(scene, bus_names):
+    """Adds the panels, their buttons and the service's Manager to the main menu scene; `bus_names` are
+    the garage's names of buses 1 to 10."""
     canvas = next(o for o in scene["objects"] if o["name"] == "Canvas")
     find_child(canvas, "MainMenuButtons")["children"].extend(menu_buttons())
     # The panels sit above the menu and below its dialogs.
     at = [c["name"] for c in canvas["children"]].index("RateUsDialog")
-    canvas["children"][at:at] = [daily_reward_panel(), calendar_panel()]
+    canvas["children"][at:at] = [score_notice(), daily_reward_panel(), calendar_panel(bus_names)]
     # Rating the game is worth an achievement.
     like = find_child(find_child(find_child(canvas, "RateUsDialog"), "Panel"), "LikeButton")
     like_button = next(c for c in like["components"] if c["type"] == "Button")
     like_button["onClick"].append(click(MANAGER, "unlockachievment2"))
     menu = next(o for o in scene["objects"] if o["name"] == "MainMenu")
-    menu["components"].append({"type": "Manager"})
+    menu["components"].append({"type": "Manager", "scoreNotice": "Canvas/ScoreNotice",
+                               "scoreNoticeText": "Canvas/ScoreNotice/Message:Text"})
     scene["comment"] += " The daily reward and calendar panels, and the achievements and leaderboard buttons."
     return scene

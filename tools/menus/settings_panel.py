@@ -50,8 +50,9 @@ def settings_panel():
             + volume_row("Music", -115, "MusicSlider", "MusicVolume")
             + volume_row("Sound", -190, "SoundSlider", "SoundVolume"))
     body.append(close_button(PANEL))
-    return element("SettingsPanel", fill_rect(), [], [blocker(), panel("Panel", (900, 560), "Settings", body)],
-                   active=False)
+    # The back key closes it as its close button does.
+    return element("SettingsPanel", fill_rect(), [back_action("./Panel/CloseButton:Button")],
+                   [blocker(), panel("Panel", (900, 560), "Settings", body)], active=False)
 
 
 def add_settings(scene):

@@ -11,7 +11,7 @@ truth about the car on the track. Prices are in docs/stunt-prices.md.
 import os
 import sys
 
-from ui_kit import (BLUE, CLICK_SOUND, GOLD, GREEN, GREY, INK, ORANGE, RED, WHITE, back_action, back_button, blocker,
+from ui_kit import (Fill, BLUE, CLICK_SOUND, GOLD, GREEN, GREY, INK, ORANGE, RED, WHITE, back_action, back_button, blocker,
                     button, camera, canvas, click, click_sound, dialog, dialog_button, element, fill_rect, image,
                     label, loading_overlay, panel, picture, rect, stat_row, text, visual_copy)
 
@@ -72,19 +72,19 @@ def spec_card(index, row):
     if index == 0:
         how = "Always yours"
     elif number in FREE_AT:
-        how = "$%d, or free after %d sunny courses" % (price, FREE_AT[number])
+        how = Fill("stunt_garage.price_or_free", price=price, courses=FREE_AT[number])
     else:
         how = "$%d" % price
     return element("Spec%02d" % number, rect((0, 1), (0, 1), (0, 1), (380, 360)),
                    [image([0.04, 0.08, 0.18, 0.85], picture("panel"), raycast=False)], [
-                       label("Number", "CAR %d" % number, 20, GOLD, "MiddleLeft",
+                       label("Number", Fill("stunt_garage.car_number", number=number), 20, GOLD, "MiddleLeft",
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 30)), position=(0, -16)),
                        label("Name", name.upper(), 38, WHITE, "MiddleLeft", outline=2,
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 50)), position=(0, -44)),
-                       stat_row("Top speed", "%d km/h" % top, top / 220.0, -104, GREEN),
-                       stat_row("Acceleration", "0-50 in %.1f s" % t50, quickest / t50, -164, ORANGE),
+                       stat_row("Top speed", Fill("common.speed", speed=top), top / 220.0, -104, GREEN),
+                       stat_row("Acceleration", Fill("stunt_garage.acceleration_time", seconds="%.1f" % t50), quickest / t50, -164, ORANGE),
                        stat_row("Grip", grip_word, grip, -224, BLUE),
-                       label("Mass", "%d kg" % mass, 20, "#d7e3f4", "MiddleLeft",
+                       label("Mass", Fill("stunt_garage.mass", mass=mass), 20, "#d7e3f4", "MiddleLeft",
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 28)), position=(0, -266)),
                        label("How", how, 20, GOLD, "MiddleLeft",
                              rect_component=rect((0, 1), (1, 1), (0.5, 1), (-40, 52)), position=(0, -296)),
@@ -109,7 +109,8 @@ def picker():
     for i in range(len(STUNTS)):
         chips.append(button("Pick%02d" % (i + 1), rect((0, 0.5), (0, 0.5), (0, 0.5), (58, 58)), str(i + 1), GREY,
                             [gcall("SelectGun", i)], position=(i * 64, 0), size=24, face="round"))
-    return element("Picker", rect((0, 0), (0, 0), (0, 0), (64 * len(STUNTS), 64)), [], chips, position=(24, 20))
+    # Above the strip a banner takes along the bottom edge once the loading overlay has been up.
+    return element("Picker", rect((0, 0), (0, 0), (0, 0), (64 * len(STUNTS), 64)), [], chips, position=(24, 84))
 
 
 def shop():
@@ -140,10 +141,10 @@ def car_list_panel():
     for i, row in enumerate(STUNTS):
         number = i + 1
         price = "always yours" if i == 0 else "$%d" % STUNT_PRICES[i]
-        free = "free after %d sunny courses" % FREE_AT[number] if number in FREE_AT else ""
+        free = Fill("stunt_garage.free_after", courses=FREE_AT[number]) if number in FREE_AT else ""
         col, line = i % 2, i // 2
         rows.append(element("Car%02d" % number, rect((0, 1), (0, 1), (0, 1), (470, 44)), [], [
-            label("Name", "%d. %s  %d km/h" % (number, row[0], row[5]), 21, "#2c3e50", "MiddleLeft",
+            label("Name", Fill("stunt_garage.car_row", number=number, name=row[0], speed=row[5]), 21, "#2c3e50", "MiddleLeft",
                   rect_component=rect((0, 1), (1, 1), (0.5, 1), (0, 26))),
             label("Price", price, 21, INK, "MiddleRight", rect_component=rect((0, 1), (1, 1), (0.5, 1), (0, 26))),
             label("Free", free, 16, GREY, "MiddleRight", rect_component=rect((0, 0), (1, 0), (0.5, 0), (0, 18))),
@@ -176,11 +177,11 @@ def rank_panel():
                    active=False)
 
 
-def notice(name, message, y, size=(600, 100)):
+def notice(name, message, y, size=(600, 100), x=0):
     """A short message over the screen; it lets touches through to what lies below."""
     return element(name, rect((0.5, 0), (0.5, 0), (0.5, 0), size),
                    [image([0.05, 0.08, 0.15, 0.92], picture("button"), raycast=False)],
-                   [label("Text", message, 26, GOLD)], position=(0, y), active=False)
+                   [label("Text", message, 26, GOLD)], position=(x, y), active=False)
 
 
 def pop_animator(states):
@@ -200,7 +201,8 @@ def player_panel():
                     rect_component=rect((0.5, 1), (0.5, 1), (0.5, 1), (560, 80)), position=(-40, -24))
     back = back_button([gcall("playeselctback"), gcall("Back")])
     # Low and narrow enough to clear the card, the price, BUY and the car numbers.
-    cash = notice("insuficientCash", "Not enough money.\nFinish stunt courses to earn more.", 100, size=(560, 100))
+    # Over the floor between the card, the car numbers and PLAY.
+    cash = notice("insuficientCash", "Not enough money.\nFinish stunt courses to earn more.", 152, size=(500, 96), x=30)
     return element("playerpanel", fill_rect(), [pop_animator(["playerselecton", "backplayer"]),
                                                 back_action("./BackButton:Button")],
                    [heading, back] + cards + arrows() + [picker(), shop(), cash, car_list_panel(), rank_panel()],
@@ -244,7 +246,7 @@ def environment_card(index, env):
     lock = element("Envlock%d" % index, fill_rect(), [image([0.02, 0.03, 0.08, 0.72], picture("panel"), raycast=False)], [
         element("Icon", rect(size=(130, 130)), [image(WHITE, picture("lock"), raycast=False)], position=(0, 85)),
         element("Strip", rect((0, 0), (1, 0), (0.5, 0), (0, 74)), [image([0.02, 0.03, 0.08, 0.92], raycast=False)],
-                [label("Text", "Opens after %d\nsunny courses" % (5 * index), 22, GOLD, outline=2)],
+                [label("Text", Fill("stunt_garage.opens_after", courses=5 * index), 22, GOLD, outline=2)],
                 position=(0, 12)),
     ], active=index != 0)
     children = [
@@ -283,8 +285,10 @@ def course_button(env, index, colour):
              element("Left", rect((0, 0), (0, 1), (0, 0.5), (12, 0)), [image(GOLD, raycast=False)]),
              element("Right", rect((1, 0), (1, 1), (1, 0.5), (12, 0)), [image(GOLD, raycast=False)])]
     highlight = element("Highlight", fill_rect(), [], edges, active=False)
-    lock = element("Lock", fill_rect(), [image([0.03, 0.04, 0.09, 0.9], picture("panel"))], [
-        element("Icon", rect(size=(120, 120)), [image(WHITE, picture("lock"), raycast=False)], position=(0, 20)),
+    # A locked course still shows its number: a dark veil with a lock badge in its corner.
+    lock = element("Lock", fill_rect(), [image([0.03, 0.04, 0.09, 0.62], picture("panel"))], [
+        element("Icon", rect((1, 1), (1, 1), (0.5, 0.5), (64, 64)), [image(WHITE, picture("lock"), raycast=False)],
+                position=(-30, -30)),
         label("Text", "LOCKED", 26, "#aab4c4", rect_component=rect((0, 0), (1, 0), (0.5, 0), (0, 40)),
               position=(0, 24)),
     ])
@@ -307,7 +311,7 @@ def course_list(env_index, env):
         {"type": "ScrollView", "content": "./Content", "horizontal": True, "vertical": False}], [content],
         position=(0, -10))
     play = button("PlayButton", rect((0.5, 0), (0.5, 0), (0.5, 0), (420, 120)), "PLAY", GREEN,
-                  [CLICK_SOUND, gcall("Loading"), lcall("Next_Scene")], position=(0, 60), size=60)
+                  [CLICK_SOUND, gcall("Loading"), lcall("Next_Scene")], position=(0, 110), size=60)  # above a banner strip
     return element(name + "Levels", fill_rect(), [back_action("./BackButton:Button")], [
         element("Picture", fill_rect(), [image(WHITE, picture(env[2]))]),
         element("Tint", fill_rect(), [image([0.02, 0.05, 0.12, 0.6])]),

@@ -1,8 +1,15 @@
 """Building blocks for the menu scene files: UI elements, buttons, panels,
 dialogs and the loading overlay, as the JSON objects of docs/scene-files.md.
 
-Positions are canvas units of the 1280 x 720 reference screen, y up.
+Positions are canvas units of the 1280 x 720 reference screen, y up. Texts
+name their words by key in the game's table of texts (assets/game_texts.py).
 """
+
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
+from game_texts import Fill, text_fields  # noqa: E402,F401
 
 IMAGES = "../images/"  # pictures under assets/images, named from the renderer's picture folder
 
@@ -54,7 +61,8 @@ def image(color=WHITE, sprite=None, raycast=True):
 
 
 def text(value, size=28, color=WHITE, align="MiddleCenter", outline=0, outline_color=INK, wrap=True):
-    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
+    """A text: `value` is a key of the table, its words, a Fill, or data (see assets/game_texts.py)."""
+    c = dict({"type": "Text"}, **text_fields(value), fontSize=size, color=color, alignment=align)
     if outline:
         c["outlineWidth"] = outline
         c["outlineColor"] = outline_color

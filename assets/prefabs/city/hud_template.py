@@ -61,17 +61,29 @@ def control_mark(caption, icon, font, size, inset=(-16, -16)):
     return label(caption, font, "#ffffff", inset, outlineWidth=2, outlineColor=INK)
 
 
+# The keys a desktop player presses the controls with (the names of platform/input.h).
+GAME_KEYS = {"escape", "return", "left", "right", "up", "down", "w", "a", "s", "d", "h", "c", "p", "e", "space"}
+
+
+def key_press(*keys):
+    """Keys that press a control as a finger at its centre would, pressed look and all."""
+    assert set(keys) <= GAME_KEYS, keys
+    return {"type": "KeyPress", "keys": list(keys)}
+
+
 def relay(method, arg):
     return [{"target": "InputController:DrivenBusInput", "method": method, "arg": arg}]
 
 
-def hold_control(name, amin, pos, size, method, value, icon, colour, pivot, face=FACE, turn=None):
+def hold_control(name, amin, pos, size, method, value, icon, colour, pivot, keys, face=FACE, turn=None):
     mark = control_mark(None, icon, 0, size)
     if turn is not None:
         mark["euler"] = [0, 0, turn]
     return ui(name, amin, amin, size, pos, [
         control_face(colour, face),
         {"type": "PointerEvents", "onPointerDown": relay(method, value), "onPointerUp": relay(method, 0.0)},
+        {"type": "Selectable", "pressedColor": CONTROL_PRESSED},  # the pressed look while held
+        key_press(*keys),
     ], [mark], pivot=pivot)
 
 
@@ -80,28 +92,25 @@ CLICK = {"target": "LevelSystems/Sounds/buttonclick:AudioSource", "method": "Pla
 
 
 def button(name, amin, pos, size, target, method, caption, colour=GOLD, font=34, active=None, pivot=None,
-           icon=None, face=FACE, click=False):
+           icon=None, face=FACE, click=False, keys=()):
     # A control whose episode binds it later has no target yet.
     listeners = [{"target": target, "method": method}] if target else []
     if click:
         listeners.append(CLICK)
-    return ui(name, amin, amin, size, pos, [control_face(colour, face),
-                                            {"type": "Button", "onClick": listeners, "pressedColor": CONTROL_PRESSED}],
-              [control_mark(caption, icon, font, size)], pivot=pivot, active=active)
+    components = [control_face(colour, face), {"type": "Button", "onClick": listeners, "pressedColor": CONTROL_PRESSED}]
+    if keys:
+        components.append(key_press(*keys))
+    return ui(name, amin, amin, size, pos, components, [control_mark(caption, icon, font, size)], pivot=pivot,
+              active=active)
 
 
-def with_key(control, key):
-    """A control that a desktop key presses too, while a tap could."""
-    control["components"].append({"type": "KeyButton", "key": key})
-    return control
-
-
-def held_button(name, amin, pos, size, target, down, up, caption, colour, font, active=None, pivot=None):
+def held_button(name, amin, pos, size, target, down, up, caption, colour, font, keys, active=None, pivot=None):
     """A button held down: one method when the finger comes down on it, another when it lifts."""
     events = {"type": "PointerEvents", "onPointerDown": [{"target": target, "method": down}],
               "onPointerUp": [{"target": target, "method": up}]}
-    return ui(name, amin, amin, size, pos, [control_face(colour), events], [control_mark(caption, None, font, size)],
-              pivot=pivot, active=active)
+    return ui(name, amin, amin, size, pos, [control_face(colour), events,
+                                            {"type": "Selectable", "pressedColor": CONTROL_PRESSED}, key_press(*keys)],
+              [control_mark(caption, None, font, size)], pivot=pivot, active=active)
 
 
 def horn_button():
@@ -111,6 +120,8 @@ def horn_button():
         control_face(GOLD, ROUND_FACE),
         {"type": "PointerEvents", "onPointerDown": [{"target": horn, "method": "Play"}],
          "onPointerUp": [{"target": horn, "method": "Stop"}]},
+        {"type": "Selectable", "pressedColor": CONTROL_PRESSED},
+        key_press("h"),
     ], [control_mark(None, "horn", 0, (110, 110))], pivot=(1, 0))
 
 
@@ -171,7 +182,8 @@ def objective_dialog():
         panel(760, 420, [
             title("Objective", 140, 48),
             ui("ObjectiveText", (0.5, 0.5), (0.5, 0.5), (660, 200), (0, 10), [text("", 30, "#2c3e50", wrap=True)]),
-            button("OkButton", (0.5, 0.5), (0, -140), (220, 80), "Canvas:ObjectiveDialogScript", "OkButtonClicked", "OK"),
+            button("OkButton", (0.5, 0.5), (0, -140), (220, 80), "Canvas:ObjectiveDialogScript", "OkButtonClicked", "OK",
+                   keys=("return",)),
         ]),
     ])
 
@@ -230,7 +242,8 @@ def pause_dialog():
         dim(),
         panel(1000, 600, [
             title("Paused", 240),
-            button("ResumeButton", (0.5, 0.5), (-250, 110), (320, 86), pause, "ResumeButtonClicked", "Resume", GREEN),
+            button("ResumeButton", (0.5, 0.5), (-250, 110), (320, 86), pause, "ResumeButtonClicked", "Resume", GREEN,
+                   keys=("return", "p")),
             button("RestartButton", (0.5, 0.5), (-250, 0), (320, 80), pause, "RestartButtonClicked", "Restart"),
             button("HomeButton", (0.5, 0.5), (-250, -110), (320, 80), pause, "HomeButtonClicked", "Home", BLUE),
             heading("SteeringTitle", "Steering", 170),
@@ -267,7 +280,8 @@ def complete_dialog():
         panel(760, 460, [
             title("Level complete!", 150, 56, GREEN),
         ] + figures + [
-            button("NextButton", (0.5, 0.5), (150, -140), (260, 86), done, "NextButtonClicked", "Next", GREEN),
+            button("NextButton", (0.5, 0.5), (150, -140), (260, 86), done, "NextButtonClicked", "Next", GREEN,
+                   keys=("return",)),
             button("HomeButton", (0.5, 0.5), (-150, -140), (260, 86), done, "HomeButtonClicked", "Home", BLUE),
         ]),
     ], active=False)
@@ -280,7 +294,7 @@ def fail_dialog():
             title("Time is up!", 130, 56, RED),
             ui("Hint", (0.5, 0.5), (0.5, 0.5), (620, 80), (0, 30), [text("The passengers missed their bus.", 30, "#2c3e50")]),
             button("RestartButton", (0.5, 0.5), (150, -120), (260, 86), "Canvas/GameFailDialog:GameFailScript",
-                   "RestartButtonClicked", "Restart", GREEN),
+                   "RestartButtonClicked", "Restart", GREEN, keys=("return",)),
             button("HomeButton", (0.5, 0.5), (-150, -120), (260, 86), "Canvas/GameFailDialog:GameFailScript",
                    "HomeButtonClicked", "Home", BLUE),
         ]),
@@ -301,46 +315,56 @@ def minimap_frame():
     return ui("MinimapFrame", (0, 0), (1, 1), (0, 0), (0, 0), [], bars)
 
 
+# The first of the HUD's dialogs: what a level adds to its canvas (the doors
+# buttons, an episode's controls) goes before it, so the dialogs cover it.
+HUD_DIALOGS = "ObjectiveDialog"
+
+
 def hud():
     """The level's screen: driving controls, time, gauge, ring, countdown, objective and the three dialogs."""
     steer_size = (170, 170)
     children = [
         hold_control("LeftButton", (0, 0), (30, 30), steer_size, "SetSteerInput", -1.0, "arrow", BLUE, (0, 0),
-                     ROUND_FACE, turn=180),
+                     ("left", "a"), ROUND_FACE, turn=180),
         hold_control("RightButton", (0, 0), (220, 30), steer_size, "SetSteerInput", 1.0, "arrow", BLUE, (0, 0),
-                     ROUND_FACE),
+                     ("right", "d"), ROUND_FACE),
         steering_wheel(),
-        hold_control("Accelerator", (1, 0), (-40, 30), (140, 240), "SetRaceInput", 1.0, "pedal_go", GREEN, (1, 0)),
-        hold_control("Brake", (1, 0), (-200, 30), (140, 170), "SetRaceInput", -1.0, "pedal_brake", RED, (1, 0)),
+        hold_control("Accelerator", (1, 0), (-40, 30), (140, 240), "SetRaceInput", 1.0, "pedal_go", GREEN, (1, 0),
+                     ("up", "w")),
+        hold_control("Brake", (1, 0), (-200, 30), (140, 170), "SetRaceInput", -1.0, "pedal_brake", RED, (1, 0),
+                     ("down", "s")),
         button("PauseButton", (0, 1), (30, -30), (90, 90), "Canvas/PauseMenu:PauseMenuScript", "PauseButtonClicked",
-               "", BLUE, pivot=(0, 1), icon="pause", face=ROUND_FACE),
+               "", BLUE, pivot=(0, 1), icon="pause", face=ROUND_FACE, keys=("p",)),
         button("ResetButton", (0, 1), (30, -140), (90, 90), "InputController:DrivenBusInput", "ResetCar",
-               "", BLUE, pivot=(0, 1), icon="reset", face=ROUND_FACE, click=True),
+               "", BLUE, pivot=(0, 1), icon="reset", face=ROUND_FACE, click=True, keys=("return",)),
         button("CameraButton", (0, 1), (30, -250), (90, 90), "MainCamera:CameraViewSwitch", "NextView",
-               "", BLUE, pivot=(0, 1), icon="camera", face=ROUND_FACE, click=True),
+               "", BLUE, pivot=(0, 1), icon="camera", face=ROUND_FACE, click=True, keys=("c",)),
         speed_meter(),
         horn_button(),
         button("StopCarButton", (1, 0), (-380, 30), (150, 110), None, None, "STOP",
                "#ff5a4f", 30, active=False, pivot=(1, 0)),
-        # Controls of the on-foot episodes, shown by them: leave and board the bus (E on a desktop), walk.
-        with_key(button("ExitBusButton", (1, 0), (-380, 160), (150, 90), None, None, "EXIT", BLUE, 28, active=False,
-                        pivot=(1, 0)), "e"),
-        with_key(button("EnterBusButton", (0.5, 0), (0, 230), (300, 100), None, None, "Board the bus", GOLD, 32,
-                        active=False), "e"),
+        # Controls of the on-foot episodes, shown by them: leave and board the bus, walk.
+        button("ExitBusButton", (1, 0), (-380, 160), (150, 90), None, None, "EXIT", BLUE, 28, active=False,
+               pivot=(1, 0), keys=("e",)),
+        button("EnterBusButton", (0.5, 0), (0, 230), (300, 100), None, None, "Board the bus", GOLD, 32,
+               active=False, keys=("e",)),
         ui("Joystick", (0, 0), (0, 0), (220, 220), (60, 40), [image("#ffffff50", "circle"), {"type": "Joystick", "handle": "./Knob"}],
            [ui("Knob", (0.5, 0.5), (0.5, 0.5), (90, 90), (0, 0), [image("#ffffffc0", "circle", raycastTarget=False)])],
            pivot=(0, 0), active=False),
         held_button("NitroButton", (1, 0), (-40, 300), (130, 110), "GameManager:GameplayScript",
-                    "NitroButtonClickedDown", "NitroButtonClickedUp", "NITRO", "#6ec6ff", 26, active=False, pivot=(1, 0)),
+                    "NitroButtonClickedDown", "NitroButtonClickedUp", "NITRO", "#6ec6ff", 26, ("space",), active=False,
+                    pivot=(1, 0)),
         ui("TimePanel", (0, 1), (0, 1), (260, 80), (140, -30), [image("#17324dcc")], [
             ui("TimeCaption", (0, 0), (0, 1), (90, 0), (10, 0), [text("TIME", 22, "#cfe3f7")], pivot=(0, 0.5)),
             ui("TimeText", (1, 0), (1, 1), (160, 0), (-10, 0), [text("", 44, "#ffffff", outlineWidth=1)], pivot=(1, 0.5)),
         ], pivot=(0, 1)),
         ui("NextStopPanel", (0, 1), (0, 1), (360, 50), (140, -120), [
-            image("#17324dcc"),
-            {"type": "NextStopIndicator", "stopText": "./StopText:Text", "missedHint": "Canvas/MissedStopHint"},
+            {"type": "NextStopIndicator", "stopText": "./Box/StopText:Text", "box": "./Box",
+             "missedHint": "Canvas/MissedStopHint"},
         ], [
-            ui("StopText", (0, 0), (1, 1), (-20, 0), (0, 0), [text("", 26, "#ffffff", "MiddleLeft")]),
+            ui("Box", (0, 0), (1, 1), (0, 0), (0, 0), [image("#17324dcc")], [
+                ui("StopText", (0, 0), (1, 1), (-20, 0), (0, 0), [text("", 26, "#ffffff", "MiddleLeft")]),
+            ]),
         ], pivot=(0, 1)),
         ui("MissedStopHint", (0.5, 1), (0.5, 1), (760, 70), (0, -80), [image(RED + "e0", FACE)], [
             label("You drove past the stop: back up into its bay", 28, "#ffffff", (-20, -8), outlineWidth=2,
@@ -386,8 +410,9 @@ def fine_dialog(on_foot):
         panel(720, 400, [
             title("Traffic fine", 130, 50),
             ui("FineText", (0.5, 0.5), (0.5, 0.5), (620, 140), (0, 20),
-               [text("This car was parked in the bus lane. Write the driver a ticket.", 30, "#2c3e50", wrap=True)]),
-            button("OkButton", (0.5, 0.5), (0, -120), (260, 80), on_foot, "OkButtonclicked", "Write ticket"),
+               [text("This car is parked in the bus stop's bay. Write the driver a ticket.", 30, "#2c3e50", wrap=True)]),
+            button("OkButton", (0.5, 0.5), (0, -120), (260, 80), on_foot, "OkButtonclicked", "Write ticket",
+                   keys=("return",)),
         ]),
     ], active=False)
 
@@ -401,7 +426,7 @@ def dance_dialog(on_foot):
             ui("DanceText", (0.5, 0.5), (0.5, 0.5), (620, 100), (0, 20),
                [text("The driver takes it well. Dance with them?", 30, "#2c3e50", wrap=True)]),
             button("YesButton", (0.5, 0.5), (150, -110), (240, 80), on_foot, "DanceDialogYesButtonClicked", "Dance",
-                   "#3ddc84"),
+                   "#3ddc84", keys=("return",)),
             button("NoButton", (0.5, 0.5), (-150, -110), (240, 80), on_foot, "DanceDialogNoButtonClicked", "No thanks"),
         ]),
     ], active=False)
@@ -424,7 +449,8 @@ def hotel_dialog(bay):
             title("At the hotel", 120, 50),
             ui("HotelText", (0.5, 0.5), (0.5, 0.5), (620, 120), (0, 20),
                [text("Get out and give the key to the valet by the door. He parks the bus.", 30, "#2c3e50", wrap=True)]),
-            button("OkButton", (0.5, 0.5), (0, -110), (220, 80), bay, "OKhotelparkingobjectivedialougeclicked", "OK"),
+            button("OkButton", (0.5, 0.5), (0, -110), (220, 80), bay, "OKhotelparkingobjectivedialougeclicked", "OK",
+                   keys=("return",)),
         ]),
     ], active=False)
 
@@ -436,6 +462,7 @@ def valet_dialog(valet):
             title("Valet parking", 110, 50),
             ui("ValetText", (0.5, 0.5), (0.5, 0.5), (620, 100), (0, 15),
                [text("Hand the key over. Then drive the bus into the valet bay as the valet.", 30, "#2c3e50", wrap=True)]),
-            button("OkButton", (0.5, 0.5), (0, -105), (260, 80), valet, "parkingboyokbuttonclicked", "Give the key"),
+            button("OkButton", (0.5, 0.5), (0, -105), (260, 80), valet, "parkingboyokbuttonclicked", "Give the key",
+                   keys=("return",)),
         ]),
     ], active=False)

@@ -37,8 +37,7 @@ def level_systems():
              "nitrobutton": "Canvas/NitroButton", "resetbutton": "Canvas/ResetButton", "check": False},
             {"type": "VehicleManager"},
         ]),
-        obj("InputController", [{"type": "DrivenBusInput", "resetButton": "Canvas/ResetButton"}, {"type": "BusDoors"},
-                                {"type": "BusLamps"},
+        obj("InputController", [{"type": "DrivenBusInput"}, {"type": "BusDoors"}, {"type": "BusLamps"},
                                 {"type": "AudioSource", "volume": 0.8}]),
         obj("Sun", [{"type": "Light", "intensity": 0.9, "shadowDistance": 110}], euler=[52, -35, 0]),
         sounds(),
@@ -78,8 +77,7 @@ def bus_group():
         buses.append({
             "template": "vehicles/bus%02d" % n,
             "active": False,
-            # Return resets the bus through the level's reset button (DrivenBusInput), only while it shows.
-            "set": {":RigidbodyPause.pause": True, ":VehicleInput.resetKey": 0},
+            "set": {":RigidbodyPause.pause": True},
             "children": [obj("CheckpointSensor", [box_collider((1.0, 1.0, 1.0), (0, 0, 0))], tag="checkpoint",
                              position=vec(0, 1.9, 0))] + bus_door_parts(),
         })

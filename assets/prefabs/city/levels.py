@@ -12,7 +12,7 @@ from city_common import *  # noqa: F401,F403
 from districts import DISTRICT_NAMES, district_of
 from fine_episode import FineEpisode
 from hotel_episode import HotelEpisode
-from hud_template import GOLD, button
+from hud_template import GOLD, HUD_DIALOGS, button
 from levels_table import CARS_DRIVE, LEVELS, reward
 from route_objectives import chevrons_along
 from route_checks import estimated_seconds
@@ -23,7 +23,7 @@ ENVIRONMENTS = {
     "day": {"sky": [0.45, 0.66, 0.92], "horizon": [0.78, 0.86, 0.95], "ambient": [0.4, 0.41, 0.44],
             "fog": {"start": 140, "end": 520}},
     "night": {"sky": [0.02, 0.03, 0.08], "horizon": [0.08, 0.1, 0.18], "ambient": [0.16, 0.17, 0.24],
-              "fog": {"color": [0.05, 0.06, 0.11], "start": 60, "end": 300}},
+              "fog": {"color": [0.05, 0.06, 0.11], "start": 60, "end": 300}, "night": True},
     "rain": {"sky": [0.36, 0.39, 0.44], "horizon": [0.5, 0.53, 0.57], "ambient": [0.3, 0.31, 0.34],
              "fog": {"color": [0.42, 0.45, 0.5], "start": 30, "end": 220}},
 }
@@ -216,7 +216,8 @@ class LevelScene:
             {"template": "city/bus_group", "name": "Cars", "position": vec(start[0], 0.1, start[1]),
              "euler": [0, heading_of(direction), 0]},
             {"template": "city/bus_marker", "name": "BusMarker"},
-            {"template": "city/hud", "name": "Canvas", "set": canvas_set, "children": canvas_children},
+            {"template": "city/hud", "name": "Canvas", "set": canvas_set, "children": canvas_children,
+             "childrenBefore": HUD_DIALOGS},
             {"template": "city/city_map", "name": "CityRoot"},
             {"template": "city/traffic_lanes", "name": "TrafficLanes", "set": {":TrafficLanes.density": density}},
             obj("Objectives", children=objectives),

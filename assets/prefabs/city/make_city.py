@@ -43,7 +43,8 @@ from route_checks import check_route  # noqa: E402
 from route_objectives import bus_bay, bus_stop, checkpoint, final_stop, guide_chevron  # noqa: E402
 from street_props import (BUILDING_HEIGHTS, bench, building, container, house, parked_car,  # noqa: E402
                           street_light, traffic_light, tree, warehouse)
-from traffic_cars import police_car, traffic_car  # noqa: E402
+from traffic_cars import (police_car, traffic_car, traffic_hatchback, traffic_police, traffic_taxi,  # noqa: E402
+                          traffic_van)
 from traffic_lanes import LaneNetwork, check_network, lanes_template  # noqa: E402
 
 
@@ -71,7 +72,11 @@ def templates(city):
         ("main_camera", main_camera(), "The driving camera that follows the bus."),
         ("bus_marker", bus_marker(), "The bus marker and the minimap camera above it."),
         ("bus_group", bus_group(), "\"Cars\": the ten buses, hidden and held until play starts."),
-        ("traffic_car", traffic_car(), "A traffic car that drives the lanes; the traffic sets its colour."),
+        ("traffic_car", traffic_car(), "A saloon that drives the lanes; the traffic sets its colour."),
+        ("traffic_hatchback", traffic_hatchback(), "A hatchback that drives the lanes; the traffic sets its colour."),
+        ("traffic_van", traffic_van(), "A white delivery van that drives the lanes."),
+        ("traffic_taxi", traffic_taxi(), "A yellow taxi with its roof sign that drives the lanes."),
+        ("traffic_police", traffic_police(), "A police car on patrol, its light bar dark, that drives the lanes."),
         ("police_car", police_car(), "A police car with flashing lights that drives the lanes."),
         ("hud", hud(), "The level's screen canvas: driving controls, time, gauge, countdown, objective and dialogs."),
     ]

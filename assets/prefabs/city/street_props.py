@@ -38,6 +38,9 @@ def street_light():
         obj("Pole", [mesh("cylinder", (0.22, 6.5, 0.22), "#4a4f55")], position=vec(0, 3.25, 0)),
         obj("Arm", [mesh("box", (1.8, 0.12, 0.12), "#4a4f55")], position=vec(-0.9, 6.4, 0)),
         obj("Lamp", [mesh("box", (0.7, 0.18, 0.35), "#fff3c4", unlit=True)], position=vec(-1.7, 6.3, 0)),
+        # Its warm pool of light on the road, at night.
+        obj("Glow", [{"type": "Light", "kind": "Point", "nightOnly": True, "color": [1.0, 0.8, 0.52, 1.0],
+                      "intensity": 1.6, "range": 16.0}], position=vec(-1.7, 5.9, 0)),
     ])
 
 

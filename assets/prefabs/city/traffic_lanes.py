@@ -55,10 +55,12 @@ class LaneNetwork:
         self.lanes = {}
         self.order = []
 
-    def add(self, lane_id_, points, speed, signal=None):
+    def add(self, lane_id_, points, speed, signal=None, junction=False):
         lane = {"id": lane_id_, "points": points, "next": [], "speed": speed}
         if signal:
             lane["signal"] = signal
+        if junction:
+            lane["junction"] = True
         self.lanes[lane_id_] = lane
         self.order.append(lane_id_)
         return lane
@@ -128,7 +130,7 @@ class LaneNetwork:
                         corner = crossing_point((a[0], a[2]), HEADINGS[travel_in], (b[0], b[2]), HEADINGS[arm_out])
                         points = [p3(x, z) for x, z in bezier([(a[0], a[2]), corner, (b[0], b[2])])]
                     cid = "%s>%s" % (lane_in, lane_out)
-                    self.add(cid, points, STREET_SPEED if turn == "straight" else TURN_SPEED)
+                    self.add(cid, points, STREET_SPEED if turn == "straight" else TURN_SPEED, junction=True)
                     self.lanes[lane_in]["next"].append(cid)
                     self.lanes[cid]["next"].append(lane_out)
 
@@ -164,7 +166,7 @@ class LaneNetwork:
                 d = HEADINGS[opposite(arm)]
                 pts = bezier([(a[0], a[2]), (a[0] + d[0] * 5, a[2] + d[1] * 5), (rp[0] - t[0] * 5, rp[1] - t[1] * 5), rp])
                 cid = "%s>%s" % (lane_in, after)
-                self.add(cid, [p3(x, z) for x, z in pts], RING_SPEED)
+                self.add(cid, [p3(x, z) for x, z in pts], RING_SPEED, junction=True)
                 self.lanes[lane_in]["next"].append(cid)
                 self.lanes[cid]["next"].append(after)
             else:
@@ -173,7 +175,7 @@ class LaneNetwork:
                 d = HEADINGS[arm]
                 pts = bezier([rp, (rp[0] + t[0] * 5, rp[1] + t[1] * 5), (b[0] - d[0] * 5, b[2] - d[1] * 5), (b[0], b[2])])
                 cid = "%s>%s" % (before, lane_out)
-                self.add(cid, [p3(x, z) for x, z in pts], RING_SPEED)
+                self.add(cid, [p3(x, z) for x, z in pts], RING_SPEED, junction=True)
                 self.lanes[before]["next"].append(cid)
                 self.lanes[cid]["next"].append(lane_out)
 

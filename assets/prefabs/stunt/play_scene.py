@@ -61,8 +61,29 @@ def radio_button(hud):
     radio["name"] = "RadioButton"
     radio["position"] = [30, -360, 0]  # under the reset and camera buttons
     component(radio, "Button")["onClick"] = [{"target": "Canvas:SoundManager", "method": "Radio"}]
+    radio["components"] = [c for c in radio["components"] if c["type"] != "KeyPress"]  # P stays the pause's
     radio["children"] = [label("♪", 44, "#ffffff")]
     return radio
+
+
+def no_passengers(complete):
+    """A course carries no passengers: the reward and the time left share the dialog's width."""
+    for name in ("PassengersCaption", "PassengersText"):
+        find(complete, name)["active"] = False
+    for name, x in (("Reward", -130), ("TimeLeft", 130)):
+        for part in ("Caption", "Text"):
+            find(complete, name + part)["position"][0] = x
+
+
+def fall_title(fail):
+    """The fail dialog's title after a fall; the fall script shows it in place of the time-out's."""
+    title = find(fail, "Title")
+    fell = copy.deepcopy(title)
+    fell["name"] = "FallTitle"
+    fell["active"] = False
+    component(fell, "Text")["text"] = "Course failed"
+    panel = find(fail, "Panel")
+    panel["children"].insert(panel["children"].index(title) + 1, fell)
 
 
 def stunt_hud():
@@ -72,19 +93,17 @@ def stunt_hud():
     hud["components"].append({"type": "SoundManager", "enabled": False,
                               "GameSounds": ["Canvas/Music/Sunny", "Canvas/Music/Rain", "Canvas/Music/Snow", "Canvas/Music/Dance"]})
     find(hud, "ObjectiveText")["components"][1]["text"] = ""
-    nitro = find(hud, "NitroButton")
-    nitro["components"] = [c for c in nitro["components"] if c["type"] != "Button"] + [{
-        "type": "PointerEvents",
-        "onPointerDown": [{"target": "GameManager:GameplayScript", "method": "NitroButtonClickedDown"}],
-        "onPointerUp": [{"target": "GameManager:GameplayScript", "method": "NitroButtonClickedUp"}]}]
+    # The city's nitro button is already held down and let go through the level controller.
     complete = find(hud, "GameCompleteDialog")
     complete["components"] = [c for c in complete["components"] if c["type"] != "GameCompleteScript"]
     component(find(complete, "Title"), "Text")["text"] = "Course complete!"
+    no_passengers(complete)
     rebind(find(complete, "NextButton"), "NextButtonClicked")
     rebind(find(complete, "HomeButton"), "HomeButtonClicked")
     fail = find(hud, "GameFailDialog")
     fail["components"] = [c for c in fail["components"] if c["type"] != "GameFailScript"]
     component(find(fail, "Hint"), "Text")["text"] = "Fell off or out of time. Try again!"
+    fall_title(fail)
     rebind(find(fail, "RestartButton"), "RestartButtonClicked")
     rebind(find(fail, "HomeButton"), "HomeButtonClicked")
     rebind(find(find(hud, "PauseDialog"), "HomeButton"), "HomeButtonClicked")
@@ -92,7 +111,9 @@ def stunt_hud():
     find(hud, "MinimapFrame")["active"] = False  # no map of a stunt course
     if find(hud, "NextStopPanel"):
         find(hud, "NextStopPanel")["active"] = False  # no stops on a stunt course: the lives show there
-    hud["children"] += [
+    # Under the dialogs, so that a dialog covers them as it covers the city's controls.
+    dialogs_from = next(i for i, child in enumerate(hud["children"]) if child["name"] == "ObjectiveDialog")
+    hud["children"][dialogs_from:dialogs_from] = [
         ui("NitroBar", [1, 0], [-40, 420, 0], [130, 26], [{"type": "Image", "color": "#0d1b2acc"}],
            [ui("Fill", [0, 0.5], [0, 0, 0], [130, 26],
                [{"type": "Image", "color": "#39d0ff", "fillMethod": "Horizontal", "fillAmount": 1.0}], pivot=[0, 0.5])],
@@ -126,7 +147,8 @@ def vehicle_rig(index):
              "hiddenDuringCutscene": ["Canvas/NitroButton", "Canvas/NitroBar", "Canvas/RadioButton",
                                       "Canvas/CameraButton"],
              "shownDuringCutscene": ["Canvas/Joystick"]},
-            {"type": "StuntFailScript", "failedimage": "Canvas/FailedImage"},
+            {"type": "StuntFailScript", "failedimage": "Canvas/FailedImage",
+             "fallTitle": "Canvas/GameFailDialog/Panel/FallTitle", "timeUpTitle": "Canvas/GameFailDialog/Panel/Title"},
             {"type": "BreakBarriersScript"},
             {"type": "VehicleNitro", "nitrobar": "Canvas/NitroBar/Fill", "Car1AfterBurner1": "./AfterBurnerL",
              "Car1AfterBurner2": "./AfterBurnerR", "startLook": 60, "EndLook": 75},

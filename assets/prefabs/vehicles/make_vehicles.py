@@ -149,6 +149,14 @@ def bus_shell(width, height, length, clearance, trim):
                                [0.18, 0.18, 0.04], "#ffd23a")
             blink["active"] = False
             parts.append(blink)
+    # At night the headlights throw one wide beam down the road ahead, and a red glow lies behind
+    # the bus that brightens while it brakes (BusLamps sets its strength).
+    parts.append({"name": "HeadlightBeam", "position": [0, r3(clearance + 0.9), r3(front + 0.3)], "euler": [9, 0, 0],
+                  "components": [{"type": "Light", "kind": "Spot", "nightOnly": True, "color": [1.0, 0.93, 0.78, 1.0],
+                                  "intensity": 3.0, "range": 36.0, "cone": 60.0}]})
+    parts.append({"name": "RearGlow", "position": [0, r3(clearance + 0.2), r3(-front - 1.8)],
+                  "components": [{"type": "Light", "kind": "Point", "nightOnly": True, "color": [1.0, 0.12, 0.08, 1.0],
+                                  "intensity": 0.3, "range": 7.0}]})
     # Doors on the kerb side: one ahead of the front wheels, one in the middle.
     door_h = r3(0.78 * height)
     door_y = r3(clearance + 0.05 + door_h / 2)

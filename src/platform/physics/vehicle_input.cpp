@@ -43,7 +43,8 @@ void VehicleInput::start() {
 
 bool VehicleInput::resetKeyWentDown() const {
   // Key codes of the desktop build: 13 Return (the only reset key it has).
-  return resetKey == 13 && engine().input().keyWentDown(Key::Return);
+  const Input& input = engine().input();
+  return resetKey == 13 && !input.keysPressControls() && input.keyWentDown(Key::Return);
 }
 
 void VehicleInput::update() {
@@ -66,10 +67,12 @@ VehicleInput::Demands VehicleInput::demands() const {
   Demands d;
   d.steer = std::clamp(MySteerInput, -1.0f, 1.0f);
   float race = MyRaceInput;
-  // The desktop's keyboard replaces the on-screen demands while its keys are held.
-  const Input& input = engine().input();
-  if (auto steer = keyAxis(input, Key::Left, Key::A, Key::Right, Key::D)) d.steer = *steer;
-  if (auto drive = keyAxis(input, Key::Down, Key::S, Key::Up, Key::W)) race = *drive;
+  // The desktop's keyboard replaces the on-screen demands while its keys are held, in a
+  // scene with no on-screen controls to press with them.
+  if (const Input& input = engine().input(); !input.keysPressControls()) {
+    if (auto steer = keyAxis(input, Key::Left, Key::A, Key::Right, Key::D)) d.steer = *steer;
+    if (auto drive = keyAxis(input, Key::Down, Key::S, Key::Up, Key::W)) race = *drive;
+  }
   d.forward = std::clamp(race, 0.0f, 1.0f);
   d.reverse = std::clamp(-race, 0.0f, 1.0f);
   return d;

@@ -3,7 +3,8 @@
 // controller, every fixed step. The on-screen controls store the demands
 // (SetSteerInput, SetRaceInput, ResetCar); on the desktop the keyboard does
 // too, while its keys are held: arrows or A/D steer, arrows or W/S drive,
-// Return resets the vehicle.
+// Return resets the vehicle; except in a scene whose on-screen controls take
+// those keys (platform/ui/key_press.h), where the keys press the controls.
 //
 // Fields, in the game's order:
 //   target (VehicleController; when unset at enable, the one on this object),

@@ -2,12 +2,16 @@
 // bound to a shared stream buffer, which each draw refills: instancing turns a
 // street of boxes into a handful of calls.
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <cstddef>
 #include <unordered_map>
 #include <vector>
 
 #include <epoxy/gl.h>
+#include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/trigonometric.hpp>
 #include <glm/matrix.hpp>
 
 #include "platform/render/gl_shaders.h"
@@ -57,6 +61,8 @@ class GlBackend final : public GpuBackend {
   void drawMeshes(MeshId mesh, TextureId texture, bool transparent, std::span<const MeshInstance> instances) override;
   void drawSky() override;
   void drawSprites(TextureId texture, Blend blend, std::span<const SpriteInstance> sprites) override;
+  void setSmoothing(bool on) override { smoothing_ = on; }
+  void smoothScene() override;
   void beginOverlay(glm::ivec2 framebufferSize) override;
   void drawOverlay(TextureId texture, Blend blend, const glm::ivec4* clip, std::span<const OverlayVertex> vertices) override;
   void endFrame() override;
@@ -70,7 +76,20 @@ class GlBackend final : public GpuBackend {
   void uploadInstances(std::span<const MeshInstance> instances);
   void bindTexture(TextureId texture);
   void setBlend(Blend blend);
+  void setMeshUniforms(GLuint program, const CameraPass& pass);
+  void setLampUniforms(std::span<const Lamp> lamps);
+  void sizeSceneTarget(glm::ivec2 size);
+  GLuint sceneTarget() const { return smoothing_ ? sceneFramebuffer_ : 0; }
 
+  // The 3D picture drawn off the screen while FXAA smooths it onto the frame.
+  bool smoothing_ = false;
+  GLuint smoothProgram_ = 0;
+  GLuint sceneFramebuffer_ = 0, sceneColour_ = 0, sceneDepth_ = 0;
+  glm::ivec2 sceneSize_{0};
+
+  // Two builds of the mesh shader: the sun alone (every day frame) and the
+  // sun with lamps (night frames); drawMeshes uses the one the pass chose.
+  GLuint lampProgram_ = 0, passMeshProgram_ = 0;
   GLuint meshProgram_ = 0, shadowProgram_ = 0, spriteProgram_ = 0, overlayProgram_ = 0, skyProgram_ = 0;
   GLuint skyVao_ = 0;  // no attributes: the sky's corners come from gl_VertexID
   GLuint instanceBuffer_ = 0;
@@ -89,11 +108,14 @@ class GlBackend final : public GpuBackend {
 
 bool GlBackend::build(std::string* error) {
   meshProgram_ = gl::buildProgram("mesh", gl::kMeshVertex, gl::kMeshFragment, error);
+  const std::string lampFragment = gl::withDefines(gl::kMeshFragment, "#define LAMPS " + std::to_string(kMaxLamps) + "\n");
+  lampProgram_ = gl::buildProgram("mesh with lamps", gl::kMeshVertex, lampFragment.c_str(), error);
   shadowProgram_ = gl::buildProgram("shadow", gl::kShadowVertex, gl::kShadowFragment, error);
   spriteProgram_ = gl::buildProgram("sprite", gl::kSpriteVertex, gl::kSpriteFragment, error);
   overlayProgram_ = gl::buildProgram("overlay", gl::kOverlayVertex, gl::kOverlayFragment, error);
   skyProgram_ = gl::buildProgram("sky", gl::kSkyVertex, gl::kSkyFragment, error);
-  if (!meshProgram_ || !shadowProgram_ || !spriteProgram_ || !overlayProgram_ || !skyProgram_) return false;
+  smoothProgram_ = gl::buildProgram("fxaa", gl::kSmoothVertex, gl::kSmoothFragment, error);
+  if (!meshProgram_ || !lampProgram_ || !shadowProgram_ || !spriteProgram_ || !overlayProgram_ || !skyProgram_ || !smoothProgram_) return false;
   glGenVertexArrays(1, &skyVao_);
   glGenBuffers(1, &instanceBuffer_);
   buildShadowMap();
@@ -104,12 +126,14 @@ bool GlBackend::build(std::string* error) {
   if (epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic") || epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
     glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &anisotropy_);
   anisotropy_ = std::min(anisotropy_, 8.0f);
-  for (GLuint program : {meshProgram_, spriteProgram_, overlayProgram_}) {
+  for (GLuint program : {meshProgram_, lampProgram_, spriteProgram_, overlayProgram_, smoothProgram_}) {
     glUseProgram(program);
-    uniformInt(program, "uTexture", 0);
+    uniformInt(program, program == smoothProgram_ ? "uScene" : "uTexture", 0);
   }
-  glUseProgram(meshProgram_);
-  uniformInt(meshProgram_, "uShadowMap", static_cast<int>(kShadowUnit));
+  for (GLuint program : {meshProgram_, lampProgram_}) {
+    glUseProgram(program);
+    uniformInt(program, "uShadowMap", static_cast<int>(kShadowUnit));
+  }
   return true;
 }
 
@@ -125,8 +149,13 @@ GlBackend::~GlBackend() {
   const GLuint arrays[] = {spriteVao_, overlayVao_, skyVao_};
   glDeleteVertexArrays(3, arrays);
   glDeleteFramebuffers(1, &shadowFramebuffer_);
+  glDeleteFramebuffers(1, &sceneFramebuffer_);
+  glDeleteTextures(1, &sceneColour_);
+  glDeleteRenderbuffers(1, &sceneDepth_);
   glDeleteTextures(1, &shadowMap_);
-  for (GLuint program : {meshProgram_, shadowProgram_, spriteProgram_, overlayProgram_, skyProgram_}) glDeleteProgram(program);
+  for (GLuint program : {meshProgram_, lampProgram_, shadowProgram_, spriteProgram_, overlayProgram_, skyProgram_,
+                         smoothProgram_})
+    glDeleteProgram(program);
 }
 
 void GlBackend::setShadowMapSize(int texels) {
@@ -264,10 +293,34 @@ void GlBackend::setBlend(Blend blend) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+// Made on the first smoothed frame and again when the frame's size changes.
+void GlBackend::sizeSceneTarget(glm::ivec2 size) {
+  if (sceneFramebuffer_ && sceneSize_ == size) return;
+  if (!sceneFramebuffer_) {
+    glGenFramebuffers(1, &sceneFramebuffer_);
+    glGenTextures(1, &sceneColour_);
+    glGenRenderbuffers(1, &sceneDepth_);
+  }
+  sceneSize_ = size;
+  glBindTexture(GL_TEXTURE_2D, sceneColour_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColour_, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 void GlBackend::beginFrame(glm::ivec2 framebufferSize, glm::vec4 background) {
   framebuffer_ = framebufferSize;
   shadowDrawn_ = false;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (smoothing_) sizeSceneTarget(framebufferSize);
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget());
   glViewport(0, 0, framebufferSize.x, framebufferSize.y);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -310,7 +363,7 @@ void GlBackend::drawShadowCasters(MeshId mesh, std::span<const MeshInstance> ins
 
 void GlBackend::beginCameraPass(const CameraPass& pass) {
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget());
   const glm::ivec4 v = pass.viewport;
   glViewport(v.x, v.y, v.z, v.w);
   glScissor(v.x, v.y, v.z, v.w);
@@ -324,20 +377,14 @@ void GlBackend::beginCameraPass(const CameraPass& pass) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
 
-  glUseProgram(meshProgram_);
-  uniformMat4(meshProgram_, "uViewProjection", pass.projection * pass.view);
-  // Depth -1..1 and xy -1..1 to the shadow map's 0..1.
-  const glm::mat4 toTexture{0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1.0f};
-  uniformMat4(meshProgram_, "uShadowMatrix", toTexture * pass.shadowViewProjection);
-  uniformInt(meshProgram_, "uShadowed", pass.shadowed && shadowDrawn_ ? 1 : 0);
-  const float sun = pass.lightOn ? pass.light.intensity : 0.0f;
-  uniformVec3(meshProgram_, "uToLight", -glm::normalize(pass.light.direction));
-  uniformVec3(meshProgram_, "uLightColour", glm::vec3(pass.light.colour) * sun);
-  uniformVec3(meshProgram_, "uAmbient", glm::vec3(pass.environment.ambientColour));
-  uniformVec3(meshProgram_, "uEye", pass.eye);
-  uniformVec3(meshProgram_, "uFogColour", glm::vec3(pass.environment.fogColour));
+  setMeshUniforms(meshProgram_, pass);
+  passMeshProgram_ = meshProgram_;
+  if (!pass.lamps.empty()) {
+    setMeshUniforms(lampProgram_, pass);
+    setLampUniforms(pass.lamps);
+    passMeshProgram_ = lampProgram_;
+  }
   const glm::vec3 fog{pass.environment.fogStart, pass.environment.fogEnd, pass.environment.fog ? 1.0f : 0.0f};
-  uniformVec3(meshProgram_, "uFog", fog);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
 
@@ -353,9 +400,45 @@ void GlBackend::beginCameraPass(const CameraPass& pass) {
   uniformVec3(spriteProgram_, "uFog", fog);
 }
 
+void GlBackend::setMeshUniforms(GLuint program, const CameraPass& pass) {
+  glUseProgram(program);
+  uniformMat4(program, "uViewProjection", pass.projection * pass.view);
+  // Depth -1..1 and xy -1..1 to the shadow map's 0..1.
+  const glm::mat4 toTexture{0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1.0f};
+  uniformMat4(program, "uShadowMatrix", toTexture * pass.shadowViewProjection);
+  uniformInt(program, "uShadowed", pass.shadowed && shadowDrawn_ ? 1 : 0);
+  const float sun = pass.lightOn ? pass.light.intensity : 0.0f;
+  uniformVec3(program, "uToLight", -glm::normalize(pass.light.direction));
+  uniformVec3(program, "uLightColour", glm::vec3(pass.light.colour) * sun);
+  uniformVec3(program, "uAmbient", glm::vec3(pass.environment.ambientColour));
+  uniformVec3(program, "uEye", pass.eye);
+  uniformVec3(program, "uFogColour", glm::vec3(pass.environment.fogColour));
+  const glm::vec3 fog{pass.environment.fogStart, pass.environment.fogEnd, pass.environment.fog ? 1.0f : 0.0f};
+  uniformVec3(program, "uFog", fog);
+}
+
+void GlBackend::setLampUniforms(std::span<const Lamp> lamps) {
+  const std::size_t count = std::min(lamps.size(), static_cast<std::size_t>(kMaxLamps));
+  glm::vec4 place[kMaxLamps], aim[kMaxLamps];
+  glm::vec3 colour[kMaxLamps];
+  for (std::size_t i = 0; i < count; ++i) {
+    const Lamp& lamp = lamps[i];
+    place[i] = glm::vec4(lamp.position, std::max(lamp.range, 0.01f));
+    const bool spot = lamp.kind == LampKind::Spot;
+    const glm::vec3 along = glm::length(lamp.direction) > 1e-6f ? glm::normalize(lamp.direction) : glm::vec3(0, 0, 1);
+    aim[i] = glm::vec4(along, spot ? std::cos(glm::radians(std::clamp(lamp.cone, 1.0f, 179.0f) * 0.5f)) : -2.0f);
+    colour[i] = glm::vec3(lamp.colour) * lamp.intensity;
+  }
+  const auto n = static_cast<GLsizei>(count);
+  uniformInt(lampProgram_, "uLampCount", n);
+  glUniform4fv(glGetUniformLocation(lampProgram_, "uLampPlace"), n, glm::value_ptr(place[0]));
+  glUniform4fv(glGetUniformLocation(lampProgram_, "uLampAim"), n, glm::value_ptr(aim[0]));
+  glUniform3fv(glGetUniformLocation(lampProgram_, "uLampColour"), n, glm::value_ptr(colour[0]));
+}
+
 void GlBackend::drawMeshes(MeshId mesh, TextureId texture, bool transparent, std::span<const MeshInstance> instances) {
   if (mesh == 0 || mesh >= meshes_.size() || !meshes_[mesh].vao || instances.empty()) return;
-  glUseProgram(meshProgram_);
+  glUseProgram(passMeshProgram_ ? passMeshProgram_ : meshProgram_);
   bindTexture(texture);
   if (transparent) {
     setBlend(Blend::Alpha);
@@ -391,6 +474,24 @@ void GlBackend::drawSprites(TextureId texture, Blend blend, std::span<const Spri
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprites.size_bytes()), sprites.data(), GL_STREAM_DRAW);
   glBindVertexArray(spriteVao_);
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(sprites.size()));
+}
+
+void GlBackend::smoothScene() {
+  if (!smoothing_ || !sceneFramebuffer_) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, framebuffer_.x, framebuffer_.y);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glUseProgram(smoothProgram_);
+  const glm::vec2 texel = 1.0f / glm::vec2(sceneSize_);
+  glUniform2fv(glGetUniformLocation(smoothProgram_, "uTexel"), 1, glm::value_ptr(texel));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, sceneColour_);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void GlBackend::beginOverlay(glm::ivec2 framebufferSize) {

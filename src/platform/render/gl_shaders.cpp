@@ -62,6 +62,29 @@ uniform vec3 uEye;
 uniform vec3 uFogColour;
 uniform vec3 uFog;  // start, end, on
 out vec4 fragColour;
+#ifdef LAMPS
+// Lamps near the camera (the night's street lights and headlights): each
+// fades to nothing at its range; a spot light only within its cone, softened
+// at the edge. Faces turned away still catch a little, as light bounces off
+// the road.
+uniform int uLampCount;
+uniform vec4 uLampPlace[LAMPS];  // position, range
+uniform vec4 uLampAim[LAMPS];    // direction, cosine of half the cone (below -1 for a point light)
+uniform vec3 uLampColour[LAMPS]; // colour times intensity
+vec3 lampLight(vec3 n) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < uLampCount; ++i) {
+    vec3 toLamp = uLampPlace[i].xyz - vWorld;
+    float d = length(toLamp);
+    vec3 l = toLamp / max(d, 1e-4);
+    float reach = clamp(1.0 - d / uLampPlace[i].w, 0.0, 1.0);
+    float cone = 1.0;
+    if (uLampAim[i].w > -1.5) cone = smoothstep(uLampAim[i].w, mix(uLampAim[i].w, 1.0, 0.25), dot(-l, uLampAim[i].xyz));
+    sum += uLampColour[i] * (reach * reach * cone * (0.25 + 0.75 * max(dot(n, l), 0.0)));
+  }
+  return sum;
+}
+#endif
 float sunVisibility(vec3 n) {
   if (uShadowed == 0) return 1.0;
   vec3 p = vShadow.xyz / vShadow.w;
@@ -84,7 +107,11 @@ void main() {
   float direct = max(dot(n, uToLight), 0.0) * sunVisibility(n);
   // A little light from the sky on upward faces keeps shadowed sides readable.
   float skyFill = 0.85 + 0.15 * n.y;
-  vec3 lit = albedo.rgb * (uAmbient * skyFill + uLightColour * direct);
+  vec3 light = uAmbient * skyFill + uLightColour * direct;
+#ifdef LAMPS
+  light += lampLight(n);
+#endif
+  vec3 lit = albedo.rgb * light;
   float fog = uFog.z > 0.5 ? clamp((distance(vWorld, uEye) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 0.0;
   fragColour = vec4(mix(lit, uFogColour, fog), albedo.a);
 }
@@ -167,6 +194,46 @@ void main() {
 }
 )";
 
+// FXAA: one triangle over the frame. Where the brightness of a pixel's
+// corners says an edge runs through it, the picture is sampled along that
+// edge and blended, so stair steps become smooth slopes; flat areas stay
+// exactly as drawn.
+const char* const kSmoothVertex = R"(#version 330 core
+void main() {
+  vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+const char* const kSmoothFragment = R"(#version 330 core
+uniform sampler2D uScene;
+uniform vec2 uTexel;  // one pixel in texture coordinates
+out vec4 fragColour;
+const float kReduceMin = 1.0 / 128.0;
+const float kReduceScale = 1.0 / 8.0;
+const float kSpanMax = 8.0;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+vec3 at(vec2 uv) { return texture(uScene, uv).rgb; }
+void main() {
+  vec2 uv = gl_FragCoord.xy * uTexel;
+  vec3 middle = at(uv);
+  float nw = luma(at(uv + vec2(-1.0, -1.0) * uTexel)), ne = luma(at(uv + vec2(1.0, -1.0) * uTexel));
+  float sw = luma(at(uv + vec2(-1.0, 1.0) * uTexel)), se = luma(at(uv + vec2(1.0, 1.0) * uTexel));
+  float m = luma(middle);
+  float lo = min(m, min(min(nw, ne), min(sw, se)));
+  float hi = max(m, max(max(nw, ne), max(sw, se)));
+  if (hi - lo < max(0.04, hi * 0.12)) { fragColour = vec4(middle, 1.0); return; }
+  vec2 along = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+  float reduce = max((nw + ne + sw + se) * 0.25 * kReduceScale, kReduceMin);
+  float scale = 1.0 / (min(abs(along.x), abs(along.y)) + reduce);
+  along = clamp(along * scale, vec2(-kSpanMax), vec2(kSpanMax)) * uTexel;
+  vec3 inner = 0.5 * (at(uv + along * (1.0 / 3.0 - 0.5)) + at(uv + along * (2.0 / 3.0 - 0.5)));
+  vec3 outer = inner * 0.5 + 0.25 * (at(uv - along * 0.5) + at(uv + along * 0.5));
+  float outerLuma = luma(outer);
+  fragColour = vec4(outerLuma < lo || outerLuma > hi ? inner : outer, 1.0);
+}
+)";
+
 const char* const kOverlayVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -237,6 +304,12 @@ GLuint compile(GLenum type, const char* source, const char* name, std::string* e
 }
 
 }  // namespace
+
+std::string withDefines(const char* source, const std::string& defines) {
+  std::string text(source);
+  const std::size_t afterVersion = text.find('\n') + 1;
+  return text.insert(afterVersion, defines);
+}
 
 GLuint buildProgram(const char* name, const char* vertex, const char* fragment, std::string* error) {
   const GLuint vs = compile(GL_VERTEX_SHADER, vertex, name, error);

@@ -15,8 +15,13 @@ extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+extern const char* const kSmoothVertex;
+extern const char* const kSmoothFragment;
 extern const char* const kOverlayVertex;
 extern const char* const kOverlayFragment;
+
+// The source with `defines` ("#define NAME VALUE" lines) after its #version line.
+std::string withDefines(const char* source, const std::string& defines);
 
 // Compiles and links; 0 and a message in `error` on failure.
 GLuint buildProgram(const char* name, const char* vertex, const char* fragment, std::string* error);

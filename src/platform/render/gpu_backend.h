@@ -42,6 +42,9 @@ struct OverlayVertex {
   glm::vec4 fill{0.0f};   // mode, amount, origin, clockwise (see FillMode, FillOrigin)
 };
 
+// The most lamps a frame's meshes are lit by.
+inline constexpr int kMaxLamps = 8;
+
 struct CameraPass {
   glm::mat4 view{1.0f};
   glm::mat4 projection{1.0f};
@@ -54,6 +57,8 @@ struct CameraPass {
   bool lightOn = true;
   bool shadowed = false;  // a shadow map was drawn this frame
   glm::mat4 shadowViewProjection{1.0f};
+  // The lamps lighting the pass, at most kMaxLamps; none: the sun alone.
+  std::span<const Lamp> lamps;
 };
 
 enum class TextureUse {
@@ -87,6 +92,12 @@ class GpuBackend {
   // The sky gradient wherever nothing opaque was drawn in this camera pass.
   virtual void drawSky() = 0;
   virtual void drawSprites(TextureId texture, Blend blend, std::span<const SpriteInstance> sprites) = 0;
+
+  // Anti-aliasing by FXAA: while on, camera passes draw into a picture of
+  // the backend's own and smoothScene() draws it to the frame with its
+  // stair-stepped edges smoothed, before the overlay.
+  virtual void setSmoothing(bool /*on*/) {}
+  virtual void smoothScene() {}
 
   virtual void beginOverlay(glm::ivec2 framebufferSize) = 0;
   // Triangles, three vertices each. `clip` in pixels (x, y, w, h) or nullptr.

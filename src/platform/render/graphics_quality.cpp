@@ -7,12 +7,13 @@ namespace busline::render {
 
 namespace {
 
-// Low keeps today's shadow detail and draws as far as Level1's fog reaches;
-// high draws to the camera's far clip.
+// Low keeps today's shadow detail, draws as far as Level1's fog reaches and
+// smooths no edges (the software renderer's default, where every pass
+// counts); high draws to the camera's far clip.
 constexpr std::array<QualitySettings, 3> kLevels = {{
-    {0, 1024, 450.0f},
-    {2, 2048, 700.0f},
-    {4, 4096, 1.0e9f},
+    {0, 1024, 450.0f, 4, false},
+    {2, 2048, 700.0f, 6, true},
+    {4, 4096, 1.0e9f, 8, true},
 }};
 
 // Frames per second at low quality that leave room for each level above it.

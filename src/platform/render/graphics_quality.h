@@ -19,6 +19,8 @@ struct QualitySettings {
   int multisamples = 0;       // of the window; 0 for none
   int shadowMapSize = 1024;   // texels along each side of the sun's shadow map
   float drawDistance = 0.0f;  // metres from the camera; meshes farther are not drawn
+  int lamps = 4;              // lamps nearest the camera that light a night frame
+  bool fxaa = false;          // smooths edges where the frame has no multisampling
 };
 
 QualitySettings qualitySettings(GraphicsQuality quality);

@@ -87,10 +87,29 @@ Vec3 Camera::worldToScreenPoint(Vec3 world, Vec2 screenPoints) const {
 }
 
 void Light::describe(ClassBuilder<Light>& c) {
-  c.field("color", &Light::color)
+  c.enumField("kind", &Light::kind,
+              {{"Directional", static_cast<int>(LightKind::Directional)},
+               {"Point", static_cast<int>(LightKind::Point)},
+               {"Spot", static_cast<int>(LightKind::Spot)}})
+      .field("color", &Light::color)
       .field("intensity", &Light::intensity)
       .field("shadows", &Light::shadows)
-      .field("shadowDistance", &Light::shadowDistance);
+      .field("shadowDistance", &Light::shadowDistance)
+      .field("range", &Light::range)
+      .field("cone", &Light::cone)
+      .field("nightOnly", &Light::nightOnly);
+}
+
+render::Lamp Light::lamp() const {
+  render::Lamp l;
+  l.kind = kind == LightKind::Spot ? render::LampKind::Spot : render::LampKind::Point;
+  l.position = gameObject().position();
+  l.direction = gameObject().forward();
+  l.colour = color;
+  l.intensity = intensity;
+  l.range = range;
+  l.cone = cone;
+  return l;
 }
 
 render::DirectionalLight Light::sun() const {

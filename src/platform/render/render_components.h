@@ -11,7 +11,11 @@
 //                   "MainCamera" is the main one (shadows and lens flares follow
 //                   it). A camera renders while its object is shown and it is
 //                   enabled.
-//   Light           the sun: parallel light along the object's forward.
+//   Light           the sun: parallel light along the object's forward; or a
+//                   lamp ("kind" Point or Spot) lighting what lies within its
+//                   `range`, a spot light in a `cone` along the forward. A
+//                   lamp marked `nightOnly` lights only a scene whose
+//                   environment says night (street lights, headlights).
 //   ParticleEmitter rain, snow, smoke, sparks or a burst; restarted each time
 //                   it is enabled or its object is shown.
 //   LensFlare       a glow with ghosts where its object is (or towards the sun).
@@ -113,15 +117,23 @@ class Camera : public Component {
   Vec3 worldToScreenPoint(Vec3 world, Vec2 screenPoints) const;
 };
 
+enum class LightKind { Directional, Point, Spot };
+
 class Light : public Component {
  public:
+  LightKind kind = LightKind::Directional;
   Color color{1.0f, 0.97f, 0.9f, 1.0f};
   float intensity = 0.85f;
   bool shadows = true;
   float shadowDistance = 90.0f;  // metres around the main camera that get shadows
+  float range = 12.0f;           // lamps: metres at which their light has faded out
+  float cone = 60.0f;            // spot lights: degrees across
+  bool nightOnly = false;        // lamps: dark by day
 
   static void describe(ClassBuilder<Light>& c);
+  bool isLamp() const { return kind != LightKind::Directional; }
   render::DirectionalLight sun() const;
+  render::Lamp lamp() const;
 };
 
 class ParticleEmitter : public Component {

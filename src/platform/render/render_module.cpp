@@ -65,6 +65,10 @@ void installRender(Engine& engine, const ModuleOptions& options) {
   system->renderer().setTextureFolder((engine.assetsDir() / "textures").string());
   RenderSystem* raw = system.get();
   engine.hooks().screenshot = [raw, &engine](const std::filesystem::path& file) { return raw->screenshot(engine, file); };
+  engine.hooks().graphicsQuality = [raw] {
+    const auto quality = raw->quality();
+    return static_cast<int>(quality.value_or(render::GraphicsQuality::Low));
+  };
   engine.addSubsystem(std::move(system));
 }
 

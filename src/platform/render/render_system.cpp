@@ -158,9 +158,18 @@ void RenderSystem::drawEffects(Scene& scene, const render::DirectionalLight& sun
   }
 }
 
+// Every lamp that is on: by night all of them, by day those not kept for the night.
+void RenderSystem::addLamps(const Scene& scene) {
+  const bool night = environment_.environment.night;
+  scene.forEachEnabled<Light>([&](Light& light) {
+    if (light.isLamp() && (night || !light.nightOnly) && light.intensity > 0.0f) renderer_->addLamp(light.lamp());
+  });
+}
+
 void RenderSystem::drawFrame(Engine& engine) {
   Scene& scene = engine.scene();
-  if (environmentOf_ != &scene) {
+  if (environmentOf_ != &scene || environmentText_ != scene.environmentJson()) {
+    environmentText_ = scene.environmentJson();
     std::vector<std::string> problems;
     environment_ = render::parseSceneEnvironment(scene.environmentJson(), &problems);
     for (const std::string& p : problems) spdlog::warn("scene {}: {}", scene.name(), p);
@@ -171,11 +180,12 @@ void RenderSystem::drawFrame(Engine& engine) {
   renderer_->setEnvironment(environment_.environment);
   render::DirectionalLight sun = environment_.sun;
   for (Light* light : scene.findObjectsOfType<Light>())
-    if (light->enabled()) {
+    if (light->enabled() && !light->isLamp()) {
       sun = light->sun();
       break;
     }
   renderer_->setSun(sun);
+  addLamps(scene);
   for (Camera* camera : scene.findObjectsOfType<Camera>())
     if (camera->enabled()) renderer_->addCamera(camera->view());
   drawMeshes(scene);
@@ -202,6 +212,10 @@ void RenderSystem::applyQuality(render::GraphicsQuality quality) {
   if (window_ && !window_->offscreen() && window_->settings().multisamples != settings.multisamples)
     reopenWindow(settings.multisamples);
   renderer_->setShadowMapSize(settings.shadowMapSize);
+  renderer_->setLampBudget(settings.lamps);
+  // FXAA only where multisampling does not already smooth the edges.
+  const bool multisampled = window_ && !window_->offscreen() && window_->settings().multisamples > 0;
+  renderer_->setSmoothing(settings.fxaa && !multisampled);
 }
 
 // A window's multisampling is fixed when it opens: open it again, with a new
@@ -229,7 +243,13 @@ void RenderSystem::reopenWindow(int multisamples) {
 
 void RenderSystem::render(Engine& engine) {
   followQuality(engine);
-  if (drawsFrames_) drawFrame(engine);
+  if (drawsFrames_) {
+    drawFrame(engine);
+  } else {
+    // The frame's moves are forgotten at its end: a later picture must still
+    // draw what moved here where it is now, not where an earlier picture saw it.
+    followMoves(engine.scene());
+  }
 }
 
 std::string RenderSystem::screenshot(Engine& engine, const std::filesystem::path& file) {

@@ -73,11 +73,13 @@ class RenderSystem final : public Subsystem {
   bool drawMesh(MeshRenderer& component, Vec3 eye, float reach);
   void drawMeshes(Scene& scene);
   void drawEffects(Scene& scene, const render::DirectionalLight& sun);
+  void addLamps(const Scene& scene);
 
   std::unique_ptr<window::Window> window_;
   std::unique_ptr<render::Renderer> renderer_;
   render::SceneEnvironment environment_;
   const Scene* environmentOf_ = nullptr;
+  std::string environmentText_;  // what it was read from, so a change is seen
   bool drawsFrames_ = true;
   render::MeshGrid meshGrid_;
   float drawDistance_ = 1.0e9f;

@@ -41,6 +41,8 @@ struct Environment {
   glm::vec4 fogColour{0.75f, 0.85f, 0.95f, 1.0f};  // the horizon's, so far things melt into it
   float fogStart = 60.0f;  // metres from the camera where fog begins
   float fogEnd = 320.0f;   // metres where it hides everything
+  // Night: lamps marked for the night (street lights, headlights) light the scene.
+  bool night = false;
 };
 
 // The sun: parallel light shining along `direction` (from the light into the
@@ -51,6 +53,19 @@ struct DirectionalLight {
   float intensity = 0.85f;
   bool shadows = true;
   float shadowDistance = 90.0f;  // metres around the camera that cast and get shadows
+};
+
+// A lamp that lights what is near it: a point light shines all round, a spot
+// light in a cone along `direction`. Its light fades to nothing at `range`.
+enum class LampKind { Point, Spot };
+struct Lamp {
+  LampKind kind = LampKind::Point;
+  glm::vec3 position{0.0f};
+  glm::vec3 direction{0.0f, 0.0f, 1.0f};  // spot lights: where the cone points
+  glm::vec4 colour{1.0f, 0.85f, 0.6f, 1.0f};
+  float intensity = 1.0f;
+  float range = 12.0f;  // metres
+  float cone = 60.0f;   // spot lights: degrees across the cone
 };
 
 // Sky: the environment's gradient; Colour: flat clearColour.
@@ -80,10 +95,12 @@ struct FrameStats {
   int shadowDrawCalls = 0;
   int sceneDrawCalls = 0;  // lit meshes and sprites in camera passes
   int overlayDrawCalls = 0;
+  int smoothingDrawCalls = 0;  // the FXAA pass
   std::int64_t triangles = 0;  // all passes
   int meshInstances = 0;       // meshes drawn in camera passes, after culling
   int culledInstances = 0;     // meshes outside every camera's view
   int cameras = 0;
+  int lamps = 0;  // lamps that lit this frame's meshes
 };
 
 }  // namespace busline::render

@@ -144,6 +144,7 @@ void Renderer::beginFrame(glm::ivec2 framebufferSize) {
   sprites_.clear();
   spriteRuns_.clear();
   flares_.clear();
+  lamps_.clear();
   flareOverlay_.clear();
   uiOverlay_.clear();
   clipStack_.clear();

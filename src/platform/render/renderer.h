@@ -17,6 +17,7 @@
 // so the null backend reports exactly what the GL backend would draw.
 // Destroy the renderer before the GL context it draws with.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -93,6 +94,17 @@ class Renderer final : public UiPainter {
     sunOn_ = on;
   }
   void addCamera(const CameraView& camera) { cameras_.push_back(camera); }
+  // A lamp that may light this frame; only the nearest few to the main camera do.
+  void addLamp(const Lamp& lamp) { lamps_.push_back(lamp); }
+  // FXAA over the 3D picture (for frames without multisampling).
+  void setSmoothing(bool on) {
+    smoothing_ = on;
+    backend_->setSmoothing(on);
+  }
+  bool smoothing() const { return smoothing_; }
+  // How many lamps light a frame at most (the graphics quality sets it).
+  void setLampBudget(int lamps) { lampBudget_ = std::clamp(lamps, 0, kMaxLamps); }
+  int lampBudget() const { return lampBudget_; }
   void drawMesh(MeshId mesh, const Material& material, const glm::mat4& model);
   void drawSprites(TextureId texture, Blend blend, std::span<const SpriteInstance> sprites);
   void drawParticles(const ParticleSystem& particles);
@@ -199,6 +211,10 @@ class Renderer final : public UiPainter {
   std::vector<SpriteInstance> sprites_;
   std::vector<SpriteRun> spriteRuns_;
   std::vector<LensFlareView> flares_;
+  std::vector<Lamp> lamps_;
+  std::vector<Lamp> litLamps_;  // the ones chosen for this frame
+  int lampBudget_ = 4;
+  bool smoothing_ = false;
   OverlayList flareOverlay_;
   OverlayList uiOverlay_;
   std::vector<glm::vec4> clipStack_;  // canvas rects, already intersected

@@ -7,30 +7,15 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/camera_math.h"
+#include "platform/render/lamp_choice.h"
 #include "platform/render/renderer.h"
+#include "platform/render/shadow_box.h"
 
 namespace busline::render {
 namespace {
 
 glm::vec3 cameraForward(const CameraView& c) { return glm::normalize(glm::vec3(c.world[2])); }
 glm::vec3 cameraEye(const CameraView& c) { return glm::vec3(c.world[3]); }
-
-// The sun's box: centred ahead of the camera, snapped to whole shadow-map
-// texels so that shadow edges do not crawl as the camera moves.
-glm::mat4 sunViewProjection(const DirectionalLight& sun, const CameraView& focus, int shadowMapSize) {
-  constexpr float kDepthReach = 300.0f;  // metres before and behind the centre along the sun
-  const float radius = sun.shadowDistance * 0.6f;
-  const glm::vec3 centre = cameraEye(focus) + cameraForward(focus) * (sun.shadowDistance * 0.4f);
-  const glm::vec3 direction = glm::normalize(sun.direction);
-  const glm::mat4 rotation = lookAlong(glm::vec3(0.0f), direction, glm::vec3(0.0f, 1.0f, 0.0f));
-  glm::vec3 local = glm::vec3(rotation * glm::vec4(centre, 1.0f));
-  const float texel = 2.0f * radius / static_cast<float>(shadowMapSize);
-  local.x = std::floor(local.x / texel) * texel;
-  local.y = std::floor(local.y / texel) * texel;
-  const glm::mat4 box = glm::orthoLH_NO(local.x - radius, local.x + radius, local.y - radius, local.y + radius,
-                                        local.z - kDepthReach, local.z + kDepthReach);
-  return box * rotation;
-}
 
 }  // namespace
 
@@ -49,7 +34,7 @@ glm::ivec4 Renderer::viewportPixels(const CameraView& camera) const {
 }
 
 void Renderer::drawShadowPass(const CameraView& focus) {
-  shadowViewProjection_ = sunViewProjection(sun_, focus, shadowMapSize_);
+  shadowViewProjection_ = sunShadowBox(sun_, cameraEye(focus), cameraForward(focus), shadowMapSize_);
   const Frustum light = frustumOf(shadowViewProjection_);
   std::vector<std::size_t> casters;
   for (std::size_t i = 0; i < meshes_.size(); ++i)
@@ -101,6 +86,7 @@ void Renderer::drawCameraPass(const CameraView& camera, std::vector<bool>& seen)
   pass.lightOn = sunOn_;
   pass.shadowed = shadowReady_;
   pass.shadowViewProjection = shadowViewProjection_;
+  pass.lamps = litLamps_;
   backend_->beginCameraPass(pass);
   ++stats_.cameras;
 
@@ -155,11 +141,17 @@ const FrameStats& Renderer::endFrame() {
   std::stable_sort(cameras_.begin(), cameras_.end(), [](const CameraView& a, const CameraView& b) { return a.depth < b.depth; });
   backend_->beginFrame(framebuffer_, environment_.skyColour);
   const CameraView* focus = focusCamera();
+  litLamps_ = focus ? nearestLamps(lamps_, cameraEye(*focus), lampBudget_) : std::vector<Lamp>{};
+  stats_.lamps = static_cast<int>(std::count_if(litLamps_.begin(), litLamps_.end(), [](const Lamp& l) { return l.intensity > 0.0f; }));
   if (focus && sunOn_ && sun_.shadows && sun_.shadowDistance > 0.0f) drawShadowPass(*focus);
   std::vector<bool> seen(meshes_.size(), false);
   for (const CameraView& camera : cameras_) drawCameraPass(camera, seen);
   stats_.culledInstances = static_cast<int>(std::count(seen.begin(), seen.end(), false));
   if (focus) addFlareSprites(*focus);
+  if (smoothing_) {
+    backend_->smoothScene();
+    countDraw(0, &stats_.smoothingDrawCalls);  // a picture filter: no triangles of the scene
+  }
   backend_->beginOverlay(framebuffer_);
   drawOverlayList(flareOverlay_);
   drawOverlayList(uiOverlay_);

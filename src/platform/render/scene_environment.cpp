@@ -124,7 +124,8 @@ SceneEnvironment parseSceneEnvironment(const std::string& text, std::vector<std:
     if (key == "ambient") reader.colour(value, "ambient", out.environment.ambientColour);
     else if (key == "fog") reader.fog(value, out.environment);
     else if (key == "sun") reader.sun(value, out.sun);
-    else reader.complain(key, "is not an environment setting (sky, horizon, ambient, fog, sun)");
+    else if (key == "night") reader.flag(value, "night", out.environment.night);
+    else reader.complain(key, "is not an environment setting (sky, horizon, ambient, fog, sun, night)");
   }
   return out;
 }

@@ -9,7 +9,8 @@
 //     "fog": {"color": [..], "start": 60, "end": 320},   or false for none;
 //                                          the colour defaults to the horizon's
 //     "sun": {"direction": [-0.35, -0.85, 0.4], "color": [1, 0.97, 0.9],
-//             "intensity": 0.85, "shadows": true, "shadowDistance": 90}
+//             "intensity": 0.85, "shadows": true, "shadowDistance": 90},
+//     "night": true                        lamps marked nightOnly light up
 //   }
 //
 // Every key is optional. "sun" is used when the scene has no Light

@@ -36,6 +36,11 @@ void PointerRouter::up(PointerScene& scene, int finger, Vec2 screenPoint) {
   finish(scene, finger, screenPoint, true);
 }
 
+void PointerRouter::cancel(PointerScene& scene, int finger) {
+  auto it = fingers_.find(finger);
+  if (it != fingers_.end()) finish(scene, finger, it->second.position, false);
+}
+
 void PointerRouter::finish(PointerScene& scene, int finger, Vec2 screenPoint, bool mayClick) {
   auto it = fingers_.find(finger);
   if (it == fingers_.end()) return;

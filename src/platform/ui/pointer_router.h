@@ -57,6 +57,8 @@ class PointerRouter {
   void down(PointerScene& scene, int finger, Vec2 screenPoint);
   void move(PointerScene& scene, int finger, Vec2 screenPoint);
   void up(PointerScene& scene, int finger, Vec2 screenPoint);
+  // Lets go of a finger without a click: its press target gets pointerUp, a drag ends.
+  void cancel(PointerScene& scene, int finger);
   // Lets go, silently, of elements that were hidden, disabled or destroyed while held, so
   // one shown again later does not take a press it never saw. Run once a frame.
   void dropGoneTargets(const PointerScene& scene);

@@ -24,8 +24,43 @@ render::TextVerticalAlign verticalAlign(TextAnchor anchor) {
 
 }  // namespace
 
+void Text::setTextKey(const std::string& key) {
+  textKey_ = key;
+  showTableWords();
+}
+
+void Text::setTextFills(const std::vector<std::string>& fills) {
+  textFills_ = fills;
+  showTableWords();
+}
+
+void Text::showTableWords() {
+  if (textKey_.empty()) return;
+  std::vector<TextFill> fills;
+  for (const std::string& fill : textFills_) {
+    const size_t equals = fill.find('=');
+    if (equals == std::string::npos) continue;
+    fills.push_back({std::string_view(fill).substr(0, equals), fill.substr(equals + 1)});
+  }
+  text = gameTexts().show(textKey_, fills);
+}
+
+void Text::showKey(std::string_view key, std::initializer_list<TextFill> fills) {
+  textKey_ = key;
+  textFills_.clear();
+  text = gameTexts().show(key, fills);
+}
+
+void Text::showData(std::string words) {
+  textKey_.clear();
+  textFills_.clear();
+  text = std::move(words);
+}
+
 void Text::describe(ClassBuilder<Text>& c) {
   c.field("text", &Text::text)
+      .property<std::vector<std::string>>("textFills", &Text::textFills, &Text::setTextFills)
+      .property<std::string>("textKey", &Text::textKey, &Text::setTextKey)
       .field("fontSize", &Text::fontSize)
       .enumField("alignment", &Text::alignment,
                  {{"UpperLeft", static_cast<int>(TextAnchor::UpperLeft)},

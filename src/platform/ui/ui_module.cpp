@@ -7,7 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
-#include "platform/ui/key_button.h"
+#include "platform/ui/key_press.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_view.h"
@@ -32,8 +32,8 @@ void registerClassesOnce() {
     r.add<ScrollView>("ScrollView");
     r.add<PointerEvents>("PointerEvents");
     r.add<BackAction>("BackAction");
-    r.add<KeyButton>("KeyButton");
     r.add<Joystick>("Joystick");
+    r.add<KeyPress>("KeyPress");
     return true;
   }();
   (void)registered;
@@ -47,6 +47,10 @@ void installUi(Engine& engine, const ModuleOptions& /*options*/) {
   engine.hooks().screenCentreOf = [&engine](GameObject& element) -> std::optional<Vec2> {
     UiSystem* ui = uiSystem(engine);
     return ui ? ui->topLeftCentreOf(element) : std::nullopt;
+  };
+  engine.hooks().isPressed = [&engine](const GameObject& element) {
+    UiSystem* ui = uiSystem(engine);
+    return ui && ui->isPressed(element);
   };
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/back_action.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/hit_test.h"
+#include "platform/ui/key_press.h"
 #include "platform/ui/pointer_handler.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_draw_list.h"
@@ -197,7 +198,27 @@ void UiSystem::beforeUpdate(Engine& engine) {
   elements_->beginFrame(engine.scene());
   router_.dropGoneTargets(*elements_);
   routeFingers(engine);
+  noteWhetherKeysPressControls(engine);
+  if (keyFingers_.busy(engine.input())) routeKeys(engine);
   if (engine.input().backKeyWentDown()) routeBackKey(engine);
+}
+
+void UiSystem::noteWhetherKeysPressControls(Engine& engine) {
+  const Scene& scene = engine.scene();
+  if (keysLookedAt_ == &scene) return;
+  keysLookedAt_ = &scene;
+  engine.input().setKeysPressControls(scene.findObjectOfType<KeyPress>(true) != nullptr);
+}
+
+void UiSystem::routeKeys(Engine& engine) {
+  std::vector<ui::KeyFingers::Control> controls;
+  for (const ui::DrawnElement& d : ui::buildDrawList(engine.scene(), screen_)) {
+    auto* keys = d.object->getComponent<KeyPress>();
+    if (keys && keys->isActiveAndEnabled()) {
+      controls.push_back({elements_->idOf(*d.object), d.rect.screenCenter(), keys});
+    }
+  }
+  keyFingers_.route(engine.input(), *elements_, router_, controls);
 }
 
 void UiSystem::routeBackKey(Engine& engine) {
@@ -220,6 +241,8 @@ void UiSystem::routeFingers(Engine& engine) {
 
 void UiSystem::sceneUnloading(Engine& /*engine*/, Scene& /*scene*/) {
   router_.forgetAll();
+  keyFingers_.forget();
+  keysLookedAt_ = nullptr;
   elements_->forget();
 }
 
@@ -250,6 +273,13 @@ void UiSystem::drawOverlay(render::UiPainter& painter) {
 bool UiSystem::isPressed(const GameObject& element) const {
   const auto id = elements_->knownIdOf(element);
   return id && router_.isPressed(*id);
+}
+
+bool UiSystem::touchable(GameObject& element) {
+  if (!Engine::hasCurrent() || !element.activeInHierarchy() || !ui::canvasOf(element)) return false;
+  elements_->beginFrame(Engine::current().scene());
+  const Vec2 centre = ui::placeElement(element, screen_).screenCenter();
+  return ui::touchableAt(*elements_, elements_->idOf(element), centre);
 }
 
 GameObject* UiSystem::elementAt(Vec2 screenPoint) {

@@ -21,10 +21,14 @@ std::optional<Key> gameKey(SDL_Keycode code) {
     case SDLK_a: return Key::A;
     case SDLK_s: return Key::S;
     case SDLK_d: return Key::D;
-    case SDLK_e: return Key::E;
     case SDLK_LCTRL: return Key::LeftControl;
     case SDLK_RCTRL: return Key::RightControl;
     case SDLK_F11: return Key::F11;
+    case SDLK_h: return Key::H;
+    case SDLK_c: return Key::C;
+    case SDLK_p: return Key::P;
+    case SDLK_e: return Key::E;
+    case SDLK_SPACE: return Key::Space;
     default: return std::nullopt;
   }
 }

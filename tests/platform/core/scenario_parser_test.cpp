@@ -38,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "wait until store BusSpeed float > 5 timeout 20\n", 0},
         ScriptCase{"tap Canvas/PauseDialog/Resume\npress Canvas/Accelerator\nrelease Canvas/Accelerator\n", 0},
         ScriptCase{"touch 1 down 640 360\ntouch 1 move 700 360\ntouch 1 up 700 360\nkey press escape\n", 0},
+        ScriptCase{"key down space\nexpect pressed Canvas/NitroButton\nkey up h\nexpect unpressed Canvas/Brake\n", 0},
+        ScriptCase{"expect pressed Canvas/Brake now\n", 1},
         ScriptCase{"call @GameplayScript.ShowGameComplete\ncall Cars/#0:VehicleInput.SetRaceInput 1\n", 0},
         ScriptCase{"expect active Cars/#0\nexpect inactive @GameplayScript.GameFailDialog\n"
                    "expect text Canvas/Time \"1 : 05\"\nexpect field @SpeedMeter.finalAngle == -12\n", 0},
@@ -52,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"expect store UserCash absent now\n", 1},
         ScriptCase{"wait until active X\n", 1},
         ScriptCase{"wait until dark timeout 3\n", 1},
-        ScriptCase{"key press space\n", 1},
+        ScriptCase{"key press spacebar\n", 1},
         ScriptCase{"touch one down 1 2\n", 1},
         ScriptCase{"expect text Canvas/Time \"unclosed\n", 1},
         ScriptCase{"call NoMember\n", 1},

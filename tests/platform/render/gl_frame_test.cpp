@@ -124,6 +124,80 @@ TEST_F(GlFrame, TheSunCastsAShadowUnderARaisedBox) {
   EXPECT_LT(shaded.g + 40, lit.g) << "under " << describe(shaded) << " beside " << describe(lit);
 }
 
+// A night street: the ground is dark but for the pool under a street light
+// and the patch a spot light aims at; without lamps the same frame is dark all over.
+TEST_F(GlFrame, LampsLightTheGroundAroundThemAtNight) {
+  Environment night;
+  night.fog = false;
+  night.night = true;
+  night.skyColour = night.horizonColour = {0.02f, 0.03f, 0.08f, 1};
+  night.ambientColour = {0.12f, 0.12f, 0.16f, 1};
+  DirectionalLight moon;
+  moon.intensity = 0.05f;
+  const auto street = [&](bool lamps) {
+    beginScene(night, moon);
+    if (lamps) {
+      Lamp post;
+      post.position = {-3, 5, 10};
+      post.range = 10.0f;
+      post.intensity = 1.5f;
+      renderer_->addLamp(post);
+      Lamp headlight;
+      headlight.kind = LampKind::Spot;
+      headlight.position = {3, 1, 2};
+      headlight.direction = glm::normalize(glm::vec3(0, -0.35f, 1));
+      headlight.cone = 40.0f;
+      headlight.range = 20.0f;
+      headlight.intensity = 2.0f;
+      renderer_->addLamp(headlight);
+    }
+    return finish(lamps ? "gl_frame_night_lamps.png" : "gl_frame_night_dark.png");
+  };
+  const Image lit = street(true);
+  EXPECT_EQ(renderer_->lastFrameStats().lamps, 2);
+  const Image dark = street(false);
+  EXPECT_EQ(renderer_->lastFrameStats().lamps, 0);
+  const glm::ivec2 underPost = pixelOf({-3, 0, 10}), aimedAt = pixelOf({3, 0, 5.5f}), beside = pixelOf({-1, 0, 4});
+  const glm::ivec2 farOff = pixelOf({12, 0, 30});
+  EXPECT_GT(lit.pixel(underPost.x, underPost.y).g, dark.pixel(underPost.x, underPost.y).g + 40) << describe(lit.pixel(underPost.x, underPost.y));
+  EXPECT_GT(lit.pixel(aimedAt.x, aimedAt.y).g, lit.pixel(beside.x, beside.y).g + 40) << "the cone lights ahead of the spot light only";
+  EXPECT_TRUE(near(lit.pixel(farOff.x, farOff.y), glm::vec3(dark.pixel(farOff.x, farOff.y)) / 255.0f, 2)) << "beyond the lamps' reach the night is as dark";
+}
+
+// FXAA: the stair steps along a slanted edge become in-between colours,
+// while flat areas keep exactly the colour they were drawn in.
+TEST_F(GlFrame, SmoothingBlendsStairStepsAndLeavesFlatAreasAlone) {
+  Environment env;
+  env.fog = false;
+  const auto slantedBox = [&](bool smooth) {
+    renderer_->setSmoothing(smooth);
+    beginScene(env, DirectionalLight{});
+    Material white;
+    white.colour = {0.95f, 0.95f, 0.95f, 1.0f};
+    white.unlit = true;
+    const glm::mat4 turned = glm::rotate(boxAt({0, 2, 8}, {1, 1, 1}), glm::radians(27.0f), glm::vec3(0, 0, 1));
+    renderer_->drawMesh(renderer_->builtinMesh(MeshKind::Box, glm::vec3(1)).mesh, white, glm::scale(turned, {4, 4, 0.2f}));
+    Image shot = finish(smooth ? "gl_frame_fxaa_on.png" : "gl_frame_fxaa_off.png");
+    renderer_->setSmoothing(false);
+    return shot;
+  };
+  const Image sharp = slantedBox(false);
+  EXPECT_EQ(renderer_->lastFrameStats().smoothingDrawCalls, 0);
+  const Image smooth = slantedBox(true);
+  EXPECT_EQ(renderer_->lastFrameStats().smoothingDrawCalls, 1);
+  // Only pixels along the box's edges change, and plenty of them do.
+  int changed = 0;
+  for (int y = 0; y < sharp.height; ++y)
+    for (int x = 0; x < sharp.width; ++x) {
+      const glm::ivec4 a(sharp.pixel(x, y)), b(smooth.pixel(x, y));
+      if (glm::any(glm::greaterThan(glm::abs(a - b), glm::ivec4(20)))) ++changed;
+    }
+  EXPECT_GT(changed, 200) << "the edges are smoothed";
+  EXPECT_LT(changed, sharp.width * sharp.height / 40) << "and nothing else";
+  const glm::ivec2 middle = pixelOf({0, 2, 7.8f});
+  EXPECT_EQ(describe(smooth.pixel(middle.x, middle.y)), describe(sharp.pixel(middle.x, middle.y)));
+}
+
 TEST_F(GlFrame, FogHidesFarThingsInTheFogColour) {
   Environment env;
   env.fogColour = env.horizonColour = {0.7f, 0.7f, 0.75f, 1};

@@ -94,7 +94,8 @@ TEST_F(Feed, GameKeysGoDownAndUpOnceAndOthersAreIgnored) {
     Key key;
   };
   const Case cases[] = {{SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_w, Key::W},
-                        {SDLK_LEFT, Key::Left},     {SDLK_RCTRL, Key::RightControl}};
+                        {SDLK_LEFT, Key::Left},     {SDLK_RCTRL, Key::RightControl}, {SDLK_SPACE, Key::Space},
+                        {SDLK_h, Key::H},           {SDLK_e, Key::E}};
   for (const Case& c : cases) {
     Input fresh;
     feed.feed(key(SDL_KEYDOWN, c.code), kWindow, fresh);

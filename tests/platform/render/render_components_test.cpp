@@ -10,6 +10,7 @@
 #include "platform/render/render_module.h"
 #include "platform/render/render_system.h"
 #include "platform/scene.h"
+#include "platform/store.h"
 #include "scratch_file.h"
 
 namespace busline {
@@ -146,6 +147,31 @@ TEST_F(RenderComponents, ParticleEmittersStartOverEachTimeTheyAreShown) {
   frame();
   EXPECT_EQ(emitter->particles().particles().size(), burst);
   EXPECT_EQ(system->lastFrameStats().sceneDrawCalls, 1) << "one sprite call for the emitter";
+}
+
+// Street lights and headlights are kept for the night; a lamp that is not
+// lights by day too; the sun is never taken for a lamp.
+TEST_F(RenderComponents, LampsMarkedForTheNightLightOnlyANightScene) {
+  const auto lamp = [&](const char* name, Vec3 at, bool nightOnly) {
+    GameObject* o = engine.scene().createObject(name);
+    o->setPosition(at);
+    Light* light = o->addComponent<Light>();
+    light->kind = LightKind::Point;
+    light->nightOnly = nightOnly;
+    return light;
+  };
+  engine.scene().createObject("Sun")->addComponent<Light>();
+  for (int i = 0; i < 10; ++i) lamp("StreetLight", {0, 6, 5.0f * static_cast<float>(i)}, true);
+  Light* glow = lamp("Glow", {0, 1, 2}, false);
+  engine.store().setInt(render::kGraphicsQualityKey, 0);
+  EXPECT_EQ(frame().lamps, 1) << "by day only the lamp not kept for the night";
+  engine.scene().setEnvironmentJson(R"({"night": true})");
+  EXPECT_EQ(frame().lamps, 4) << "at night the low quality's four nearest";
+  engine.store().setInt(render::kGraphicsQualityKey, 2);
+  EXPECT_EQ(frame().lamps, 8) << "high quality lights eight";
+  glow->setEnabled(false);
+  camera->setPosition({0, 0, 20});  // the eighth and ninth nearest as near as each other
+  EXPECT_EQ(frame().lamps, 7) << "the lamp at the edge of the eight nearest has faded out";
 }
 
 TEST_F(RenderComponents, LensFlaresDrawOnlyWhileEnabled) {

@@ -67,7 +67,9 @@ TEST_F(UiPaintTest, HiddenObjectsAndDisabledImagesAreNotDrawn) {
 TEST_F(UiPaintTest, AnOverlayCanvasSortedAboveIsDrawnLast) {
   object("Overlay").setActive(true);
   const RecordingPainter p = paint();
-  EXPECT_EQ(p.quads.back().colour, Color(0, 0, 0, 0.5f));
+  ASSERT_GE(p.quads.size(), 2u);
+  EXPECT_EQ(p.quads[p.quads.size() - 2].colour, Color(0, 0, 0, 0.5f)) << "its blocker, then its dialog's button";
+  EXPECT_EQ(p.quads.back().colour, Color(0x3c / 255.0f, 0xb4 / 255.0f, 0x4b / 255.0f, 1.0f));
 }
 
 TEST_F(UiPaintTest, TheScrollListsContentIsClippedToItsViewport) {

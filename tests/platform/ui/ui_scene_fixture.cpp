@@ -17,6 +17,7 @@ void UiProbe::describe(ClassBuilder<UiProbe>& c) {
       .method("First", &UiProbe::First)
       .method("Second", &UiProbe::Second)
       .method("Locked", &UiProbe::Locked)
+      .method("Confirm", &UiProbe::Confirm)
       .method("Item", &UiProbe::Item);
 }
 

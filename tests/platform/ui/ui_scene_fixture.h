@@ -30,6 +30,7 @@ class UiProbe : public Component {
   void Second() { calls.emplace_back("Second"); }
   void Locked() { calls.emplace_back("Locked"); }
   void Item() { calls.emplace_back("Item"); }
+  void Confirm() { calls.emplace_back("Confirm"); }
 
   std::vector<std::string> calls;
 };
