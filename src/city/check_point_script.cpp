@@ -16,7 +16,14 @@ void CheckPointScript::describe(ClassBuilder<CheckPointScript>& c) {
 void CheckPointScript::onTriggerEnter(Collider& other) {
   if (!other.gameObject().compareTag("checkpoint")) return;
   setShown(checkpointpath, false);
+  if (goesThroughTheRoutesWay(other)) crossed_ = true;
   becomeResetPointOf(other);
+}
+
+bool CheckPointScript::goesThroughTheRoutesWay(const Collider& sensor) const {
+  const RigidBody* body = sensor.attachedRigidbody();
+  const GameObject& mover = body ? body->gameObject() : sensor.gameObject();
+  return glm::dot(mover.forward(), gameObject().forward()) > 0.0f;
 }
 
 void CheckPointScript::becomeResetPointOf(const Collider& sensor) const {

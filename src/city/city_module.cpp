@@ -22,7 +22,9 @@
 #include "city/parking_position_script.h"
 #include "city/passenger_end_positions.h"
 #include "city/pause_key.h"
+#include "city/pavement_walker.h"
 #include "city/pause_menu_script.h"
+#include "city/route_guide.h"
 #include "city/route_waypoints.h"
 #include "city/speed_meter.h"
 #include "city/steering_wheel.h"
@@ -56,6 +58,8 @@ void registerCityClasses() {
   registry.add<PassengerEndPositionFinalPosition>("PassengerEndPositionFinalPosition");
   registry.add<SpeedMeter>("SpeedMeter");
   registry.add<CarPointerScript>("CarPointerScript");
+  registry.add<RouteGuide>("RouteGuide");
+  registry.add<PavementWalker>("PavementWalker");
   registry.add<SteeringWheel>("SteeringWheel");
   registry.add<ObjectiveDialogScript>("ObjectiveDialogScript");
   registry.add<ObjectiveFreeMode>("ObjectiveFreeMode");

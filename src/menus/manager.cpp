@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/registry.h"
+#include "platform/texts.h"
 #include "platform/ui/text.h"
 #include "state/achievements.h"
 
@@ -24,13 +25,13 @@ std::string withThousands(long long value) {
 std::string scorePostNotice(ScorePost post, long long score) {
   switch (post) {
     case ScorePost::Posted:
-      return "Score posted: " + withThousands(score) + " coins earned on the road!";
+      return gameTexts().show("menu.score_posted", {{"score", withThousands(score)}});
     case ScorePost::NotSignedIn:
-      return "You are not signed in, so your score was not posted.";
+      return gameTexts().show("menu.score_not_signed_in");
     case ScorePost::Unreachable:
       break;
   }
-  return "The leaderboard cannot be reached right now. Try again later!";
+  return gameTexts().show("menu.score_unreachable");
 }
 
 void Manager::describe(ClassBuilder<Manager>& c) {

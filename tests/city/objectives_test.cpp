@@ -46,13 +46,56 @@ TEST_F(Level1Objectives, TheFreeDriveOkStartsPlayAtOnce) {
   EXPECT_FALSE(component<CountDown>("Canvas").enabled());
 }
 
+// Level 1's targets: Checkpoint1, Checkpoint2, BusStop1, Checkpoint3, FinalStop; GuidePathN leads to the Nth.
 TEST_F(Level1Objectives, OnlyTheBusCheckpointSensorTakesDownTheGuidePath) {
   auto& checkpoint = component<CheckPointScript>("Objectives/Checkpoint1");
   checkpoint.onTriggerEnter(colliderOf("Cars/#0"));
+  runFrames(1);
   EXPECT_TRUE(shown("GuidePaths/GuidePath1"));
+  EXPECT_FALSE(shown("GuidePaths/GuidePath2"));
   checkpoint.onTriggerEnter(colliderOf("Cars/#0/CheckpointSensor"));
   EXPECT_FALSE(shown("GuidePaths/GuidePath1"));
+  runFrames(1);
   EXPECT_TRUE(shown("GuidePaths/GuidePath2"));
+}
+
+// Only the way to the next target shows, on the road and on the map; a checkpoint missed is
+// passed over once a later one is crossed the route's way, a stop never: the guide waits for it
+// until it is done.
+// Level 2's targets: Checkpoint1, BusStop1, Checkpoint2, Checkpoint3, FinalStop.
+TEST_F(CityFixture, OnlyTheNextTargetsGuideShowsAndNoStopIsSkipped) {
+  load("Level2");
+  auto shownGuides = [&] {
+    std::string out;
+    for (int k = 1; k <= 5; ++k) out += shown("GuidePaths/GuidePath" + std::to_string(k)) ? '1' : '0';
+    return out;
+  };
+  Collider* sensor = at("Cars/#0/CheckpointSensor").getComponent<Collider>();
+  ASSERT_NE(sensor, nullptr);
+  GameObject& bus = at("Cars/#0");
+  auto cross = [&](const char* checkpoint, bool theRoutesWay = true) {
+    GameObject& gate = at(std::string("Objectives/") + checkpoint);
+    bus.setEulerAngles(gate.eulerAngles() + Vec3(0.0f, theRoutesWay ? 0.0f : 180.0f, 0.0f));
+    gate.getComponent<CheckPointScript>()->onTriggerEnter(*sensor);
+    runFrames(1);
+  };
+  EXPECT_EQ(shownGuides(), "10000");
+  EXPECT_TRUE(shown("RouteMap/Stops/MarkBusStop1"));
+
+  cross("Checkpoint2");
+  EXPECT_EQ(shownGuides(), "10000") << "past the stop without it: the guide does not skip the stop";
+  cross("Checkpoint1");
+  EXPECT_EQ(shownGuides(), "01000");
+  cross("Checkpoint3", false);
+  EXPECT_EQ(shownGuides(), "01000");
+
+  engine_.destroy(&at("Objectives/BusStop1"));  // the stop ends
+  runFrames(2);
+  EXPECT_EQ(shownGuides(), "00010") << "Checkpoint2 was crossed, Checkpoint3 only the other way";
+  cross("Checkpoint3");
+  EXPECT_EQ(shownGuides(), "00001");
+  EXPECT_FALSE(shown("RouteMap/Stops/MarkBusStop1"));
+  EXPECT_TRUE(shown("RouteMap/Stops/MarkFinalStop"));
 }
 
 // The stunt finish's completion waits two seconds of game time.

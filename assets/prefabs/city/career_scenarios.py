@@ -16,6 +16,7 @@ import math
 import os
 
 from city_common import HERE
+from levels import guide_name
 from levels_table import LEVELS
 
 SCENARIOS = os.path.join(HERE, "..", "..", "..", "tests", "scenarios", "city")
@@ -82,26 +83,28 @@ def play_steps(level, bus, cash_before):
 
 def route_steps(route, bus):
     """Every checkpoint and stop of a career route, the doors opened at each stop, and the
-    episode that ends it."""
+    episode that ends it; past each target the guide leads on to the next one only."""
     lines = []
     position = 0
     served = [t for t in route.targets if t[0] in ("stop", "final", "fine", "hotel")]
     door = 0
-    for target in route.targets:
+    for k, target in enumerate(route.targets):
         kind, name, _, _, index = target[:5]
         distance = sum(math.dist(a, b) for a, b in zip(route.points[position:index], route.points[position + 1:index + 1]))
         position = index
         timeout = int(40 + distance / 2.5)
         lines.append("drive to %s timeout %d" % (EPISODE_ZONES.get(kind, name), timeout))
         if kind == "checkpoint":
-            lines.append("expect inactive GuidePath%s" % name[len("Checkpoint"):])
+            lines += ["wait until active GuidePaths/%s timeout 1" % guide_name(k + 1),
+                      "expect inactive GuidePaths/%s" % guide_name(k)]
         elif kind == "stop":
             door += 1
             following = served[served.index(target) + 1][1]
             lines += ["wait until active Canvas/DoorOpenButton%d timeout 3" % door,
                       "tap Canvas/DoorOpenButton%d" % door,
                       "wait until active %s timeout 10" % following,
-                      "expect active MainCamera"]
+                      "expect active MainCamera",
+                      "wait until active GuidePaths/%s timeout 1" % guide_name(k + 1)]
         elif kind in EPISODE_STEPS:
             lines += EPISODE_STEPS[kind](bus)
     return lines

@@ -1,11 +1,14 @@
 """The shared city every level drives through (the template city/city_map): the
 ground, the street network, the bays of the city's stops, the districts' blocks,
 the street furniture, the traffic lights and the landmarks. Its `solids` are the
-footprints the route checks keep the bus clear of."""
+footprints the route checks keep the bus clear of. Its plan on the minimap's
+layer lies under it all (minimap.py)."""
 
 from city_common import *  # noqa: F401,F403
+from city_life import CityLife
 from city_stops import bay_scenery
 from districts import Blocks, clock_tower
+from minimap import city_plan
 from street_furniture import Furniture
 from street_scenery import street_network
 from streets import ROUNDABOUT, ROUNDABOUT_ISLAND
@@ -24,8 +27,11 @@ class CityMap:
     def __init__(self):
         blocks = Blocks(CITY_SEED).build()
         furniture = Furniture().build()
-        self.solids = blocks.solids + furniture.solids + [
+        self.life = CityLife().build()
+        # What stands in the city besides its life: the passers-by and parked cars keep clear of it.
+        self.standing = blocks.solids + furniture.solids + [
             (ROUNDABOUT[0], ROUNDABOUT[1], ROUNDABOUT_ISLAND * 0.65, ROUNDABOUT_ISLAND * 0.65)]
+        self.solids = self.standing + self.life.solids
         self.root = obj("CityRoot", children=[
             ground(),
             street_network(),
@@ -35,4 +41,6 @@ class CityMap:
             obj("Trees", children=furniture.trees),
             obj("Signals", children=furniture.signals),
             clock_tower(),
+        ] + self.life.objects() + [
+            city_plan(),
         ])

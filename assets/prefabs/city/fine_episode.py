@@ -81,13 +81,13 @@ class FineEpisode:
 
     # --- the objective and the people --------------------------------------------------------
 
-    def objective(self, guide):
-        """Where the bus pulls up behind the car, with the guide path to it and an arrow over the car."""
+    def objective(self):
+        """Where the bus pulls up behind the car, with an arrow over the car."""
         x, z = self.at(-FINE_PULL_UP)
         arrow = floating_arrow("#ff5a4f")
         arrow["position"] = vec(0, 0, CAR_IN_BAY + FINE_PULL_UP)
         arrow["children"] = [c for c in arrow["children"] if c["name"] != "Beacon"]
-        return obj(self.name, children=[guide, arrow], position=vec(x, 0, z), euler=[0, self.yaw, 0])
+        return obj(self.name, children=[arrow], position=vec(x, 0, z), euler=[0, self.yaw, 0])
 
     def door(self):
         """The car's driver's door, on its left."""

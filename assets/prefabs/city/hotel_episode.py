@@ -6,6 +6,8 @@ the bus round the corner into the "Hotel Garage" lay-by, which completes the lev
 `HotelEpisode(hotel, valet, route)` gives the scene parts for a level whose route ends
 with the targets ("hotel", "HotelBay", ...) and ("valet", "ValetBay", ...) of routes.py."""
 
+import math
+
 from city_common import *  # noqa: F401,F403
 from city_stops import bay_along, bay_offset, stop_segment
 from hud_template import hotel_dialog, on_foot_button_bindings, valet_dialog
@@ -63,19 +65,25 @@ class HotelEpisode:
     # --- the two bays, the level's last objectives ----------------------------------------
 
     def hotel_bay(self, guide, active):
-        guide["name"] = "HotelPath"
+        """The hotel's bay; `guide` is the path of the guide that leads to it."""
         return hold_zone(self.hotel_target[1], self.hotel, [{
             "type": "HotelParkingScript", "parkingimage": RING, "car": [c + ":RigidBody" for c in CARS],
-            "parkingimageobject": "./Marker", "exitcarbutton": "Canvas/ExitBusButton", "hotelparkingpath": "./HotelPath",
+            "parkingimageobject": "./Marker", "exitcarbutton": "Canvas/ExitBusButton", "hotelparkingpath": guide,
             "hotelparkingobjectivedialouge": "Canvas/HotelDialog", "parkingboypath": "ToValet"}],
-            [marker(HOTEL_MARKER), guide], active)
+            [marker(HOTEL_MARKER)], active)
 
     def garage_bay(self, guide):
-        # Hidden until the valet takes over: a bus parked there before the hotel completes nothing.
-        guide["name"] = "parking path"  # the final bay finds its path by this name
+        """The garage's bay with its own guide (laid out in the city's axes), hidden until the valet
+        takes over: a bus parked there before the hotel completes nothing."""
+        x, z = self.garage.at(0, HOLD_PAST)
+        yaw = math.radians(self.garage.yaw)
+        # Undoes the bay's place and turn, so the guide's pieces stand where the city has them.
+        undo = (-(x * math.cos(yaw) - z * math.sin(yaw)), -(x * math.sin(yaw) + z * math.cos(yaw)))
+        path = obj("parking path", children=[obj("InCity", children=guide["children"], position=vec(undo[0], 0, undo[1]),
+                                                 euler=[0, -self.garage.yaw, 0])])
         return hold_zone(self.valet_target[1], self.garage, [{
             "type": "Hotelfinallparking", "parkingimage": RING, "car": CARS,
-            "carcom": [c + "/CameraTarget" for c in CARS]}], [marker(GARAGE_MARKER), guide], active=False)
+            "carcom": [c + "/CameraTarget" for c in CARS]}], [marker(GARAGE_MARKER), path], active=False)
 
     # --- the valet, the hand-over and the way to them ----------------------------------------
 

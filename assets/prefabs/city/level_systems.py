@@ -2,6 +2,7 @@
 and sounds, the driving camera, the bus marker and the group of the ten buses."""
 
 from city_common import *  # noqa: F401,F403
+from minimap import ARROW_Y, bus_arrow
 from on_foot import bus_door_parts
 
 def sounds():
@@ -52,21 +53,10 @@ def main_camera():
 
 
 def bus_marker():
-    """The minimap: the bus marker turns with the bus; the map camera looks down from above it."""
-    unroll = obj("Unroll", children=[
-        # An arrowhead seen from above: a white-edged chevron that points the way the bus faces.
-        obj("Arrow", [mesh("box", (3.0, 0.6, 5.0), "#ff3b30", unlit=True, castShadows=False)], children=[
-            obj("HeadL", [mesh("box", (1.6, 0.62, 6.0), "#ffffff", unlit=True, castShadows=False)],
-                position=vec(-1.7, 0, 2.2), euler=[0, 35, 0]),
-            obj("HeadR", [mesh("box", (1.6, 0.62, 6.0), "#ffffff", unlit=True, castShadows=False)],
-                position=vec(1.7, 0, 2.2), euler=[0, -35, 0]),
-        ], euler=[0, 0, 0]),
-        obj("MinimapCamera", [{"type": "Camera", "fieldOfView": 60, "depth": 1, "clearFlags": "SolidColor",
-                               "clearColor": [0.16, 0.2, 0.18, 1], "farClip": 200,
-                               "viewportPosition": [0.775, 0.64], "viewportSize": [0.205, 0.33]}],
-            position=vec(0, 55, 0), euler=[90, 0, 0]),
-    ], euler=[0, 0, -90])
-    return obj("BusMarker", [{"type": "CarPointerScript"}], [unroll], position=vec(0, 25, 0))
+    """The bus on the minimap: an arrow over the bus that turns with it, on the map's layer (the
+    marker keeps a z angle of 90, which its child undoes)."""
+    unroll = obj("Unroll", children=[bus_arrow()], euler=[0, 0, -90])
+    return obj("BusMarker", [{"type": "CarPointerScript"}], [unroll], position=vec(0, ARROW_Y, 0))
 
 
 def bus_group():

@@ -1,9 +1,10 @@
 """The city level scenes (assets/scenes/levelN.json): each places the shared city
 (city/city_map) and gives its route from the levels table: the objectives, guide
-chevrons from each target to the next, the route on the minimap, the waypoints of
-the scenario autopilot, the time, the reward, the objective and the look of the day.
-An episode level ends with its episode's parts (fine_episode, hotel_episode) in
-place of the final stop."""
+chevrons from each target to the next (only the next target's show, see the
+RouteGuide component), the route on the minimap and the map's camera framed on
+it, the waypoints of the scenario autopilot, the time, the reward, the objective
+and the look of the day. An episode level ends with its episode's parts
+(fine_episode, hotel_episode) in place of the final stop."""
 
 import math
 import os
@@ -14,6 +15,7 @@ from fine_episode import FineEpisode
 from hotel_episode import HotelEpisode
 from hud_template import GOLD, HUD_DIALOGS, button
 from levels_table import CARS_DRIVE, LEVELS, reward
+from minimap import MapFrame
 from route_objectives import chevrons_along
 from route_checks import estimated_seconds
 from routes import route_of
@@ -28,9 +30,6 @@ ENVIRONMENTS = {
              "fog": {"color": [0.42, 0.45, 0.5], "start": 30, "end": 220}},
 }
 SUN = {"day": 0.9, "night": 0.12, "rain": 0.45}
-GUIDE_COLOUR = "#ffe14d70"
-ROUTE_MAP_COLOUR = "#ffe14d38"
-TARGET_MARKER = "#ffd21fd0"
 
 
 def level_time(route, slack):
@@ -93,40 +92,11 @@ def door_button(name, stop_path):
     return b
 
 
-def to_local(point, origin, yaw):
-    """A world ground point in the frame of an object at `origin` turned `yaw` degrees."""
-    c, s = math.cos(math.radians(yaw)), math.sin(math.radians(yaw))
-    wx, wz = point[0] - origin[0], point[1] - origin[1]
-    return (wx * c - wz * s, wx * s + wz * c)
-
-
-def polyline_boxes(points, width, colour, y, prefix):
-    boxes = []
-    for i, ((x0, z0), (x1, z1)) in enumerate(zip(points, points[1:])):
-        length = math.hypot(x1 - x0, z1 - z0)
-        if length < 1e-3:
-            continue
-        d = ((x1 - x0) / length, (z1 - z0) / length)
-        boxes.append(obj("%s%d" % (prefix, i), [mesh("box", (width, 0.005, length + width), colour, unlit=True,
-                                                     castShadows=False)],
-                         position=vec((x0 + x1) / 2, y, (z0 + z1) / 2), euler=[0, heading_of(d), 0]))
-    return boxes
-
-
-def guide_path(name, points, heights, origin=(0.0, 0.0), yaw=0.0):
-    """Chevrons every 7 m over a faint line from one target to the next, and a ring on the target
-    that the minimap shows as the next place to reach."""
-    local = [to_local(p, origin, yaw) for p in points]
-    line = polyline_boxes(local, 1.4, GUIDE_COLOUR, 0.026, "Line")
-    for box, h in zip(line, heights):
-        box["position"][1] = r(box["position"][1] + h)
-    chevrons = [obj("MapLine", children=line)]
-    chevrons += chevrons_along(local, heights, len(chevrons))
-    end = local[-1]
-    chevrons.append(obj("TargetMarker", [mesh("plane", (9, 1, 9), TARGET_MARKER, texture="ring", unlit=True,
-                                              castShadows=False)],
-                        position=vec(end[0], 0.05 + heights[-1], end[1])))
-    return obj(name, children=chevrons)
+def guide_path(name, points, heights, frame):
+    """The way from one target to the next: chevrons every 7 m on the road, and on the minimap the
+    leg highlighted and a ring on the target."""
+    chevrons = chevrons_along(points, heights)
+    return obj(name, children=chevrons + frame.leg(points))
 
 
 class LevelScene:
@@ -146,13 +116,15 @@ class LevelScene:
         self.hotel = HotelEpisode(*self.route.targets[-2:]) if episode == "hotel" else None
         self.parts = self.fine or self.hotel
 
-    def objectives(self):
-        """The checkpoints, the stops and what ends the level, in the order they come, under
-        "Objectives"; their guide paths; the stops' door buttons."""
+    def objects(self):
         route = self.route
         points3 = route.points3()
+        start = route.points[0]
+        direction = start_direction(route)
         served = [t for t in route.targets if t[0] in SERVED]
-        checkpoints, objectives, guides = [], [], []
+        frame = MapFrame(route.points)
+        self.frame = frame
+        checkpoints, objectives, guides, guide_refs, stop_marks = [], [], [], [], []
         previous = 0
         door_buttons = []
         for k, target in enumerate(route.targets):
@@ -161,39 +133,38 @@ class LevelScene:
             span = route.points[previous:index + 1]
             heights = [h for _, h, _ in points3[previous:index + 1]]
             previous = index
+            guide = guide_name(k)
+            path = guide_path(guide, span, heights, frame)
+            if kind != "valet":
+                guides.append(path)
+                guide_refs.append("GuidePaths/" + guide)
             if kind == "checkpoint":
-                guide = "GuidePath" + name[len("Checkpoint"):]
-                guides.append(guide_path(guide, span, heights))
                 checkpoints.append({"template": "city/checkpoint", "name": name, "position": vec(x, heights[-1], z),
-                                    "euler": [0, yaw, 0], "set": {":CheckPointScript.checkpointpath": guide}})
+                                    "euler": [0, yaw, 0],
+                                    "set": {":CheckPointScript.checkpointpath": "GuidePaths/" + guide}})
                 continue
+            stop_marks.append(frame.stop_mark("Mark" + name, (x, z), kind in ("final", "fine", "valet")))
             active = served[0] is target
-            guide = guide_path("GuidePath", span, heights, (x, z), yaw)
             if kind == "fine":
-                objectives.append(dict(self.fine.objective(guide), active=active))
+                objectives.append(dict(self.fine.objective(), active=active))
                 continue
             if kind == "hotel":
-                objectives.append(self.hotel.hotel_bay(guide, active))
+                objectives.append(self.hotel.hotel_bay("GuidePaths/" + guide, active))
                 continue
             if kind == "valet":
-                objectives.append(self.hotel.garage_bay(guide))
+                # Its guide is its own, shown with it by the key's hand-over.
+                objectives.append(self.hotel.garage_bay(path))
+                guide_refs.append("Objectives/%s/parking path" % name)
                 continue
             later = [t for t in served if route.targets.index(t) > k]
             entry = {"template": "city/final_stop" if kind == "final" else "city/bus_stop", "name": name,
-                     "position": vec(x, 0, z), "euler": [0, yaw, 0], "active": active, "children": [guide]}
+                     "position": vec(x, 0, z), "euler": [0, yaw, 0], "active": active}
             if kind == "stop":
                 button = "DoorOpenButton%d" % (len(door_buttons) + 1)
                 door_buttons.append(door_button(button, "Objectives/" + name))
                 entry["set"] = {":ParkingPositionScript.OpenGateButton": "Canvas/" + button,
                                 ":ParkingPositionScript.FinalPosition": "Objectives/" + later[0][1]}
             objectives.append(entry)
-        return checkpoints + objectives, guides, door_buttons
-
-    def objects(self):
-        route = self.route
-        start = route.points[0]
-        direction = start_direction(route)
-        objectives, guides, door_buttons = self.objectives()
         systems = {"GameManager:GameplayScript.LevelTime": self.time,
                    "GameManager:GameplayScript.LevelReward": self.reward,
                    "Sun:Light.intensity": SUN[self.look]}
@@ -204,10 +175,9 @@ class LevelScene:
             camera["children"] = [rain()]
         canvas_set = {"ObjectiveDialog/Panel/ObjectiveText:Text.text": objective_text(route),
                       "TimePanel/TimeText:Text.text": clock(self.time)}
-        canvas_children = list(door_buttons)
         if self.parts:
             canvas_set.update(self.parts.canvas_set())
-            canvas_children += self.parts.canvas()
+            door_buttons += self.parts.canvas()
         # Without the level's traffic the episode's cars drive alone.
         density = self.density if self.number in CARS_DRIVE or not self.fine else 0.0
         return [
@@ -215,23 +185,28 @@ class LevelScene:
             camera,
             {"template": "city/bus_group", "name": "Cars", "position": vec(start[0], 0.1, start[1]),
              "euler": [0, heading_of(direction), 0]},
-            {"template": "city/bus_marker", "name": "BusMarker"},
-            {"template": "city/hud", "name": "Canvas", "set": canvas_set, "children": canvas_children,
+            {"template": "city/bus_marker", "name": "BusMarker", "scale": [frame.marker_scale()] * 3},
+            frame.camera(),
+            {"template": "city/hud", "name": "Canvas", "set": canvas_set, "children": door_buttons,
              "childrenBefore": HUD_DIALOGS},
             {"template": "city/city_map", "name": "CityRoot"},
             {"template": "city/traffic_lanes", "name": "TrafficLanes", "set": {":TrafficLanes.density": density}},
-            obj("Objectives", children=objectives),
-            obj("GuidePaths", children=guides),
-            obj("RouteMap", children=polyline_boxes(route.points, 0.8, ROUTE_MAP_COLOUR, 0.022, "Line")),
+            obj("Objectives", children=checkpoints + objectives),
+            obj("GuidePaths", [{"type": "RouteGuide",
+                                "targets": ["Objectives/" + t[1] for t in route.targets],
+                                "guides": guide_refs,
+                                "stopMarks": ["RouteMap/Stops/" + m["name"] for m in stop_marks]}], guides),
+            obj("RouteMap", children=[obj("Line", children=frame.route_line(route.points)),
+                                      obj("Stops", children=stop_marks)]),
             obj("Route", [{"type": "RouteWaypoints"}],
-                [obj("P%02d" % i, position=vec(x, y, z)) for i, (x, y, z) in enumerate(route.points3())]),
+                [obj("P%02d" % i, position=vec(x, y, z)) for i, (x, y, z) in enumerate(points3)]),
         ] + self.episode_objects()
 
     def episode_objects(self):
         if self.fine:
             return self.fine.objects()
         if self.hotel:
-            return self.hotel.objects(lambda name, points: guide_path(name, points, [0.0] * len(points)))
+            return self.hotel.objects(lambda name, points: guide_path(name, points, [0.0] * len(points), self.frame))
         return []
 
     def traffic_objects(self):
@@ -251,6 +226,11 @@ class LevelScene:
 
     def path(self):
         return os.path.join(SCENES, "level%d.json" % self.number)
+
+
+def guide_name(k):
+    """The guide path to the route's k-th target (from 0)."""
+    return "GuidePath%d" % (k + 1)
 
 
 def start_direction(route):

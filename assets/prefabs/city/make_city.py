@@ -33,6 +33,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from career_scenarios import scenario_files  # noqa: E402
 from city_common import HERE, template_text  # noqa: E402
+from city_life import check_life  # noqa: E402
 from city_layout import CityMap  # noqa: E402
 from city_stops import all_bays  # noqa: E402
 from hud_template import hud  # noqa: E402
@@ -70,7 +71,7 @@ def templates(city):
         ("guide_chevron", guide_chevron(), "One chevron of a guide path, pointing along +z."),
         ("level_systems", level_systems(), "A level's controller, vehicle choice, input relay, sun and sounds."),
         ("main_camera", main_camera(), "The driving camera that follows the bus."),
-        ("bus_marker", bus_marker(), "The bus marker and the minimap camera above it."),
+        ("bus_marker", bus_marker(), "The bus's arrow on the minimap."),
         ("bus_group", bus_group(), "\"Cars\": the ten buses, hidden and held until play starts."),
         ("traffic_car", traffic_car(), "A saloon that drives the lanes; the traffic sets its colour."),
         ("traffic_hatchback", traffic_hatchback(), "A hatchback that drives the lanes; the traffic sets its colour."),
@@ -86,6 +87,7 @@ def templates(city):
 def main(check_only):
     city = CityMap()
     problems = ["traffic lanes: " + p for p in check_network(LaneNetwork().build().network(), all_bays())]
+    problems += ["city life: " + p for p in check_life(city.life, city.standing)]
     files = templates(city)
     network = LaneNetwork().build().network()
     files.append((os.path.join(HERE, "traffic_lanes.json"),

@@ -26,6 +26,13 @@ glm::mat4 orthographicProjection(float halfWidth, float halfHeight, float nearPl
   return glm::orthoLH_NO(-halfWidth, halfWidth, -halfHeight, halfHeight, nearPlane, farPlane);
 }
 
+glm::mat4 projectionOf(const CameraView& camera, float aspect) {
+  if (camera.orthographicSize > 0.0f)
+    return orthographicProjection(camera.orthographicSize * aspect, camera.orthographicSize, camera.nearPlane,
+                                  camera.farPlane);
+  return perspectiveProjection(camera.fieldOfView, aspect, camera.nearPlane, camera.farPlane);
+}
+
 glm::mat4 lookAlong(const glm::vec3& eye, const glm::vec3& forward, const glm::vec3& up) {
   const glm::vec3 z = glm::normalize(forward);
   glm::vec3 x = glm::cross(up, z);  // left-handed: up x forward is right

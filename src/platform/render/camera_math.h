@@ -10,6 +10,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/render/render_types.h"
+
 namespace busline::render {
 
 // World to camera space: the inverse of the camera's rigid transform. Scale
@@ -22,6 +24,10 @@ glm::mat4 perspectiveProjection(float verticalFovDegrees, float aspect, float ne
 
 // Orthographic box looking along the view's +z (for the sun's shadow map).
 glm::mat4 orthographicProjection(float halfWidth, float halfHeight, float nearPlane, float farPlane);
+
+// A camera's own projection: perspective, or orthographic when it has an
+// orthographic size. `aspect` is its viewport's width over height.
+glm::mat4 projectionOf(const CameraView& camera, float aspect);
 
 // A view from `eye` looking along `forward`, `up` as near as possible.
 glm::mat4 lookAlong(const glm::vec3& eye, const glm::vec3& forward, const glm::vec3& up);

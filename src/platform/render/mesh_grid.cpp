@@ -9,9 +9,14 @@
 
 namespace busline::render {
 
-std::int64_t MeshGrid::cellKey(int x, int z) {
-  return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::int64_t>(static_cast<std::uint32_t>(z));
+// Cells are 128 m: 24 bits of x leave room for the layer above them.
+std::int64_t MeshGrid::cellKey(int x, int z, int layer) {
+  const auto column = static_cast<std::uint64_t>(static_cast<std::uint32_t>(x) & 0xffffffu);
+  const auto row = static_cast<std::uint64_t>(static_cast<std::uint32_t>(z));
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(layer) << 56 | column << 32 | row);
 }
+
+int MeshGrid::layerOf(const MeshRenderer& renderer) { return std::clamp(renderer.gridPlace().layer, 0, 31); }
 
 MeshGrid::Spot MeshGrid::spotOf(const MeshRenderer& renderer) {
   const GameObject& o = renderer.gameObject();
@@ -21,7 +26,7 @@ MeshGrid::Spot MeshGrid::spotOf(const MeshRenderer& renderer) {
   Spot spot;
   spot.large = reach > 0.5f * kCellMetres;
   spot.cell = cellKey(static_cast<int>(std::floor(centre.x / kCellMetres)),
-                      static_cast<int>(std::floor(centre.z / kCellMetres)));
+                      static_cast<int>(std::floor(centre.z / kCellMetres)), std::clamp(renderer.layer, 0, 31));
   return spot;
 }
 
@@ -32,6 +37,8 @@ void MeshGrid::insert(MeshRenderer& renderer, const Spot& spot) {
   std::vector<MeshRenderer*>& list = listOf(spot);
   place.cell = spot.cell;
   place.large = spot.large;
+  place.layer = std::clamp(renderer.layer, 0, 31);
+  layersHeld_ |= 1u << place.layer;
   place.slot = static_cast<int>(list.size());
   place.worldKnown = false;
   list.push_back(&renderer);

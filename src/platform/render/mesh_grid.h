@@ -2,7 +2,9 @@
 // Where the shown mesh renderers are, in square cells on the ground (x, z), so
 // a frame draws from the cells near its cameras and a city ten times larger
 // costs nothing more where it is out of sight. Renderers larger than a cell
-// (the ground, long streets) are always looked at.
+// (the ground, long streets) are always looked at. Each layer has cells of its
+// own, so a camera looks only at the layers it draws (the world's camera never
+// walks a map's marks, nor the map's camera the city).
 //
 // The render system adds a renderer when it is enabled on a shown object,
 // removes it when disabled or destroyed, and moves it when its object or a
@@ -32,17 +34,19 @@ class MeshGrid {
   void clear();
   std::size_t size() const { return count_; }
 
-  // Every renderer whose cell lies within `radius` metres of `centre` (on the
-  // ground), and every large one; each once per call.
+  // Every renderer of the layers in `layers` (one bit a layer) whose cell lies
+  // within `radius` metres of `centre` (on the ground), and every large one;
+  // each once per call.
   template <class F>
-  void forEachNear(Vec3 centre, float radius, F&& visit);
+  void forEachNear(Vec3 centre, float radius, std::uint32_t layers, F&& visit);
 
  private:
   struct Spot {
     std::int64_t cell = 0;
     bool large = false;
   };
-  static std::int64_t cellKey(int x, int z);
+  static std::int64_t cellKey(int x, int z, int layer);
+  static int layerOf(const MeshRenderer& renderer);
   static Spot spotOf(const MeshRenderer& renderer);
   std::vector<MeshRenderer*>& listOf(const Spot& spot);
   void insert(MeshRenderer& renderer, const Spot& spot);
@@ -51,10 +55,11 @@ class MeshGrid {
   std::unordered_map<std::int64_t, std::vector<MeshRenderer*>> cells_;
   std::vector<MeshRenderer*> large_;
   std::size_t count_ = 0;
+  std::uint32_t layersHeld_ = 0;  // every layer ever filed, one bit each
 };
 
 template <class F>
-void MeshGrid::forEachNear(Vec3 centre, float radius, F&& visit) {
+void MeshGrid::forEachNear(Vec3 centre, float radius, std::uint32_t layers, F&& visit) {
   // Cells whose square comes within the radius: a cell's far corner is up to
   // one diagonal away from the point the cell is keyed by. Ring by ring from
   // the centre out, so meshes come near to far and a software renderer's depth
@@ -62,21 +67,26 @@ void MeshGrid::forEachNear(Vec3 centre, float radius, F&& visit) {
   const int reach = static_cast<int>(std::ceil(radius / kCellMetres)) + 1;
   const int cx = static_cast<int>(std::floor(centre.x / kCellMetres));
   const int cz = static_cast<int>(std::floor(centre.z / kCellMetres));
-  auto visitCell = [&](int x, int z) {
-    auto found = cells_.find(cellKey(x, z));
-    if (found == cells_.end()) return;
-    for (MeshRenderer* r : found->second) visit(*r);
-  };
-  visitCell(cx, cz);
-  for (int ring = 1; ring <= reach; ++ring) {
-    for (int d = -ring; d < ring; ++d) {
-      visitCell(cx + d, cz - ring);
-      visitCell(cx + ring, cz + d);
-      visitCell(cx - d, cz + ring);
-      visitCell(cx - ring, cz - d);
+  const std::uint32_t wanted = layers & layersHeld_;
+  for (int layer = 0; layer < 32; ++layer) {
+    if ((wanted >> layer & 1u) == 0) continue;
+    auto visitCell = [&](int x, int z) {
+      auto found = cells_.find(cellKey(x, z, layer));
+      if (found == cells_.end()) return;
+      for (MeshRenderer* r : found->second) visit(*r);
+    };
+    visitCell(cx, cz);
+    for (int ring = 1; ring <= reach; ++ring) {
+      for (int d = -ring; d < ring; ++d) {
+        visitCell(cx + d, cz - ring);
+        visitCell(cx + ring, cz + d);
+        visitCell(cx - d, cz + ring);
+        visitCell(cx - ring, cz - d);
+      }
     }
   }
-  for (MeshRenderer* r : large_) visit(*r);
+  for (MeshRenderer* r : large_)
+    if (wanted >> layerOf(*r) & 1u) visit(*r);
 }
 
 }  // namespace render

@@ -1,5 +1,7 @@
 #include "platform/render/render_components.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 #include <spdlog/spdlog.h>
 
@@ -29,6 +31,7 @@ void MeshRenderer::describe(ClassBuilder<MeshRenderer>& c) {
       .field("tiling", &MeshRenderer::tiling)
       .field("castShadows", &MeshRenderer::castShadows)
       .field("unlit", &MeshRenderer::unlit)
+      .field("layer", &MeshRenderer::layer)
       .field("vertices", &MeshRenderer::vertices)
       .field("triangles", &MeshRenderer::triangles);
 }
@@ -45,7 +48,10 @@ void Camera::describe(ClassBuilder<Camera>& c) {
                   {"Nothing", static_cast<int>(CameraClear::Nothing)}})
       .field("clearColor", &Camera::clearColor)
       .field("viewportPosition", &Camera::viewportPosition)
-      .field("viewportSize", &Camera::viewportSize);
+      .field("viewportSize", &Camera::viewportSize)
+      .field("orthographic", &Camera::orthographic)
+      .field("orthographicSize", &Camera::orthographicSize)
+      .field("cullingMask", &Camera::cullingMask);
 }
 
 Camera* Camera::main() {
@@ -73,6 +79,8 @@ render::CameraView Camera::view() const {
   }
   v.clearColour = clearColor;
   v.main = isMain();
+  if (orthographic) v.orthographicSize = std::max(orthographicSize, 0.01f);
+  v.cullingMask = static_cast<std::uint32_t>(cullingMask);
   return v;
 }
 
@@ -81,7 +89,7 @@ Vec3 Camera::worldToScreenPoint(Vec3 world, Vec2 screenPoints) const {
   const Vec2 viewportPoints = screenPoints * viewportSize;
   const float aspect = viewportPoints.y > 0.0f ? viewportPoints.x / viewportPoints.y : 1.0f;
   const Mat4 toCamera = render::viewFromCameraWorld(v.world);
-  const Vec3 ndc = render::projectToNdc(render::perspectiveProjection(fieldOfView, aspect, nearClip, farClip) * toCamera, world, nullptr);
+  const Vec3 ndc = render::projectToNdc(render::projectionOf(v, aspect) * toCamera, world, nullptr);
   const Vec2 onScreen = screenPoints * viewportPosition + (Vec2(ndc) * 0.5f + 0.5f) * viewportPoints;
   return {onScreen, (toCamera * Vec4(world, 1.0f)).z};
 }

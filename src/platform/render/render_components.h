@@ -6,7 +6,11 @@
 //                   or a mesh given as `vertices` and `triangles` ("mesh":
 //                   "custom"), in `color`, optionally with a picture
 //                   (`texture`, repeated every `tiling` metres).
-//   Camera          a perspective view along the object's forward (+z).
+//   Camera          a perspective view along the object's forward (+z), or an
+//                   orthographic one (`orthographic`, a plan or a map). It
+//                   draws the meshes of the layers in its `cullingMask` (one
+//                   bit a layer; by default layer 0, the world), so a map's
+//                   own marks show on the map only.
 //                   Cameras draw in ascending `depth`; the camera tagged
 //                   "MainCamera" is the main one (shadows and lens flares follow
 //                   it). A camera renders while its object is shown and it is
@@ -44,6 +48,7 @@ class MeshRenderer : public Component {
   float tiling = 0.0f;        // metres per repeat of the texture; 0 stretches it over each face
   bool castShadows = true;
   bool unlit = false;         // ignores the sun, shadows and fog (lamps, signs)
+  int layer = 0;              // 0..31, for the cameras' culling masks; set before it is shown
   // "custom" mesh: corners in metres (scaled by size) and three vertex indices
   // per triangle, wound clockwise as seen from outside. Changing them rebuilds
   // the mesh on the next frame: fine for shapes that change now and then.
@@ -72,6 +77,7 @@ class MeshRenderer : public Component {
     std::int64_t cell = 0;
     bool large = false;
     int slot = -1;            // in its cell's list (or the large ones); -1 when not kept
+    int layer = 0;            // the layer it was filed under
     std::uint64_t seen = 0;   // the walk that last drew it, so two cameras draw it once
     // Its object's world matrix and largest axis scale, kept until it or a parent moves.
     bool worldKnown = false;
@@ -79,6 +85,7 @@ class MeshRenderer : public Component {
     float stretch = 1.0f;
   };
   GridPlace& gridPlace() { return gridPlace_; }
+  const GridPlace& gridPlace() const { return gridPlace_; }
 
   void onEnable() override;
   void onDisable() override;
@@ -100,6 +107,9 @@ class Camera : public Component {
   Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};  // with SolidColor
   Vec2 viewportPosition{0.0f};  // bottom left of the picture it draws into, 0..1
   Vec2 viewportSize{1.0f};      // 0..1 of the screen
+  bool orthographic = false;
+  float orthographicSize = 5.0f;  // metres from the centre of the picture to its top edge
+  int cullingMask = 1;            // bit k draws layer k; -1 draws every layer
 
   static void describe(ClassBuilder<Camera>& c);
 

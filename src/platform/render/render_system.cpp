@@ -122,8 +122,19 @@ bool RenderSystem::drawMesh(MeshRenderer& component, Vec3 eye, float reach) {
   material.tiling = component.tiling;
   material.unlit = component.unlit;
   material.castsShadow = component.castShadows;
+  material.layer = component.layer;
   renderer_->drawMesh(r.id, material, glm::scale(world, r.scale));
   return true;
+}
+
+// How far from a camera its meshes are looked for: a map shows the whole of
+// its frame, whatever the draw distance.
+float RenderSystem::reachOf(const Camera& camera) const {
+  if (!camera.orthographic) return std::min(camera.farClip, drawDistance_);
+  const Vec2 pixels = camera.viewportSize * Vec2(framebufferSize());
+  const float aspect = pixels.y > 0.0f ? pixels.x / pixels.y : 1.0f;
+  const float halfHeight = camera.orthographicSize;
+  return camera.farClip + std::hypot(halfHeight, halfHeight * aspect);
 }
 
 // Only the shown renderers near a camera, from the grid: hidden parts of the
@@ -132,9 +143,10 @@ void RenderSystem::drawMeshes(Scene& scene) {
   followMoves(scene);
   const std::uint64_t walk = ++walk_;
   scene.forEachEnabled<Camera>([&](Camera& camera) {
-    const float reach = std::min(camera.farClip, drawDistance_);
     const Vec3 eye = camera.gameObject().position();
-    meshGrid_.forEachNear(eye, reach, [&](MeshRenderer& component) {
+    const auto layers = static_cast<std::uint32_t>(camera.cullingMask);
+    const float reach = reachOf(camera);
+    meshGrid_.forEachNear(eye, reach, layers, [&](MeshRenderer& component) {
       if (component.gridPlace().seen == walk) return;
       if (drawMesh(component, eye, reach)) component.gridPlace().seen = walk;
     });

@@ -27,6 +27,7 @@ class Window;
 
 namespace busline {
 
+class Camera;
 class MeshRenderer;
 
 class RenderSystem final : public Subsystem {
@@ -70,6 +71,7 @@ class RenderSystem final : public Subsystem {
   void applyQuality(render::GraphicsQuality quality);
   void reopenWindow(int multisamples);
   void followMoves(const Scene& scene);
+  float reachOf(const Camera& camera) const;
   bool drawMesh(MeshRenderer& component, Vec3 eye, float reach);
   void drawMeshes(Scene& scene);
   void drawEffects(Scene& scene, const render::DirectionalLight& sun);

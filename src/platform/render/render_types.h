@@ -25,6 +25,7 @@ struct Material {
   float tiling = 0.0f;
   bool unlit = false;       // ignores light, shadow and fog (signs, lamps)
   bool castsShadow = true;  // opaque meshes only; transparent ones never do
+  int layer = 0;            // 0..31: drawn by the cameras whose culling mask has this bit
 };
 
 // Texels along each side of the sun's shadow map. 1024 over the 108 m the
@@ -86,7 +87,17 @@ struct CameraView {
   // The main camera: the sun's shadow map and lens flares follow it. Without
   // one they follow the first camera drawn.
   bool main = false;
+  // Above 0: an orthographic view, this many metres from the picture's centre
+  // to its top edge (a map); 0: a perspective view of `fieldOfView`.
+  float orthographicSize = 0.0f;
+  // The layers it draws, one bit a layer: by default only layer 0, the world.
+  std::uint32_t cullingMask = 1u;
 };
+
+// Whether a camera draws meshes of `layer`.
+inline bool drawsLayer(const CameraView& camera, int layer) {
+  return layer >= 0 && layer < 32 && (camera.cullingMask >> layer & 1u) != 0;
+}
 
 // Counted by every backend alike, so headless runs and tests see the same
 // numbers as the screen.

@@ -158,6 +158,7 @@ void Renderer::drawMesh(MeshId mesh, const Material& material, const glm::mat4& 
   item.texture = material.texture;
   item.transparent = material.colour.a < 0.999f;
   item.castsShadow = material.castsShadow && !item.transparent && !material.unlit;
+  item.layer = material.layer;
   item.instance.model = model;
   item.instance.colour = material.colour;
   item.instance.params = {material.tiling, material.unlit ? 1.0f : 0.0f, 0.0f, 0.0f};

@@ -140,6 +140,7 @@ class Renderer final : public UiPainter {
     TextureId texture = 0;
     bool transparent = false;
     bool castsShadow = true;
+    int layer = 0;
     MeshInstance instance;
     glm::vec3 centre{0.0f};  // world bounding sphere
     float radius = 0.0f;

@@ -38,7 +38,7 @@ void Renderer::drawShadowPass(const CameraView& focus) {
   const Frustum light = frustumOf(shadowViewProjection_);
   std::vector<std::size_t> casters;
   for (std::size_t i = 0; i < meshes_.size(); ++i)
-    if (meshes_[i].castsShadow && light.containsSphere(meshes_[i].centre, meshes_[i].radius)) casters.push_back(i);
+    if (meshes_[i].castsShadow && drawsLayer(focus, meshes_[i].layer) && light.containsSphere(meshes_[i].centre, meshes_[i].radius)) casters.push_back(i);
   std::stable_sort(casters.begin(), casters.end(), [&](std::size_t a, std::size_t b) { return meshes_[a].mesh < meshes_[b].mesh; });
   backend_->beginShadowPass(shadowViewProjection_);
   for (std::size_t begin = 0; begin < casters.size();) {
@@ -76,8 +76,7 @@ void Renderer::drawCameraPass(const CameraView& camera, std::vector<bool>& seen)
   CameraPass pass;
   pass.viewport = viewportPixels(camera);
   pass.view = viewFromCameraWorld(camera.world);
-  pass.projection = perspectiveProjection(camera.fieldOfView, static_cast<float>(pass.viewport.z) / static_cast<float>(pass.viewport.w),
-                                          camera.nearPlane, camera.farPlane);
+  pass.projection = projectionOf(camera, static_cast<float>(pass.viewport.z) / static_cast<float>(pass.viewport.w));
   pass.eye = cameraEye(camera);
   pass.clear = camera.clear;
   pass.clearColour = camera.clearColour;
@@ -93,7 +92,7 @@ void Renderer::drawCameraPass(const CameraView& camera, std::vector<bool>& seen)
   const Frustum frustum = frustumOf(pass.projection * pass.view);
   std::vector<std::size_t> visible;
   for (std::size_t i = 0; i < meshes_.size(); ++i)
-    if (frustum.containsSphere(meshes_[i].centre, meshes_[i].radius)) {
+    if (drawsLayer(camera, meshes_[i].layer) && frustum.containsSphere(meshes_[i].centre, meshes_[i].radius)) {
       visible.push_back(i);
       seen[i] = true;
     }

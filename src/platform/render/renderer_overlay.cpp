@@ -201,8 +201,7 @@ void Renderer::addFlareSprites(const CameraView& camera) {
   if (flares_.empty()) return;
   const glm::ivec4 viewport = viewportPixels(camera);
   const glm::mat4 viewProjection =
-      perspectiveProjection(camera.fieldOfView, static_cast<float>(viewport.z) / static_cast<float>(viewport.w), camera.nearPlane, camera.farPlane) *
-      viewFromCameraWorld(camera.world);
+      projectionOf(camera, static_cast<float>(viewport.z) / static_cast<float>(viewport.w)) * viewFromCameraWorld(camera.world);
   const TextureId glow = texture("glow");
   const auto savedClips = std::move(clipStack_);
   clipStack_.clear();

@@ -11,6 +11,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import routes  # noqa: E402
 from city_layout import CityMap  # noqa: E402
+from city_life import PARKED_CARS, PEDESTRIANS, check_life  # noqa: E402
 from city_stops import all_bays  # noqa: E402
 from levels_table import LEVELS  # noqa: E402
 from route_checks import check_route  # noqa: E402
@@ -88,6 +89,61 @@ class RouteChecks(unittest.TestCase):
                 with self.assertRaises(RouteError) as raised:
                     route_of(start, heading, steps)
                 self.assertIn(words, str(raised.exception))
+
+
+class CityLife(unittest.TestCase):
+    """The passers-by keep to the pavements and the parked cars to their lay-bys, clear of the routes."""
+
+    def test_the_passers_by_and_the_parked_cars_keep_to_their_places(self):
+        life = CITY.life
+        self.assertEqual(len(life.strips), PEDESTRIANS)
+        self.assertEqual(len(life.parked), PARKED_CARS)
+        self.assertEqual(check_life(life, CITY.standing), [])
+
+    def test_a_walk_off_its_pavement_or_a_car_in_the_way_is_found(self):
+        def spoiled(change):
+            life = copy.copy(CITY.life)
+            life.strips, life.parked = list(life.strips), list(life.parked)
+            change(life)
+            return check_life(life, CITY.standing)
+
+        def onto_the_road(life):
+            s, a, b = life.strips[0]
+            shift = (2.0 if a[0] < s.a[0] else -2.0, 0) if s.axis == "x" else (0, 2.0 if a[1] < s.a[1] else -2.0)
+            life.strips[0] = (s, (a[0] + shift[0], a[1] + shift[1]), (b[0] + shift[0], b[1] + shift[1]))
+
+        def into_a_bay(life):
+            # A walk moved along its own street to where a stop's bay is cut into the pavement.
+            for k, (seg, p, q) in enumerate(life.strips):
+                d = seg.direction
+                for bx, bz, _ in all_bays():
+                    along = (bx - seg.a[0]) * d[0] + (bz - seg.a[1]) * d[1]
+                    across = (bx - seg.a[0]) * d[1] - (bz - seg.a[1]) * d[0]
+                    if seg.start < along < seg.end and 4.0 < abs(across) < 9.0:
+                        side = 1 if across > 0 else -1
+                        life.strips[k] = (seg, seg.point(along - 5, side * 6.0), seg.point(along + 5, side * 6.0))
+                        return
+            self.fail("no bay beside any walk's street")
+
+        def car_on_a_street_light(life):
+            light = next(x for x in CITY.standing if x[2] == 0.2 and x[3] == 0.2)
+            life.parked[0] = (light[0], light[1], 0.9, 2.15)
+
+        cases = [("off the pavement", onto_the_road), ("into a bay", into_a_bay),
+                 ("stands in the way", car_on_a_street_light)]
+        for words, change in cases:
+            with self.subTest(words=words):
+                problems = spoiled(change)
+                self.assertTrue(any(words in p for p in problems), problems)
+
+    def test_every_route_keeps_clear_of_them(self):
+        life_only = CITY.life.solids
+        for number, row in LEVELS.items():
+            if number in EPISODE_SCENES:
+                continue
+            with self.subTest(level=number):
+                problems = check_route(route_of(*row[:3]), life_only)
+                self.assertEqual(problems, [])
 
 
 class TrafficLanes(unittest.TestCase):

@@ -115,6 +115,41 @@ TEST_F(RenderComponents, WorldPointsMapToScreenPointsOfTheMainCamera) {
   EXPECT_LT(main->worldToScreenPoint({0, 0, -3}, screen).z, 0.0f);
 }
 
+// A map: an orthographic camera high above that draws only its own layer. The
+// world's camera never draws the map's marks, the map never the world, and the
+// map's frame is a box: what lies inside it is drawn however far below.
+TEST_F(RenderComponents, AMapCameraDrawsItsOwnLayerInsideItsOrthographicFrame) {
+  constexpr int kMapLayer = 8;
+  GameObject* mapObject = engine.scene().createObject("Map Camera");
+  mapObject->setPosition({0, 400, 0});
+  mapObject->setEulerAngles({90, 0, 0});
+  Camera* map = mapObject->addComponent<Camera>();
+  map->orthographic = true;
+  map->orthographicSize = 100.0f;
+  map->farClip = 500.0f;
+  map->cullingMask = 1 << kMapLayer;
+  map->clearFlags = CameraClear::SolidColor;
+  map->viewportSize = {0.25f, 0.25f * 16.0f / 9.0f};  // square on a 16:9 screen
+  camera->setPosition({0, 2, -20});
+
+  box("House", {0, 0, 10});
+  MeshRenderer* mark = box("Mark", {0, 0, 10});
+  mark->layer = kMapLayer;
+  EXPECT_EQ(frame().meshInstances, 2) << "each drawn once, by its own camera";
+
+  camera->getComponent<Camera>()->setEnabled(false);
+  EXPECT_EQ(frame().meshInstances, 1) << "the map alone draws its mark, not the house";
+
+  // 90 m off the centre, 400 m below: a perspective view of 60 degrees would
+  // still see it, and so does the map; 120 m off is outside the map's frame.
+  mark->gameObject().setPosition({90, 0, -90});
+  EXPECT_EQ(frame().meshInstances, 1);
+  mark->gameObject().setPosition({120, 0, 0});
+  EXPECT_EQ(frame().meshInstances, 0);
+  EXPECT_NEAR(map->worldToScreenPoint({0, 0, 100}, {1280, 720}).y, 0.25f * 16.0f / 9.0f * 720.0f, 0.5f)
+      << "the top of the frame is orthographicSize north of its centre";
+}
+
 TEST_F(RenderComponents, UnknownMeshNamesAndBrokenCustomMeshesDrawNothing) {
   box("A", {0, 0, 10})->mesh = "teapot";
   MeshRenderer* custom = box("B", {0, 0, 10});

@@ -1,0 +1,70 @@
+#include "city/pavement_walker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/anim/animator.h"
+#include "platform/object.h"
+#include "platform/registry.h"
+#include "platform/time.h"
+
+namespace busline {
+
+void PavementWalker::describe(ClassBuilder<PavementWalker>& c) {
+  c.field("length", &PavementWalker::length).field("speed", &PavementWalker::speed).field("phase", &PavementWalker::phase);
+}
+
+float PavementWalker::roundSeconds() const {
+  const float leg = std::max(length, 0.0f) / std::max(speed, 0.05f);
+  return 2.0f * (leg + kTurnSeconds);
+}
+
+// A round: out along the strip, a turn, back, a turn.
+PavementWalker::Place PavementWalker::placeAt(float seconds) const {
+  const float leg = std::max(length, 0.0f) / std::max(speed, 0.05f);
+  float t = std::fmod(std::max(seconds, 0.0f), roundSeconds());
+  Place place;
+  if (t < leg) {
+    place.along = t * speed;
+    return place;
+  }
+  t -= leg;
+  if (t < kTurnSeconds) {
+    place.along = length;
+    place.turning = true;
+    return place;
+  }
+  t -= kTurnSeconds;
+  place.facing = -1.0f;
+  if (t < leg) {
+    place.along = length - t * speed;
+    return place;
+  }
+  place.along = 0.0f;
+  place.turning = true;
+  return place;
+}
+
+void PavementWalker::start() {
+  GameObject& self = gameObject();
+  origin_ = self.position();
+  const Vec3 f = self.forward();
+  forward_ = glm::length(Vec2(f.x, f.z)) > 1e-4f ? glm::normalize(Vec3(f.x, 0.0f, f.z)) : Vec3(0, 0, 1);
+  yaw_ = self.eulerAngles().y;
+  clock_ = std::clamp(phase, 0.0f, 1.0f) * roundSeconds();
+  show(placeAt(clock_));
+}
+
+void PavementWalker::show(const Place& place) {
+  GameObject& self = gameObject();
+  self.setPosition(origin_ + forward_ * place.along);
+  self.setEulerAngles({0.0f, place.facing > 0.0f ? yaw_ : yaw_ + 180.0f, 0.0f});
+  if (auto* animator = self.getComponent<Animator>()) animator->setFloat("speed", place.turning ? 0.0f : speed);
+}
+
+void PavementWalker::update() {
+  clock_ += time().deltaTime();
+  show(placeAt(clock_));
+}
+
+}  // namespace busline

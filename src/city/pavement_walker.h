@@ -1,0 +1,52 @@
+#pragma once
+// PavementWalker: a passer-by on a pavement. It strolls `length` metres along
+// its own forward (+z) from where the scene put it, turns round, strolls back
+// and turns again, at `speed` m/s, for as long as the level runs; `phase`
+// (0..1) is how far through that round it starts, so passers-by on one street
+// are not in step. Its animator's float "speed" follows its pace, so the walk
+// cycle plays while it walks and it stands while it turns. It never leaves the
+// strip the generator laid on the pavement, so it needs no collider.
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace busline {
+
+template <class T>
+class ClassBuilder;
+
+class PavementWalker : public Component {
+ public:
+  static void describe(ClassBuilder<PavementWalker>& c);
+  static constexpr float kTurnSeconds = 0.8f;
+
+  float length = 20.0f;  // metres
+  float speed = 1.3f;    // m/s
+  float phase = 0.0f;    // 0..1 of a round
+
+  void start() override;
+  void update() override;
+
+  // Where along the strip (0..length) and which way (+1 out, -1 back) it is at
+  // `seconds` into its round, and whether it is turning there.
+  struct Place {
+    float along = 0.0f;
+    float facing = 1.0f;
+    bool turning = false;
+  };
+  Place placeAt(float seconds) const;
+  float roundSeconds() const;
+  // The strip: where it begins and the way out along it (on the ground).
+  Vec3 origin() const { return origin_; }
+  Vec3 outward() const { return forward_; }
+
+ private:
+  void show(const Place& place);
+
+  Vec3 origin_{0.0f};
+  Vec3 forward_{0.0f, 0.0f, 1.0f};
+  float yaw_ = 0.0f;
+  float clock_ = 0.0f;
+};
+
+}  // namespace busline
