@@ -41,6 +41,8 @@ class Level4Hotel : public test::CityFixture {
   }
   Image& ring() { return component<Image>("Canvas/ParkingRing"); }
   GameObject& garagePath() { return *at("ValetBay").findChild("parking path"); }
+  // The guide that leads to the hotel's bay.
+  GameObject& hotelPath() { return *component<HotelParkingScript>("HotelBay").hotelparkingpath; }
   bool busLocked(int bus) { return at("Cars").child(static_cast<size_t>(bus - 1))->getComponent<RigidBody>()->isKinematic(); }
 };
 
@@ -65,7 +67,7 @@ TEST_F(Level4Hotel, TheHotelBayLocksTheBusInTheFrameTheRingFills) {
   EXPECT_TRUE(shown("Canvas/ExitBusButton"));
   EXPECT_TRUE(shown("Canvas/HotelDialog"));
   EXPECT_FALSE(shown("HotelBay/Marker"));
-  EXPECT_FALSE(shown("HotelPath"));
+  EXPECT_FALSE(hotelPath().activeSelf());
   EXPECT_TRUE(shown("ToValet"));
   EXPECT_FALSE(at("ValetZone").getComponent<BoxCollider>()->enabled());
   tap("Canvas/HotelDialog/Panel/OkButton");
@@ -88,7 +90,7 @@ TEST_F(Level4Hotel, OnlyTheBusLeavingTheBayEmptiesTheRing) {
   runFrames(2);
   EXPECT_FLOAT_EQ(ring().fillAmount(), 0.0f);
   EXPECT_TRUE(shown("HotelBay/Marker"));
-  EXPECT_TRUE(shown("HotelPath"));
+  EXPECT_TRUE(hotelPath().activeSelf());
   EXPECT_FALSE(shown("ToValet"));
 }
 

@@ -56,6 +56,30 @@ def marker(colour):
                                                       unlit=True, castShadows=False)], position=vec(0, 0.08, -HOLD_PAST))])
 
 
+def in_bay(piece, origin, yaw_degrees):
+    """A guide's piece laid out in the city's axes, as a child of a bay at `origin` turned `yaw_degrees`:
+    where it stands (and turns) from the bay; a group without a place of its own undoes the bay's."""
+    yaw = math.radians(yaw_degrees)
+    c, s = math.cos(yaw), math.sin(yaw)
+
+    def local(x, z):
+        wx, wz = x - origin[0], z - origin[1]
+        return (wx * c - wz * s, wx * s + wz * c)
+
+    piece = dict(piece)
+    if "position" in piece:
+        x, y, z = piece["position"]
+        lx, lz = local(x, z)
+        piece["position"] = vec(lx, y, lz)
+        euler = piece.get("euler", [0, 0, 0])
+        piece["euler"] = [euler[0], r(euler[1] - yaw_degrees, 1), euler[2]]
+    else:
+        lx, lz = local(0.0, 0.0)
+        piece["position"] = vec(lx, 0, lz)
+        piece["euler"] = [0, r(-yaw_degrees, 1), 0]
+    return piece
+
+
 class HotelEpisode:
     def __init__(self, hotel, valet):
         self.hotel_target, self.valet_target = hotel, valet
@@ -73,17 +97,13 @@ class HotelEpisode:
             [marker(HOTEL_MARKER)], active)
 
     def garage_bay(self, guide):
-        """The garage's bay with its own guide (laid out in the city's axes), hidden until the valet
-        takes over: a bus parked there before the hotel completes nothing."""
+        """The garage's bay with its own guide, hidden until the valet takes over: a bus parked there
+        before the hotel completes nothing."""
         x, z = self.garage.at(0, HOLD_PAST)
-        yaw = math.radians(self.garage.yaw)
-        # Undoes the bay's place and turn, so the guide's pieces stand where the city has them.
-        undo = (-(x * math.cos(yaw) - z * math.sin(yaw)), -(x * math.sin(yaw) + z * math.cos(yaw)))
-        path = obj("parking path", children=[obj("InCity", children=guide["children"], position=vec(undo[0], 0, undo[1]),
-                                                 euler=[0, -self.garage.yaw, 0])])
+        guide = dict(guide, name="parking path", children=[in_bay(c, (x, z), self.garage.yaw) for c in guide["children"]])
         return hold_zone(self.valet_target[1], self.garage, [{
             "type": "Hotelfinallparking", "parkingimage": RING, "car": CARS,
-            "carcom": [c + "/CameraTarget" for c in CARS]}], [marker(GARAGE_MARKER), path], active=False)
+            "carcom": [c + "/CameraTarget" for c in CARS]}], [marker(GARAGE_MARKER), guide], active=False)
 
     # --- the valet, the hand-over and the way to them ----------------------------------------
 

@@ -139,8 +139,6 @@ class CityLife(unittest.TestCase):
     def test_every_route_keeps_clear_of_them(self):
         life_only = CITY.life.solids
         for number, row in LEVELS.items():
-            if number in EPISODE_SCENES:
-                continue
             with self.subTest(level=number):
                 problems = check_route(route_of(*row[:3]), life_only)
                 self.assertEqual(problems, [])
