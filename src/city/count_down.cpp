@@ -29,7 +29,7 @@ void CountDown::update() {
   if (ended_) return;
   timeLeft -= kCountRate * time().deltaTime();
   // Rounded to the nearest whole number, halves to even.
-  if (text) text->text = std::to_string(roundHalfToEven(timeLeft));
+  if (text) text->showData(std::to_string(roundHalfToEven(timeLeft)));
   if (timeLeft > 2.0f && timeLeft < 3.0f) {
     showCount("3", audio3);
   } else if (timeLeft > 1.0f && timeLeft < 2.0f) {
@@ -38,6 +38,7 @@ void CountDown::update() {
     showCount("1", audio1);
   } else if (timeLeft <= 0.0f) {
     showCount("GO", {});
+    if (text) text->showKey("hud.go");
     invoke("CountDownEnd", kGoHold);
     if (audiogo) audiogo->setEnabled(true);
   }
@@ -46,7 +47,7 @@ void CountDown::update() {
 void CountDown::showCount(const char* label, const Ref<AudioSource>& sound) {
   if (text) {
     text->fontSize = kCountFontSize;
-    text->text = label;
+    text->showData(label);
   }
   if (sound) sound->setEnabled(true);
 }

@@ -10,6 +10,7 @@
 #include "platform/registry.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "platform/texts.h"
 #include "platform/ui/text.h"
 
 namespace busline {
@@ -25,7 +26,7 @@ void NextStopIndicator::describe(ClassBuilder<NextStopIndicator>& c) {
 
 std::string nextStopLine(const std::string& name, float metres) {
   const int tens = static_cast<int>(std::lround(std::max(0.0f, metres) / 10.0f)) * 10;
-  return name + "  " + std::to_string(tens) + " m";
+  return gameTexts().show("hud.next_stop_line", {{"stop", name}, {"metres", std::to_string(tens)}});
 }
 
 int busStopNumber(const std::string& objectName) {
@@ -48,7 +49,8 @@ const GameObject* NextStopIndicator::nextStop(std::string& name) const {
     if (!child->activeInHierarchy() || !(busStop || finalStop)) continue;
     // Served stops are gone from the list: the name keeps the stop's own number.
     const int number = busStopNumber(child->name());
-    name = finalStop ? "Final stop" : "Bus stop " + std::to_string(number > 0 ? number : busStops);
+    name = finalStop ? gameTexts().show("hud.final_stop")
+                     : gameTexts().show("hud.bus_stop", {{"number", std::to_string(number > 0 ? number : busStops)}});
     return child;
   }
   return nullptr;
@@ -73,10 +75,10 @@ void NextStopIndicator::update() {
   if (stop && input) {
     const Vec3 gap = stop->position() - input->gameObject().position();
     const float distance = glm::length(Vec2(gap.x, gap.z));
-    if (stopText) stopText->text = nextStopLine(name, distance);
+    if (stopText) stopText->showData(nextStopLine(name, distance));
     watchForAMiss(stop, distance);
   } else if (stopText) {
-    stopText->text = "";
+    stopText->showData("");
   }
   if (box && box->activeSelf() != (stop != nullptr)) box->setActive(stop != nullptr);
   hintLeft_ = std::max(0.0f, hintLeft_ - time().deltaTime());

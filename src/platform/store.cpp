@@ -542,13 +542,13 @@ void Store::saveFailed(SaveProblem problem, const std::string& error, std::chron
                 error, dirty_.size(), kRetryInterval.count() / 1000);
 }
 
-std::string Store::playerMessage(SaveProblem problem) {
+std::string Store::playerMessageKey(SaveProblem problem) {
   switch (problem) {
     case SaveProblem::None: return "";
-    case SaveProblem::DiskFull: return "Progress cannot be saved: the disk is full";
-    case SaveProblem::ReadOnly: return "Progress cannot be saved: the save file is read-only";
-    case SaveProblem::InUse: return "Progress cannot be saved: the save file is in use by another program";
-    case SaveProblem::CannotWrite: return "Progress cannot be saved: the save file cannot be written";
+    case SaveProblem::DiskFull: return "save.disk_full";
+    case SaveProblem::ReadOnly: return "save.read_only";
+    case SaveProblem::InUse: return "save.in_use";
+    case SaveProblem::CannotWrite: return "save.cannot_write";
   }
   return "";
 }

@@ -80,8 +80,9 @@ class Store {
 
   // Why the latest save failed; None once everything is saved.
   SaveProblem saveProblem() const { return problem_; }
-  // The line the player is shown while saving fails, empty when it does not.
-  static std::string playerMessage(SaveProblem problem);
+  // The key in the table of texts of the line the player is shown while saving
+  // fails ("save.disk_full"), empty when it does not.
+  static std::string playerMessageKey(SaveProblem problem);
   // Keys changed since the last successful save.
   size_t unsavedKeys() const { return dirty_.size(); }
 

@@ -19,15 +19,15 @@ class SaveNotice : public Subsystem {
  public:
   const char* name() const override { return "save notice"; }
 
-  void afterUpdate(Engine& engine) override { show(engine, Store::playerMessage(engine.store().saveProblem())); }
+  void afterUpdate(Engine& engine) override { show(engine, Store::playerMessageKey(engine.store().saveProblem())); }
   void sceneLoaded(Engine& engine, Scene& /*scene*/) override {
     banner_ = {};
     shown_.clear();
-    show(engine, Store::playerMessage(engine.store().saveProblem()));
+    show(engine, Store::playerMessageKey(engine.store().saveProblem()));
   }
 
  private:
-  void show(Engine& engine, const std::string& message) {
+  void show(Engine& engine, const std::string& message) {  // the message's key
     if (message == shown_) return;
     if (GameObject* old = banner_.get()) engine.destroy(old);
     banner_ = {};
@@ -36,7 +36,7 @@ class SaveNotice : public Subsystem {
     try {
       GameObject* banner = instantiateTemplate(engine.scene(), kSaveNoticeTemplate);
       if (GameObject* label = banner->findChild("Banner/Message")) {
-        if (Text* text = label->getComponent<Text>()) text->text = message;
+        if (Text* text = label->getComponent<Text>()) text->showKey(message);
       }
       banner_ = Ref<GameObject>(banner);
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/texts.h"
 #include "state/progress_keys.h"
 
 namespace busline {
@@ -30,8 +31,10 @@ std::string stuntEnvironmentLockHint(const Store& store, int environment) {
   if (!names(environment) || isStuntEnvironmentOpen(store, environment)) return {};
   const int toGo = sunnyCoursesToOpen(environment) - sunnyCoursesFinished(store);
   const bool started = sunnyCoursesFinished(store) > 0;
-  return "Finish " + std::to_string(toGo) + (started ? " more" : "") + " sunny course" + (toGo == 1 ? "" : "s") +
-         " to open the " + stuntEnvironmentName(environment) + " tracks.";
+  const char* key = started ? (toGo == 1 ? "stunt_garage.lock_hint_more_one" : "stunt_garage.lock_hint_more")
+                            : (toGo == 1 ? "stunt_garage.lock_hint_one" : "stunt_garage.lock_hint");
+  const std::string place = gameTexts().show(std::string("stunt_garage.place_") + stuntEnvironmentName(environment));
+  return gameTexts().show(key, {{"count", std::to_string(toGo)}, {"place", place}});
 }
 
 std::string stuntEnvironmentName(int environment) {

@@ -11,7 +11,7 @@
 
 namespace busline {
 
-void LivesText::describe(ClassBuilder<LivesText>& c) { c.field("caption", &LivesText::caption); }
+void LivesText::describe(ClassBuilder<LivesText>& /*c*/) {}
 
 void LivesText::update() {
   if (!lives_) {
@@ -24,7 +24,7 @@ void LivesText::update() {
   const int left = std::max(fail->Playerhealth, 0);
   if (left == shown_) return;
   shown_ = left;
-  text->text = caption + std::to_string(left);
+  text->showKey("stunt.lives", {{"lives", std::to_string(left)}});
 }
 
 }  // namespace busline

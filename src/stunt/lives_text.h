@@ -1,8 +1,7 @@
 #pragma once
 // LivesText, on a HUD text: shows the lives the driven vehicle has left
-// ("LIVES 3"), as its fall script counts them.
-
-#include <string>
+// ("LIVES 3", the text "stunt.lives" of the table of texts), as its fall
+// script counts them.
 
 #include "platform/component.h"
 
@@ -15,8 +14,6 @@ class StuntFailScript;
 class LivesText : public Component {
  public:
   static void describe(ClassBuilder<LivesText>& c);
-
-  std::string caption = "LIVES ";
 
   void update() override;
 

@@ -6,6 +6,7 @@
 #include "city/gameplay_script.h"
 #include "city/next_stop_indicator.h"
 #include "city_fixture.h"
+#include "platform/texts.h"
 #include "platform/ui/text.h"
 #include "state/progress_keys.h"
 
@@ -18,7 +19,9 @@ TEST(NextStopLine, NamesTheStopAndRoundsTheDistanceToTensOfMetres) {
     const char* line;
   } cases[] = {{0.0f, "Bus stop 1  0 m"}, {4.9f, "Bus stop 1  0 m"}, {5.0f, "Bus stop 1  10 m"},
                {71.1f, "Bus stop 1  70 m"}, {1234.0f, "Bus stop 1  1230 m"}, {-3.0f, "Bus stop 1  0 m"}};
+  useGameTexts(TextTable::load(std::string(BUSLINE_ASSET_DIR) + "/texts.json"));
   for (const auto& c : cases) EXPECT_EQ(nextStopLine("Bus stop 1", c.metres), c.line) << c.metres;
+  forgetGameTexts();
 }
 
 class NextStopInLevel1 : public CityFixture {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/store.h"
+#include "platform/texts.h"
 #include "state/stunt_environments.h"
 
 namespace busline {
@@ -49,11 +50,13 @@ TEST(StuntEnvironments, TheHintCountsTheCoursesStillToGo) {
       {7, kSnow, "Finish 3 more sunny courses to open the snow tracks."},
       {0, kSunny, ""},
   };
+  useGameTexts(TextTable::load(std::string(BUSLINE_ASSET_DIR) + "/texts.json"));
   for (const auto& c : cases) {
     Store store;
     store.setInt("Locksunny", c.locksunny);
     EXPECT_EQ(stuntEnvironmentLockHint(store, c.environment), c.hint) << c.locksunny << " " << c.environment;
   }
+  forgetGameTexts();
 }
 
 }  // namespace

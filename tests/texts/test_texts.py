@@ -15,11 +15,6 @@ ASSETS = os.path.join(ROOT, "assets")
 sys.path.insert(0, ASSETS)
 from game_texts import TEXTS, is_data  # noqa: E402
 
-# Scenes and templates whose generators still write words (moved over one by one).
-NOT_YET_KEYED = re.compile(r"(prefabs/city/hud\.json|prefabs/stunt/hud\.json|scenes/level\d+\.json|"
-                           r"scenes/gameplay\.json|scenes/cityfree.*\.json|scenes/test_\w+\.json)$")
-
-
 def read_scene(path):
     with open(path, encoding="utf-8") as f:
         return json.loads("".join(line for line in f if not line.startswith("//")))
@@ -59,8 +54,6 @@ class TextsTest(unittest.TestCase):
     def test_every_text_with_words_names_a_key_of_the_table(self):
         checked = 0
         for path in scene_files():
-            if NOT_YET_KEYED.search(path.replace(os.sep, "/")):
-                continue
             with self.subTest(path=os.path.relpath(path, ROOT)):
                 self.assertEqual(text_faults(read_scene(path)), [])
             checked += 1
@@ -85,7 +78,10 @@ class TextsTest(unittest.TestCase):
 
     def test_the_table_is_one_language_of_texts(self):
         with open(os.path.join(ASSETS, "texts.json"), encoding="utf-8") as f:
-            table = json.load(f)
+            pairs = json.load(f, object_pairs_hook=lambda pairs: pairs)
+        keys = [key for key, _ in dict(pairs)["texts"]]
+        self.assertEqual(sorted(set(k for k in keys if keys.count(k) > 1)), [], "keys given twice")
+        table = {name: dict(value) if name == "texts" else value for name, value in pairs}
         self.assertEqual(table["language"], "en")
         for key, words in table["texts"].items():
             self.assertRegex(key, r"^[a-z_]+\.[a-z0-9_]+$")

@@ -444,13 +444,14 @@ def garage_scene():
                position=(6, 0), face="round", extra_children=[
                    element("Icon", rect(size=(46, 46)), [image(WHITE, picture("video"), raycast=False)])]),
     ], position=(-120, -24))
+    # Under the turntable, clear of the longest bus however it turns.
     arrows = [
-        button("LeftButton", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (110, 110)), "", BLUE, [click(g, "LeftButtonClicked")],
-               position=(450, -40), face="round", extra_children=[
+        button("LeftButton", rect((0.5, 0), (0.5, 0), (0.5, 0.5), (110, 110)), "", BLUE, [click(g, "LeftButtonClicked")],
+               position=(-90, 96), face="round", extra_children=[
                    element("Icon", rect(size=(64, 64)), [image(WHITE, picture("arrow"), raycast=False)],
                            euler=(0, 0, 180))], active=False),
-        button("RightButton", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (110, 110)), "", BLUE,
-               [click(g, "RightButtonClicked")], position=(-90, -40), face="round", extra_children=[
+        button("RightButton", rect((0.5, 0), (0.5, 0), (0.5, 0.5), (110, 110)), "", BLUE,
+               [click(g, "RightButtonClicked")], position=(90, 96), face="round", extra_children=[
                    element("Icon", rect(size=(64, 64)), [image(WHITE, picture("arrow"), raycast=False)])]),
     ]
     buy = button("BuyButton", rect((1, 0), (1, 0), (1, 0), (340, 96)), "", ORANGE, [click(g, "BuyButtonClicked")],
@@ -465,10 +466,13 @@ def garage_scene():
     select = button("SelectButton", rect((1, 0), (1, 0), (1, 0), (300, 100)), "SELECT", GREEN,
                     [click(g, "SelectButtonClicked")], position=(-24, 28), size=42,
                     extra_components=[{"type": "DimWhileShown", "whileShown": "Canvas/Locked"}])
-    locked = element("Locked", rect(size=(220, 220)), [], [
-        element("Icon", rect(size=(150, 150)), [image(WHITE, picture("lock"), raycast=False)], position=(0, 30)),
-        label("Text", "LOCKED", 40, WHITE, outline=3, rect_component=rect(size=(300, 60)), position=(0, -80)),
-    ], position=(440, 190), active=False)  # beside the bus, not over it
+    # Above the buy button, beside the bus and never over it.
+    locked = element("Locked", rect((1, 0), (1, 0), (1, 0), (300, 80)), [], [
+        element("Icon", rect((0, 0.5), (0, 0.5), (0, 0.5), (76, 76)), [image(WHITE, picture("lock"), raycast=False)],
+                position=(16, 0)),
+        label("Text", "LOCKED", 40, WHITE, "MiddleLeft", outline=3,
+              rect_component=rect((0, 0.5), (0, 0.5), (0, 0.5), (200, 60)), position=(104, 0)),
+    ], position=(-24, 250), active=False)
 
     buy_dialog = dialog("BuyDialog", "Buy this bus?", "It is yours for good once you pay.\nUnlock it with your coins?",
                         [dialog_button("NoButton", "NO", GREY, [click(g, "NoButtonClickedBuyDialog")], -150),
@@ -504,7 +508,8 @@ def garage_scene():
         "environment": {"sky": "#20262f", "ambient": [0.5, 0.52, 0.58],
                         "sun": {"direction": [-0.4, -1.0, 0.6], "intensity": 0.9, "shadows": True}},
         "objects": [
-            camera("#20262f", position=(-2.0, 4.6, -12.5), euler=(10, 0, 0), fov=42),
+            # Far enough back that the longest bus, turning, stays clear of the cards and buttons.
+            camera("#20262f", position=(-1.0, 6.4, -20.0), euler=(10, 0, 0), fov=42),
             click_sound(),
         ] + showroom() + [
             turntable,

@@ -1,7 +1,13 @@
 """The level's screen canvas: driving controls, time, gauge, ring, countdown,
 objective, minimap and the pause, complete and fail dialogs."""
 
+import os
+import sys
+
 from city_common import *  # noqa: F401,F403
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+from game_texts import Fill, text_fields  # noqa: E402,F401
 
 def rect(amin, amax, size, pivot=None):
     c = {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "sizeDelta": list(size)}
@@ -19,9 +25,15 @@ def image(color, sprite=None, **extra):
 
 
 def text(value, size, color="#ffffff", align="MiddleCenter", **extra):
-    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
+    """A text: `value` is a key of the table, its words, a Fill, or data (see assets/game_texts.py)."""
+    c = dict({"type": "Text"}, **text_fields(value), fontSize=size, color=color, alignment=align)
     c.update(extra)
     return c
+
+
+def text_set(path, value):
+    """The template "set" entries that show `value` on the Text at `path` of the canvas."""
+    return {"%s:Text.%s" % (path, field): v for field, v in text_fields(value).items()}
 
 
 def label(value, size, color="#ffffff", inset=(-10, -10), **extra):
@@ -410,7 +422,7 @@ def fine_dialog(on_foot):
         panel(720, 400, [
             title("Traffic fine", 130, 50),
             ui("FineText", (0.5, 0.5), (0.5, 0.5), (620, 140), (0, 20),
-               [text("This car is parked in the bus stop's bay. Write the driver a ticket.", 30, "#2c3e50", wrap=True)]),
+               [text("episode.this_car_was_parked", 30, "#2c3e50", wrap=True)]),
             button("OkButton", (0.5, 0.5), (0, -120), (260, 80), on_foot, "OkButtonclicked", "Write ticket",
                    keys=("return",)),
         ]),
@@ -461,7 +473,7 @@ def valet_dialog(valet):
         panel(720, 360, [
             title("Valet parking", 110, 50),
             ui("ValetText", (0.5, 0.5), (0.5, 0.5), (620, 100), (0, 15),
-               [text("Hand the key over. Then drive the bus into the valet bay as the valet.", 30, "#2c3e50", wrap=True)]),
+               [text("episode.hand_the_key_over", 30, "#2c3e50", wrap=True)]),
             button("OkButton", (0.5, 0.5), (0, -105), (260, 80), valet, "parkingboyokbuttonclicked", "Give the key",
                    keys=("return",)),
         ]),

@@ -13,7 +13,7 @@ from city_common import *  # noqa: F401,F403
 from districts import DISTRICT_NAMES, district_of
 from fine_episode import FineEpisode
 from hotel_episode import HotelEpisode
-from hud_template import GOLD, HUD_DIALOGS, button
+from hud_template import GOLD, HUD_DIALOGS, Fill, button, text_set
 from levels_table import CARS_DRIVE, LEVELS, reward
 from minimap import MapFrame
 from route_objectives import chevrons_along
@@ -26,8 +26,8 @@ ENVIRONMENTS = {
             "fog": {"start": 140, "end": 520}},
     "night": {"sky": [0.02, 0.03, 0.08], "horizon": [0.08, 0.1, 0.18], "ambient": [0.16, 0.17, 0.24],
               "fog": {"color": [0.05, 0.06, 0.11], "start": 60, "end": 300}, "night": True},
-    "rain": {"sky": [0.36, 0.39, 0.44], "horizon": [0.5, 0.53, 0.57], "ambient": [0.3, 0.31, 0.34],
-             "fog": {"color": [0.42, 0.45, 0.5], "start": 30, "end": 220}},
+    "rain": {"sky": [0.3, 0.33, 0.38], "horizon": [0.44, 0.47, 0.51], "ambient": [0.27, 0.28, 0.31],
+             "fog": {"color": [0.36, 0.39, 0.43], "start": 25, "end": 190}, "wet": 0.75},
 }
 SUN = {"day": 0.9, "night": 0.12, "rain": 0.45}
 
@@ -53,22 +53,19 @@ def objective_text(route):
     names = stop_names(route)
     last = route.targets[-1]
     place = district_at(last)
+    stops = ", ".join(names)
     if last[0] == "fine":
-        then = ("A car is parked in the bay of the stop at %s in %s. Pull up behind it and press STOP, then walk to "
-                "the driver's door and write a ticket before the time runs out." % (last[5], place))
-    elif last[0] == "valet":
+        if names:
+            return Fill("episode.stops_then_a_car_is_parked", stops=stops, stop=last[5], place=place)
+        return Fill("episode.a_car_is_parked", stop=last[5], place=place)
+    if last[0] == "valet":
         hotel = next(t for t in route.targets if t[0] == "hotel")
-        then = ("Park in the %s's bay in %s, get out and give the key to the valet by the door; then park the bus "
-                "in the Hotel Garage before the time runs out." % (hotel[5], district_at(hotel)))
-    elif len(names) == 1:
-        return ("Drive to the final stop at %s in %s before the time runs out. Follow the yellow arrows." %
-                (names[0], place))
-    else:
-        return ("Let passengers off at %s, then drive on to the final stop at %s in %s before the time runs out. "
-                "Follow the yellow arrows." % (", ".join(names[:-1]), names[-1], place))
-    if names:
-        then = "Let passengers off at %s. %s" % (", ".join(names), then)
-    return then + " Follow the yellow arrows."
+        if names:
+            return Fill("episode.stops_then_guests_for_the_hotel", stops=stops, hotel=hotel[5], place=district_at(hotel))
+        return Fill("episode.guests_for_the_hotel", hotel=hotel[5], place=district_at(hotel))
+    if len(names) == 1:
+        return Fill("hud.objective_final_only", final=names[0], place=place)
+    return Fill("hud.objective_route", stops=", ".join(names[:-1]), final=names[-1], place=place)
 
 
 def block_of(point):
@@ -173,8 +170,8 @@ class LevelScene:
                   "euler": [14, heading_of(direction), 0]}
         if self.look == "rain":
             camera["children"] = [rain()]
-        canvas_set = {"ObjectiveDialog/Panel/ObjectiveText:Text.text": objective_text(route),
-                      "TimePanel/TimeText:Text.text": clock(self.time)}
+        canvas_set = dict(text_set("ObjectiveDialog/Panel/ObjectiveText", objective_text(route)),
+                          **{"TimePanel/TimeText:Text.text": clock(self.time)})
         if self.parts:
             canvas_set.update(self.parts.canvas_set())
             door_buttons += self.parts.canvas()

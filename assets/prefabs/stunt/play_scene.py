@@ -6,8 +6,13 @@ whose StuntCourse builds the chosen course when it opens."""
 import copy
 import os
 
+import sys
+
 from course_layout import DECK_TOP
 from scene_objects import obj, read_json
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+from game_texts import Fill, text_fields  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CITY_HUD = os.path.join(HERE, "..", "city", "hud.json")
@@ -29,6 +34,17 @@ def component(node, kind):
     return next(c for c in node["components"] if c["type"] == kind)
 
 
+def show(text_component, value):
+    """Puts `value` (a key of the table of texts, its words, or data) on a Text component in place of its own."""
+    for field in ("text", "textKey", "textFills"):
+        text_component.pop(field, None)
+    text_component.update(text_fields(value))
+
+
+def text(value, size, colour="#ffffff", **extra):
+    return dict({"type": "Text"}, **text_fields(value), fontSize=size, color=colour, alignment="MiddleCenter", **extra)
+
+
 def text_of(node):
     return component(find(node, "Label") or node, "Text")
 
@@ -44,15 +60,13 @@ def ui(name, anchor, position, size, components, children=None, active=None, piv
     return obj(name, [rect] + components, children, position=position, active=active)
 
 
-def label(text, size, colour="#1a1a1a"):
+def label(words, size, colour="#1a1a1a"):
     return obj("Label", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-10, -10]},
-                         {"type": "Text", "text": text, "fontSize": size, "color": colour, "alignment": "MiddleCenter"}])
+                         text(words, size, colour)])
 
 
-def banner(name, text, colour, y, active=False):
-    return ui(name, [0.5, 0.5], [0, y, 0], [760, 100],
-              [{"type": "Text", "text": text, "fontSize": 64, "color": colour, "alignment": "MiddleCenter", "outlineWidth": 2}],
-              active=active)
+def banner(name, words, colour, y, active=False):
+    return ui(name, [0.5, 0.5], [0, y, 0], [760, 100], [text(words, 64, colour, outlineWidth=2)], active=active)
 
 
 def radio_button(hud):
@@ -81,7 +95,7 @@ def fall_title(fail):
     fell = copy.deepcopy(title)
     fell["name"] = "FallTitle"
     fell["active"] = False
-    component(fell, "Text")["text"] = "Course failed"
+    show(component(fell, "Text"), "Course failed")
     panel = find(fail, "Panel")
     panel["children"].insert(panel["children"].index(title) + 1, fell)
 
@@ -92,22 +106,22 @@ def stunt_hud():
     hud["components"].append({"type": "StuntLevelDialogs"})
     hud["components"].append({"type": "SoundManager", "enabled": False,
                               "GameSounds": ["Canvas/Music/Sunny", "Canvas/Music/Rain", "Canvas/Music/Snow", "Canvas/Music/Dance"]})
-    find(hud, "ObjectiveText")["components"][1]["text"] = ""
+    show(find(hud, "ObjectiveText")["components"][1], "")
     # The city's nitro button is already held down and let go through the level controller.
     complete = find(hud, "GameCompleteDialog")
     complete["components"] = [c for c in complete["components"] if c["type"] != "GameCompleteScript"]
-    component(find(complete, "Title"), "Text")["text"] = "Course complete!"
+    show(component(find(complete, "Title"), "Text"), "Course complete!")
     no_passengers(complete)
     rebind(find(complete, "NextButton"), "NextButtonClicked")
     rebind(find(complete, "HomeButton"), "HomeButtonClicked")
     fail = find(hud, "GameFailDialog")
     fail["components"] = [c for c in fail["components"] if c["type"] != "GameFailScript"]
-    component(find(fail, "Hint"), "Text")["text"] = "Fell off or out of time. Try again!"
+    show(component(find(fail, "Hint"), "Text"), "Fell off or out of time. Try again!")
     fall_title(fail)
     rebind(find(fail, "RestartButton"), "RestartButtonClicked")
     rebind(find(fail, "HomeButton"), "HomeButtonClicked")
     rebind(find(find(hud, "PauseDialog"), "HomeButton"), "HomeButtonClicked")
-    component(find(hud, "CompleteBanner"), "Text")["text"] = "Finish!"
+    show(component(find(hud, "CompleteBanner"), "Text"), "Finish!")
     find(hud, "MinimapFrame")["active"] = False  # no map of a stunt course
     if find(hud, "NextStopPanel"):
         find(hud, "NextStopPanel")["active"] = False  # no stops on a stunt course: the lives show there
@@ -120,11 +134,11 @@ def stunt_hud():
            pivot=[1, 0]),
         radio_button(hud),
         ui("NitroHint", [0.5, 0], [0, 150, 0], [700, 60],
-           [{"type": "Text", "text": "Boost zones fire the nitro. Hold NITRO after a pickup!", "fontSize": 28,
-             "color": "#ffffff", "alignment": "MiddleCenter", "outlineWidth": 1}, {"type": "offme"}], active=False),
+           [text("Boost zones fire the nitro. Hold NITRO after a pickup!", 28, outlineWidth=1), {"type": "offme"}],
+           active=False),
         ui("Lives", [0, 1], [140, -120, 0], [260, 50], [
             {"type": "Image", "color": "#17324dcc"},
-            {"type": "Text", "text": "LIVES 3", "fontSize": 30, "color": "#ffffff", "alignment": "MiddleCenter"},
+            text(Fill("stunt.lives", lives=3), 30),
             {"type": "LivesText"}], pivot=[0, 1]),
         banner("StuntBanner", "Course complete!", "#3ddc84", 200),
         banner("FailedImage", "You fell!", "#ff4d4d", 120),
@@ -191,8 +205,7 @@ def play_scene():
                 active=False),
             {"template": "stunt/vehicle_group"},
             {"template": "stunt/hud", "set": {
-                "ObjectiveDialog/Panel/ObjectiveText:Text.text":
-                    "Drive the course to the finish flag. Take the jumps at speed; a fall puts you back on the last checkpoint, three times."}},
+                "ObjectiveDialog/Panel/ObjectiveText:Text.textKey": "stunt.drive_the_course_to"}},
             obj("Course", [{"type": "StuntCourse"}]),
         ],
     }

@@ -41,6 +41,9 @@ void uniformMat4(GLuint program, const char* name, const glm::mat4& m) {
 void uniformVec3(GLuint program, const char* name, const glm::vec3& v) {
   glUniform3fv(glGetUniformLocation(program, name), 1, glm::value_ptr(v));
 }
+void uniformVec4(GLuint program, const char* name, const glm::vec4& v) {
+  glUniform4fv(glGetUniformLocation(program, name), 1, glm::value_ptr(v));
+}
 void uniformInt(GLuint program, const char* name, int v) { glUniform1i(glGetUniformLocation(program, name), v); }
 
 class GlBackend final : public GpuBackend {
@@ -415,6 +418,8 @@ void GlBackend::setMeshUniforms(GLuint program, const CameraPass& pass) {
   uniformVec3(program, "uFogColour", glm::vec3(pass.environment.fogColour));
   const glm::vec3 fog{pass.environment.fogStart, pass.environment.fogEnd, pass.environment.fog ? 1.0f : 0.0f};
   uniformVec3(program, "uFog", fog);
+  // Wet ground mirrors the sky near the horizon: its colour there is what a puddle shows.
+  uniformVec4(program, "uWet", glm::vec4(glm::vec3(pass.environment.horizonColour), pass.environment.wetness));
 }
 
 void GlBackend::setLampUniforms(std::span<const Lamp> lamps) {

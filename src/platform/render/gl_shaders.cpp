@@ -61,6 +61,7 @@ uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform vec3 uFogColour;
 uniform vec3 uFog;  // start, end, on
+uniform vec4 uWet;  // the sky a wet surface mirrors, and how wet (0 dry)
 out vec4 fragColour;
 #ifdef LAMPS
 // Lamps near the camera (the night's street lights and headlights): each
@@ -85,6 +86,16 @@ vec3 lampLight(vec3 n) {
   return sum;
 }
 #endif
+// Rain on the ground: upward faces darken and take a sheen of the sky that
+// grows towards grazing angles, with the sun's glint in it.
+vec3 wetted(vec3 lit, vec3 n) {
+  float wet = uWet.w * smoothstep(0.75, 0.95, n.y);
+  if (wet <= 0.0) return lit;
+  vec3 view = normalize(uEye - vWorld);
+  float grazing = pow(1.0 - max(dot(n, view), 0.0), 4.0);
+  float glint = pow(max(dot(reflect(-view, n), uToLight), 0.0), 60.0);
+  return lit * (1.0 - 0.4 * wet) + wet * (uWet.rgb * (0.08 + 0.5 * grazing) + uLightColour * glint * 0.6);
+}
 float sunVisibility(vec3 n) {
   if (uShadowed == 0) return 1.0;
   vec3 p = vShadow.xyz / vShadow.w;
@@ -111,7 +122,7 @@ void main() {
 #ifdef LAMPS
   light += lampLight(n);
 #endif
-  vec3 lit = albedo.rgb * light;
+  vec3 lit = wetted(albedo.rgb * light, n);
   float fog = uFog.z > 0.5 ? clamp((distance(vWorld, uEye) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 0.0;
   fragColour = vec4(mix(lit, uFogColour, fog), albedo.a);
 }

@@ -44,6 +44,8 @@ struct Environment {
   float fogEnd = 320.0f;   // metres where it hides everything
   // Night: lamps marked for the night (street lights, headlights) light the scene.
   bool night = false;
+  // Rain on the ground, 0 (dry) to 1: upward faces darken and mirror the sky.
+  float wetness = 0.0f;
 };
 
 // The sun: parallel light shining along `direction` (from the light into the

@@ -53,6 +53,13 @@ class EnvironmentReader {
       complain(key, "must be a number");
   }
 
+  void fraction(const json& j, const std::string& key, float& out) {
+    if (j.is_number() && j.get<float>() >= 0.0f && j.get<float>() <= 1.0f)
+      out = j.get<float>();
+    else
+      complain(key, "must be a number from 0 to 1");
+  }
+
   void flag(const json& j, const std::string& key, bool& out) {
     if (j.is_boolean())
       out = j.get<bool>();
@@ -123,9 +130,10 @@ SceneEnvironment parseSceneEnvironment(const std::string& text, std::vector<std:
     if (key == "sky" || key == "horizon" || key == "comment") continue;
     if (key == "ambient") reader.colour(value, "ambient", out.environment.ambientColour);
     else if (key == "fog") reader.fog(value, out.environment);
+    else if (key == "wet") reader.fraction(value, "wet", out.environment.wetness);
     else if (key == "sun") reader.sun(value, out.sun);
     else if (key == "night") reader.flag(value, "night", out.environment.night);
-    else reader.complain(key, "is not an environment setting (sky, horizon, ambient, fog, sun, night)");
+    else reader.complain(key, "is not an environment setting (sky, horizon, ambient, fog, wet, sun, night)");
   }
   return out;
 }

@@ -8,6 +8,7 @@
 //     "ambient": [0.36, 0.38, 0.42],       light that fills shadows
 //     "fog": {"color": [..], "start": 60, "end": 320},   or false for none;
 //                                          the colour defaults to the horizon's
+//     "wet": 0.6,                          rain on the ground, 0 (dry) to 1
 //     "sun": {"direction": [-0.35, -0.85, 0.4], "color": [1, 0.97, 0.9],
 //             "intensity": 0.85, "shadows": true, "shadowDistance": 90},
 //     "night": true                        lamps marked nightOnly light up

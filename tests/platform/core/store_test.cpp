@@ -388,7 +388,7 @@ TEST_F(StoreOnSmallDisk, AFullDiskKeepsTheValuesInMemoryAndSavesThemOnceThereIsR
     time_.advance(std::chrono::milliseconds(50));
   }
   EXPECT_EQ(store.saveProblem(), Store::SaveProblem::DiskFull);
-  EXPECT_EQ(Store::playerMessage(store.saveProblem()), "Progress cannot be saved: the disk is full");
+  EXPECT_EQ(Store::playerMessageKey(store.saveProblem()), "save.disk_full");
   EXPECT_EQ(store.getInt("UserCash"), 149);
   EXPECT_TRUE(logContains("progress cannot be saved for now"));
   disk_.freeSpace();

@@ -17,7 +17,7 @@ TEST(SceneEnvironment, ReadsSkyFogAmbientAndSun) {
   std::vector<std::string> problems;
   const SceneEnvironment e = parseSceneEnvironment(R"({
       "sky": "#336699", "ambient": [0.1, 0.2, 0.3],
-      "fog": {"start": 10, "end": 50},
+      "fog": {"start": 10, "end": 50}, "wet": 0.6,
       "sun": {"direction": [0, -1, 0], "intensity": 0.5, "shadows": false}})",
                                                    &problems);
   EXPECT_TRUE(problems.empty()) << problems.front();
@@ -26,6 +26,7 @@ TEST(SceneEnvironment, ReadsSkyFogAmbientAndSun) {
   EXPECT_EQ(e.environment.fogColour, e.environment.horizonColour) << "fog without a colour takes the horizon's";
   EXPECT_EQ(e.environment.fogStart, 10.0f);
   EXPECT_EQ(e.environment.fogEnd, 50.0f);
+  EXPECT_EQ(e.environment.wetness, 0.6f);
   EXPECT_EQ(e.environment.ambientColour, glm::vec4(0.1f, 0.2f, 0.3f, 1.0f));
   EXPECT_EQ(e.sun.direction, glm::vec3(0, -1, 0));
   EXPECT_EQ(e.sun.intensity, 0.5f);
@@ -54,6 +55,7 @@ TEST(SceneEnvironment, MalformedKeysAreNamedAndKeepTheirDefaults) {
       {R"({"fog": {"start": "near"}})", "environment.fog.start must be a number"},
       {R"({"fog": {"start": 50, "end": 10}})", "environment.fog.end must be farther"},
       {R"({"sun": {"direction": [0, 1]}})", "environment.sun.direction must be [x, y, z]"},
+      {R"({"wet": 1.5})", "environment.wet must be a number from 0 to 1"},
       {R"({"skyColour": [0, 0, 0]})", "environment.skyColour is not an environment setting"},
       {R"([1, 2])", "must be an object"},
   };
