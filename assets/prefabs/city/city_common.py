@@ -97,3 +97,10 @@ def template(name, data, comment):
 def heading_of(direction):
     """Yaw in degrees for a unit direction on the ground (+z is 0, +x is 90)."""
     return r(math.degrees(math.atan2(direction[0], direction[1])), 1)
+
+
+def route_signs(number, destination):
+    """Every bus's destination sign in a level shows the level's route: its number and where it ends
+    (a "set" of the bus group)."""
+    return {"Bus%02d/DestinationSign:MeshRenderer.texture" % bus: "sign:%d %s" % (number, destination)
+            for bus in range(1, 11)}

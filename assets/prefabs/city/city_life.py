@@ -167,7 +167,7 @@ class CityLife:
                 continue
             for side in (-1, 1):
                 district = side_of(s, side)
-                weight = 3 if district == "D" else 2 if district in ("O", "T", "H") else 1
+                weight = 8 if district == "D" else 2 if district in ("O", "T", "H") else 1
                 for stretch in free_stretches(s, side, places):
                     if stretch.length() >= WALK_LENGTHS[0]:
                         stretches += [stretch] * weight

@@ -66,6 +66,7 @@ def bus_group():
     for n in range(1, 11):
         buses.append({
             "template": "vehicles/bus%02d" % n,
+            "name": "Bus%02d" % n,  # as the template names it, and reachable by a level's "set"
             "active": False,
             "set": {":RigidbodyPause.pause": True},
             "children": [obj("CheckpointSensor", [box_collider((1.0, 1.0, 1.0), (0, 0, 0))], tag="checkpoint",

@@ -45,6 +45,12 @@ def stop_names(route):
     return [t[5] for t in route.targets if t[0] in ("stop", "final")]
 
 
+def destination(route):
+    """Where the level's buses are bound, on their signs: the last stop, the hotel."""
+    last = route.targets[-1]
+    return next(t for t in route.targets if t[0] == "hotel")[5] if last[0] == "valet" else last[5]
+
+
 def district_at(target):
     return DISTRICT_NAMES[district_of(*block_of(target[2]))]
 
@@ -181,7 +187,7 @@ class LevelScene:
             {"template": "city/level_systems", "name": "LevelSystems", "set": systems},
             camera,
             {"template": "city/bus_group", "name": "Cars", "position": vec(start[0], 0.1, start[1]),
-             "euler": [0, heading_of(direction), 0]},
+             "euler": [0, heading_of(direction), 0], "set": route_signs(self.number, destination(route))},
             {"template": "city/bus_marker", "name": "BusMarker", "scale": [frame.marker_scale()] * 3},
             frame.camera(),
             {"template": "city/hud", "name": "Canvas", "set": canvas_set, "children": door_buttons,

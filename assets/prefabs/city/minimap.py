@@ -139,7 +139,7 @@ class MapFrame:
         """The leg to the next target, brighter and wider than the route, and the ring on the target."""
         bars = polyline(points, 3.0 * self.unit, LEG, LEG_Y, "Leg")
         end = points[-1]
-        ring = obj("MapRing", [mesh("plane", (9 * self.unit, 1, 9 * self.unit), RING, texture="ring", unlit=True,
+        ring = obj("MapRing", [mesh("plane", (12 * self.unit, 1, 12 * self.unit), RING, texture="ring", unlit=True,
                                     castShadows=False, layer=MAP_LAYER)], position=vec(end[0], RING_Y, end[1]))
         return [obj("MapLeg", children=bars), ring]
 

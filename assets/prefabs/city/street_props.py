@@ -40,7 +40,7 @@ def street_light():
         obj("Lamp", [mesh("box", (0.7, 0.18, 0.35), "#fff3c4", unlit=True)], position=vec(-1.7, 6.3, 0)),
         # Its warm pool of light on the road, at night.
         obj("Glow", [{"type": "Light", "kind": "Point", "nightOnly": True, "color": [1.0, 0.8, 0.52, 1.0],
-                      "intensity": 1.6, "range": 16.0}], position=vec(-1.7, 5.9, 0)),
+                      "intensity": 2.0, "range": 18.0}], position=vec(-1.7, 5.9, 0)),
     ])
 
 

@@ -108,7 +108,20 @@ def unlit_part(name, position, size, colour):
     return p
 
 
-def bus_shell(width, height, length, clearance, trim):
+# What each bus's destination sign says in the garage: its own route number and where that goes.
+# A level's scene puts the level's route on the sign of the bus that drives it.
+SIGNS = ["1 Downtown", "2 Harbour", "3 Old Town", "4 Stadium", "5 Station", "6 Lakeside Park",
+         "7 Grand Hotel", "8 Garden Suburb", "9 Clock Tower", "10 Central Avenue"]
+
+
+def sign_part(position, words):
+    """The lit destination sign: its picture of amber words on a dark panel is made from the text."""
+    p = unlit_part("DestinationSign", position, [1.7, 0.3, 0.03], "#ffffff")
+    p["components"][0]["texture"] = "sign:" + words
+    return p
+
+
+def bus_shell(width, height, length, clearance, trim, sign):
     """Everything on the body of a city bus: glass, doors, bumpers, mirrors, lights and the sign.
 
     The glass stands a few centimetres proud of the body box, so the body's colour between the
@@ -125,7 +138,7 @@ def bus_shell(width, height, length, clearance, trim):
         part("Windscreen", [0, r3(clearance + 0.58 * height), r3(front + 0.01)], [width - 0.16, r3(0.62 * height), 0.03],
              GLASS),
         part("RearWindow", [0, glass_y, r3(-front - 0.01)], [width - 0.5, r3(0.32 * height), 0.03], GLASS),
-        unlit_part("DestinationSign", [0, r3(top - 0.22), r3(front + 0.03)], [1.7, 0.3, 0.03], "#ffb21a"),
+        sign_part([0, r3(top - 0.22), r3(front + 0.03)], sign),
         part("FrontBumper", [0, r3(clearance + 0.12), r3(front + 0.06)], [width + 0.04, 0.28, 0.14], DARK),
         part("RearBumper", [0, r3(clearance + 0.12), r3(-front - 0.06)], [width + 0.04, 0.28, 0.14], DARK),
     ]
@@ -153,7 +166,7 @@ def bus_shell(width, height, length, clearance, trim):
     # the bus that brightens while it brakes (BusLamps sets its strength).
     parts.append({"name": "HeadlightBeam", "position": [0, r3(clearance + 0.9), r3(front + 0.3)], "euler": [9, 0, 0],
                   "components": [{"type": "Light", "kind": "Spot", "nightOnly": True, "color": [1.0, 0.93, 0.78, 1.0],
-                                  "intensity": 3.0, "range": 36.0, "cone": 60.0}]})
+                                  "intensity": 5.0, "range": 45.0, "cone": 56.0}]})
     parts.append({"name": "RearGlow", "position": [0, r3(clearance + 0.2), r3(-front - 1.8)],
                   "components": [{"type": "Light", "kind": "Point", "nightOnly": True, "color": [1.0, 0.12, 0.08, 1.0],
                                   "intensity": 0.3, "range": 7.0}]})
@@ -248,7 +261,7 @@ def bus(index, row):
         ],
         "children": [
             part("Body", [0, round(body_y, 3), 0], [width, height, length], colour),
-        ] + bus_shell(width, height, length, clearance, trim) + [
+        ] + bus_shell(width, height, length, clearance, trim, SIGNS[index - 1]) + [
             {"name": "Wheels", "children": wheels},
             # The driver's view, for the driver's-seat camera: just ahead of the windscreen, so no
             # part of the body is seen from inside.

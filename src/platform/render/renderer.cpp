@@ -10,6 +10,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/render/procedural_textures.h"
+#include "platform/render/sign_picture.h"
 
 namespace busline::render {
 namespace {
@@ -118,6 +119,9 @@ TextureId Renderer::texture(std::string_view name) {
   if (builtin) {
     // Headless runs need the id, not the pixels.
     id = backend_->createTexture(drawsPixels() ? makeBuiltinTexture(name) : Image{}, use);
+  } else if (name.starts_with(kSignPrefix)) {
+    const std::string_view words = name.substr(kSignPrefix.size());
+    id = backend_->createTexture(drawsPixels() ? signPicture(texts_, words) : Image{}, TextureUse::Sprite);
   } else {
     const std::string path = picturePath(textureFolder_, name);
     const TextureUse fileUse = name.starts_with("ui/") ? TextureUse::Sprite : TextureUse::Surface;

@@ -95,6 +95,17 @@ TextureId TextCache::renderToTexture(Font& f, const TextKey& key, glm::ivec2* si
   return backend_.createTexture(image, TextureUse::Sprite);
 }
 
+Image TextCache::renderImage(std::string_view text, int pixelSize) {
+  Font* f = text.empty() || pixelSize <= 0 ? nullptr : font(pixelSize, 0, TextAlign::Left);
+  if (!f) return {};
+  const std::string copy(text);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(f->handle, copy.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!surface) return {};
+  Image image = imageFromSurface(surface);
+  SDL_FreeSurface(surface);
+  return image;
+}
+
 const RenderedText* TextCache::get(const TextKey& key) {
   if (key.text.empty() || key.pixelSize <= 0) return nullptr;
   auto it = entries_.find(key);

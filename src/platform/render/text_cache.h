@@ -43,6 +43,10 @@ class TextCache {
 
   // nullptr when the text is empty or the font cannot be opened (logged once).
   const RenderedText* get(const TextKey& key);
+  // The text in white on clear, as a picture rather than a texture (for
+  // pictures made of text, like a bus's destination sign); empty when it
+  // cannot be rendered.
+  Image renderImage(std::string_view text, int pixelSize);
   // Size in pixels without making a texture.
   glm::ivec2 measure(std::string_view text, int pixelSize, int wrapPixels);
 
