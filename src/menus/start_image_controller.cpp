@@ -2,6 +2,7 @@
 
 #include "platform/anim/animator.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/object.h"
 #include "platform/registry.h"
 #include "platform/ui/image.h"
@@ -49,6 +50,28 @@ void StartImagecontroller::start() {
   if (playerHasAgreed(store())) Advertising::instance().initialize();
 }
 
+void StartImagecontroller::update() {
+  if (skipFromFrame_ == 0 || time().frameCount() < skipFromFrame_) return;
+  if (!playerAskedToSkip()) return;
+  cancelInvoke();
+  setPictureTrigger("fadein");
+  openSplash();
+}
+
+bool StartImagecontroller::playerAskedToSkip() const {
+  const Input& input = engine().input();
+  for (int k = 0; k < static_cast<int>(Key::Count); ++k)
+    if (input.keyWentDown(static_cast<Key>(k))) return true;
+  for (const FingerEvent& event : input.fingerEvents())
+    if (event.phase == FingerPhase::Down) return true;
+  return false;
+}
+
+void StartImagecontroller::openSplash() {
+  skipFromFrame_ = 0;
+  engine().scenes().loadAsync(kSplashBuildIndex);
+}
+
 void StartImagecontroller::On_AgreeButton() {
   keys::GDPRConsentAd.write(store(), 1);
   Advertising::instance().initialize();
@@ -65,6 +88,7 @@ void StartImagecontroller::runPictureSequence() {
   setShown(AddLoder, true);
   setPictureTrigger("fadeout");
   invoke("companyimagefadein", kLogoShownSeconds);
+  skipFromFrame_ = time().frameCount() + 1;
 }
 
 void StartImagecontroller::companyimagefadein() {
@@ -82,7 +106,7 @@ void StartImagecontroller::load_gameimage() {
 
 void StartImagecontroller::gameimagefadein() {
   setPictureTrigger("fadein");
-  engine().scenes().loadAsync(kSplashBuildIndex);
+  openSplash();
 }
 
 void StartImagecontroller::setPictureTrigger(const char* trigger) {

@@ -7,8 +7,10 @@
 // Picture sequence, in game time: the picture appears ("fadeout" of its
 // animator), 3 s later it fades away ("fadein"), 6 s after that the title
 // picture replaces it and appears, 7 s after that it fades away and the
-// splash starts loading.
+// splash starts loading. A tap or a key while the pictures run skips them:
+// the splash starts loading at once (with no input they run their course).
 
+#include <cstdint>
 #include <string>
 
 #include "platform/component.h"
@@ -38,6 +40,7 @@ class StartImagecontroller : public Component {
 
   void awake() override;
   void start() override;
+  void update() override;
 
   void On_AgreeButton();
   void On_PrivacyButton();
@@ -50,6 +53,12 @@ class StartImagecontroller : public Component {
  private:
   void runPictureSequence();
   void setPictureTrigger(const char* trigger);
+  bool playerAskedToSkip() const;
+  void openSplash();
+
+  // Frames from which a tap or key skips the pictures (none while 0): from the frame after
+  // the sequence starts, so the press of Agree that started it skips nothing.
+  std::uint64_t skipFromFrame_ = 0;
 };
 
 }  // namespace busline

@@ -1,6 +1,7 @@
 // The driving camera in Level1: never inside a building, gate, tree or the
 // bus itself during a drive along the whole route, in the follow and the
-// high view; the camera button's choice of view is kept in the store.
+// high view; behind the bus while the player reverses it; the camera
+// button's choice of view is kept in the store.
 
 #include "city/camera_view_switch.h"
 #include "city/gameplay_script.h"
@@ -8,6 +9,7 @@
 #include "city/route_waypoints.h"
 #include "city_fixture.h"
 #include "platform/audio/audio.h"
+#include "platform/input.h"
 #include "platform/physics/follow_camera.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigid_body.h"
@@ -104,6 +106,27 @@ INSTANTIATE_TEST_SUITE_P(Level1, CameraAlongTheRoute,
                          [](const ::testing::TestParamInfo<DriveCase>& p) {
                            return "Bus" + std::to_string(p.param.bus) + "View" + std::to_string(p.param.view);
                          });
+
+TEST_F(DrivingCamera, StaysBehindTheLongestBusWhileThePlayerReverses) {
+  play(10, FollowCamera::kFollowView);
+  GameObject& driven = bus();
+  const auto* vehicle = driven.getComponent<VehicleController>();
+  // The brake pedal held at a stand backs the bus up, as a player reversing out of a bay would.
+  engine_.input().pressKey(Key::Down);
+  int framesReversing = 0;
+  for (int frame = 0; frame < 8 * 60; ++frame) {
+    runFrames(1);
+    if (vehicle->forwardSpeed() > -1.0f) continue;
+    ++framesReversing;
+    const GameObject& eye = at("MainCamera");
+    const Vec3 facing = driven.forward();
+    const float along = glm::dot(eye.position() - driven.position(), facing);
+    ASSERT_LT(along, -2.0f) << "frame " << frame << ": the camera swung round to the front of the bus";
+    ASSERT_GT(glm::dot(eye.forward(), facing), 0.5f) << "frame " << frame << ": the camera looks back at the bus";
+  }
+  engine_.input().releaseKey(Key::Down);
+  EXPECT_GT(framesReversing, 2 * 60) << "the bus hardly reversed";
+}
 
 TEST_F(DrivingCamera, TheCameraButtonCyclesTheViewsAndTheChoiceIsKept) {
   play(1, FollowCamera::kFollowView);

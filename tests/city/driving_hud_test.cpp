@@ -51,6 +51,13 @@ TEST_F(SpeedGaugeInLevel1, TheFaceReadsZeroToOneHundredAndTwentyUnderTheNeedle) 
   EXPECT_THROW(at("Canvas/SpeedMeter/Tick160"), std::runtime_error) << "no marks past what a bus can do";
 }
 
+// The needle at a number would hide it (the 0 at every stand): the numbers are drawn after it.
+TEST_F(SpeedGaugeInLevel1, TheNumbersAreDrawnOverTheNeedle) {
+  const size_t needle = at("Canvas/SpeedMeter/Zero").siblingIndex();
+  for (int shown : {0, 40, 80, 120})
+    EXPECT_GT(at("Canvas/SpeedMeter/Tick" + std::to_string(shown)).siblingIndex(), needle) << shown;
+}
+
 TEST_F(SpeedGaugeInLevel1, AMissingSpeedShowsZero) {
   runFrames(2);
   EXPECT_EQ(component<Text>("Canvas/SpeedMeter/Speed").text, "0");

@@ -1,10 +1,11 @@
 // The start-up screen: consent on the first run, then the logo and the
-// title picture with their delays, then the splash.
+// title picture with their delays (a tap or a key skips them), then the splash.
 #include "menu_scene_fixture.h"
 
 #include "menus/start_image_controller.h"
 #include "platform/ads/ad_service.h"
 #include "platform/anim/animator.h"
+#include "platform/input.h"
 #include "platform/ui/image.h"
 #include "state/game_settings.h"
 
@@ -71,6 +72,52 @@ TEST_F(StartUpScreen, LaterRunsSkipTheConsentAndStartAdsAtOnce) {
   runSeconds(6.6f);
   EXPECT_EQ(sceneName(), "StartUp");
   EXPECT_TRUE(runUntilScene("Splash", 1.5f));
+}
+
+// A tap anywhere or a key, during the logo or the title picture, opens the splash at once.
+struct SkipCase {
+  float secondsIn;
+  bool byKey;
+};
+
+class SkippingThePictures : public StartUpScreen, public ::testing::WithParamInterface<SkipCase> {};
+
+TEST_P(SkippingThePictures, OpensTheSplashAtOnce) {
+  store().setInt("GDPRConsentAd", 1);
+  load("StartUp");
+  runSeconds(GetParam().secondsIn);
+  ASSERT_EQ(sceneName(), "StartUp");
+  if (GetParam().byKey) {
+    engine->input().pressKey(Key::Space);
+    frame();
+    engine->input().releaseKey(Key::Space);
+  } else {
+    engine->input().addFingerEvent({1, FingerPhase::Down, {200.0f, 600.0f}});
+    frame();
+    engine->input().addFingerEvent({1, FingerPhase::Up, {200.0f, 600.0f}});
+  }
+  EXPECT_TRUE(runUntilScene("Splash", 0.5f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SkippingThePictures,
+                         ::testing::Values(SkipCase{0.5f, false}, SkipCase{4.0f, true}, SkipCase{10.0f, false},
+                                           SkipCase{15.0f, true}),
+                         [](const ::testing::TestParamInfo<SkipCase>& p) {
+                           return (p.param.byKey ? "KeyAt" : "TapAt") + std::to_string(int(p.param.secondsIn * 10)) +
+                                  "Tenths";
+                         });
+
+TEST_F(StartUpScreen, TouchesOnTheConsentPanelSkipNothing) {
+  load("StartUp");
+  engine->input().addFingerEvent({1, FingerPhase::Down, {200.0f, 600.0f}});
+  frame();
+  engine->input().addFingerEvent({1, FingerPhase::Up, {200.0f, 600.0f}});
+  engine->input().pressKey(Key::Space);
+  runSeconds(1.0f);
+  engine->input().releaseKey(Key::Space);
+  EXPECT_EQ(sceneName(), "StartUp");
+  EXPECT_FALSE(engine->scenes().hasPendingChange());
+  EXPECT_TRUE(shown("Canvas/PrivacyObj"));
 }
 
 TEST_F(StartUpScreen, ASecondVisitInOneLaunchGoesStraightToTheSplash) {

@@ -152,7 +152,7 @@ def steering_wheel():
 
 def speed_meter():
     # The needle turns 0.8 degrees per unit shown: 0 to 120 spans 96 degrees, centred on straight up.
-    ticks = []
+    ticks, numbers = [], []
     for i, value in enumerate(range(0, 121, 20)):
         turn = 48 - 16 * i
         angle = math.radians(turn)
@@ -160,7 +160,7 @@ def speed_meter():
                         (r(-96 * math.sin(angle), 1), r(96 * math.cos(angle), 1)),
                         [image("#ffffff", raycastTarget=False)], turn=turn))
         if value % 40 == 0:
-            ticks.append(ui("Tick%d" % value, (0.5, 0.5), (0.5, 0.5), (60, 30),
+            numbers.append(ui("Tick%d" % value, (0.5, 0.5), (0.5, 0.5), (60, 30),
                             (r(-72 * math.sin(angle), 1), r(72 * math.cos(angle), 1)), [text(str(value), 20, "#dddddd")]))
     needle = ui("Needle", (0.5, 0.5), (0.5, 0.5), (8, 80), (0, 0), [image("#ff3b30", raycastTarget=False)],
                 pivot=(0.5, 0.0))
@@ -170,6 +170,8 @@ def speed_meter():
     ], ticks + [
         # The needle's zero: pointing at the "0" label, 48 degrees anticlockwise from straight up.
         ui("Zero", (0.5, 0.5), (0.5, 0.5), (0, 0), (0, 0), [], [needle], turn=48),
+        # The numbers are drawn over the needle, so the one it points at (0 at a stand) stays readable.
+    ] + numbers + [
         ui("Speed", (0.5, 0.5), (0.5, 0.5), (120, 50), (0, -40), [text("0", 34, "#ffffff")]),
         ui("Unit", (0.5, 0.5), (0.5, 0.5), (120, 30), (0, -72), [text("km/h", 16, "#aaaaaa")]),
     ], pivot=(0.5, 0.5))
@@ -314,8 +316,10 @@ def fail_dialog():
 
 
 def minimap_frame():
-    # The map camera draws into the top right corner (0.775..0.98 x 0.64..0.97 of the screen).
-    x0, y0, x1, y1 = 0.775, 0.64, 0.98, 0.97
+    # Round the corner of the screen the map's camera draws into.
+    from minimap import VIEWPORT_POSITION, VIEWPORT_SIZE
+    x0, y0 = VIEWPORT_POSITION
+    x1, y1 = x0 + VIEWPORT_SIZE[0], y0 + VIEWPORT_SIZE[1]
     t = 6
     bars = [
         ui("Top", (x0, y1), (x1, y1), (2 * t, t), (0, 0), [image("#f2c230")], pivot=(0.5, 0)),

@@ -82,6 +82,7 @@ void MeshGrid::clear() {
   cells_.clear();
   large_.clear();
   count_ = 0;
+  layersHeld_ = 0;
 }
 
 }  // namespace busline::render
