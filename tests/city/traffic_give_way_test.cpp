@@ -167,13 +167,13 @@ TEST_F(TrafficGiveWay, HeldByTheBusAcrossItsWayItGivesUpAfterSixSecondsAndBehind
   }
 }
 
-// Level 27's hundred-odd cars with bus 10 on its way: once the level's first
+// Level 28's hundred-odd cars with bus 10 on its way: once the level's first
 // second has switched the traffic's colliders on, the cars the traffic added
 // are solid only within 150 m of the bus (looked at every 2 s, so a car near
 // that edge may be either), and the farther ones come and go from the physics
 // as the bus drives.
 TEST_F(TrafficGiveWay, OnlyTheCarsNearTheBusAreSolid) {
-  playLevel("Level27", 10);
+  playLevel("Level28", 10);
   auto& traffic = component<TrafficCars>("Traffic");
   const GameObject& bus = at("Cars/#9");
   ASSERT_GE(traffic.drivers().size(), 60u);

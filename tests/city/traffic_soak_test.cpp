@@ -81,7 +81,7 @@ TEST_F(TrafficSoak, TenMinutesOfLevel1TrafficStayOnTheRoadKeepMovingAndNeverMeet
 
 // The densest traffic round the roundabout, the avenue and the junctions
 // without signals: a car per 100 m of lane.
-TEST_F(TrafficSoak, FiveMinutesOfLevel27TrafficStayOnTheRoadKeepMovingAndNeverMeet) { soak("Level27", 300, 60, 1000); }
+TEST_F(TrafficSoak, FiveMinutesOfLevel28TrafficStayOnTheRoadKeepMovingAndNeverMeet) { soak("Level28", 300, 60, 1000); }
 
 }  // namespace
 }  // namespace busline
