@@ -7,8 +7,8 @@ import os
 
 from small_city_common import *  # noqa: F401,F403
 from small_city_layout import City
-from hud_template import (HUD_DIALOGS, dance_dialog, fine_dialog, hotel_dialog, on_foot_button_bindings, text_set,
-                          valet_dialog)
+from hud_template import (CLICK, HUD_DIALOGS, dance_dialog, fine_dialog, hotel_dialog, on_foot_button_bindings,
+                          text_set, valet_dialog)
 from minimap import MapFrame
 from small_city_routes import Route
 from on_foot import BUS_COUNT, ON_FOOT, WALKER, breakable_box, dancing_officer, fine_position, fined_driver, on_foot_controller, walker
@@ -184,7 +184,7 @@ def level4():
         "canvas": [hotel_dialog("HotelBay:HotelParkingScript"), valet_dialog("ValetZone:ParkingboyScript")],
         "canvas_set": dict(on_foot_button_bindings(ON_FOOT, WALKER + ":PlayerSitInCar", None), **{
             "EnterBusButton:Button.onClick": [{"target": WALKER + ":PlayerSitInCar", "method": "EnterButtonClicked"},
-                                              {"target": "Valet:PlayerSitInCar", "method": "EnterButtonClicked"}]}),
+                                              {"target": "Valet:PlayerSitInCar", "method": "EnterButtonClicked"}, CLICK]}),
         "objects": [
             walker(),
             walker("Valet", ("#8c2f39", "#1d2129", "#8c2f39"), position=vec(valet_spot[0], 0, valet_spot[1])),
