@@ -11,6 +11,7 @@
 #include "city/route_waypoints.h"
 #include "city_fixture.h"
 #include "platform/render/render_components.h"
+#include "platform/render/scene_environment.h"
 
 namespace busline::test {
 namespace {
@@ -140,6 +141,33 @@ TEST_P(CareerMap, AtTheStartOnlyTheFirstTargetsWayShows) {
   for (size_t k = 0; k < guide.guides.size(); ++k)
     EXPECT_EQ(guide.guides[k]->activeInHierarchy(), k == 0) << guide.guides[k]->name();
   EXPECT_TRUE(guide.guides[0]->findChild("MapRing")->activeInHierarchy());
+}
+
+// The career's nights and rain: the night levels are dark and light their lamps, the rain levels
+// have rain round the driving camera, wet ground and nearer fog; the other levels are fine days.
+TEST_F(CityFixture, NightAndRainFallOnTheirLevels) {
+  const std::vector<int> nights = {19, 20, 26, 28}, rains = {21, 23, 27, 29};
+  for (int number = 1; number <= 30; ++number) {
+    if (!inTheCareerCity(number)) continue;
+    SCOPED_TRACE("Level" + std::to_string(number));
+    load("Level" + std::to_string(number));
+    std::vector<std::string> problems;
+    const render::Environment look = render::parseSceneEnvironment(scene().environmentJson(), &problems).environment;
+    EXPECT_TRUE(problems.empty());
+    const bool night = std::count(nights.begin(), nights.end(), number) > 0;
+    const bool rain = std::count(rains.begin(), rains.end(), number) > 0;
+    EXPECT_EQ(look.night, night);
+    if (night) {
+      EXPECT_LT(look.skyColour.r + look.skyColour.g + look.skyColour.b, 0.3f) << "a dark sky";
+    }
+    EXPECT_EQ(look.wetness > 0.5f, rain);
+    const GameObject* shower = at("MainCamera").findChild("Rain");
+    ASSERT_EQ(shower != nullptr, rain);
+    if (rain) {
+      EXPECT_EQ(shower->getComponent<ParticleEmitter>()->preset, "rain");
+      EXPECT_LT(look.fogEnd, 200.0f) << "rain closes in the view";
+    }
+  }
 }
 
 std::vector<int> careerCityLevels() {
