@@ -245,7 +245,7 @@ def environment_card(index, env):
     name, title, art, colour, line = env
     lock = element("Envlock%d" % index, fill_rect(), [image([0.02, 0.03, 0.08, 0.72], picture("panel"), raycast=False)], [
         element("Icon", rect(size=(130, 130)), [image(WHITE, picture("lock"), raycast=False)], position=(0, 85)),
-        element("Strip", rect((0, 0), (1, 0), (0.5, 0), (0, 74)), [image([0.02, 0.03, 0.08, 0.92], raycast=False)],
+        element("Strip", rect((0, 0), (1, 0), (0.5, 0), (0, 74)), [image([0.02, 0.03, 0.08, 1.0], raycast=False)],
                 [label("Text", Fill("stunt_garage.opens_after", courses=5 * index), 22, GOLD, outline=2)],
                 position=(0, 12)),
     ], active=index != 0)

@@ -165,6 +165,34 @@ TEST_F(SceneFile, TemplatesAreBuiltWithOverrides) {
   EXPECT_NEAR(bus1->gameObject().position().x, 5.0f, 1e-6f);
 }
 
+// An instance's own children go after the template's, or before the child
+// "childrenBefore" names (a canvas draws them under it); a name the template
+// lacks stops the load.
+TEST_F(SceneFile, AnInstancesChildrenGoBeforeTheNamedChild) {
+  std::ofstream(dir_ / "prefabs" / "screen.json") << R"({"name": "Screen", "children": [
+      {"name": "Gauge"}, {"name": "Dialog"}]})";
+  loadSceneText(R"({"objects": [
+      {"template": "screen", "name": "After", "children": [{"name": "Doors"}]},
+      {"template": "screen", "name": "Before", "children": [{"name": "Doors"}, {"name": "Horn"}],
+       "childrenBefore": "Dialog"}]})");
+  auto names = [&](const char* path) {
+    std::vector<std::string> out;
+    const GameObject* o = engine_->scene().findPath(path);
+    for (size_t i = 0; o && i < o->childCount(); ++i) out.push_back(o->child(i)->name());
+    return out;
+  };
+  EXPECT_EQ(names("After"), (std::vector<std::string>{"Gauge", "Dialog", "Doors"}));
+  EXPECT_EQ(names("Before"), (std::vector<std::string>{"Gauge", "Doors", "Horn", "Dialog"}));
+  try {
+    loadSceneText(R"({"objects": [{"template": "screen", "name": "S", "children": [{"name": "X"}],
+        "childrenBefore": "Menu"}]})",
+                  "Broken");
+    FAIL() << "loaded a scene whose childrenBefore names no child";
+  } catch (const SceneError& e) {
+    EXPECT_NE(std::string(e.what()).find("the template has no child Menu"), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(SceneFile, ATemplateChangedOnDiskIsReadAgainAtTheNextLoad) {
   const auto file = dir_ / "prefabs" / "sign.json";
   const char* level = R"({"objects": [{"template": "sign", "name": "Sign"}]})";
