@@ -128,17 +128,40 @@ float Signal::cycleSeconds() const {
   return total;
 }
 
-SignalAspect Signal::aspect(std::string_view group, float seconds) const {
-  const float cycle = cycleSeconds();
+namespace {
+
+// The aspect `seconds` into the signal's cycle of a group green in the phases where `listed(i)`.
+template <class Listed>
+SignalAspect aspectInCycle(const Signal& signal, float seconds, Listed listed) {
+  const float cycle = signal.cycleSeconds();
   float t = cycle > 0.0f ? std::fmod(std::max(seconds, 0.0f), cycle) : 0.0f;
-  for (const SignalPhase& phase : phases) {
-    const bool listed = std::find(phase.green.begin(), phase.green.end(), group) != phase.green.end();
-    if (t < phase.seconds) return listed ? SignalAspect::Green : SignalAspect::Red;
+  for (size_t i = 0; i < signal.phases.size(); ++i) {
+    const SignalPhase& phase = signal.phases[i];
+    if (t < phase.seconds) return listed(i) ? SignalAspect::Green : SignalAspect::Red;
     t -= phase.seconds;
-    if (t < amber) return listed ? SignalAspect::Amber : SignalAspect::Red;
-    t -= amber;
+    if (t < signal.amber) return listed(i) ? SignalAspect::Amber : SignalAspect::Red;
+    t -= signal.amber;
   }
   return SignalAspect::Red;
+}
+
+}  // namespace
+
+SignalAspect Signal::aspect(std::string_view group, float seconds) const {
+  return aspectInCycle(*this, seconds, [&](size_t i) {
+    return std::find(phases[i].green.begin(), phases[i].green.end(), group) != phases[i].green.end();
+  });
+}
+
+std::vector<bool> Signal::greenPhases(std::string_view group) const {
+  std::vector<bool> green;
+  for (const SignalPhase& phase : phases)
+    green.push_back(std::find(phase.green.begin(), phase.green.end(), group) != phase.green.end());
+  return green;
+}
+
+SignalAspect Signal::aspectOf(const std::vector<bool>& green, float seconds) const {
+  return aspectInCycle(*this, seconds, [&](size_t i) { return i < green.size() && green[i]; });
 }
 
 LaneNetwork LaneNetwork::parse(std::string_view jsonText) {
@@ -172,8 +195,16 @@ LaneNetwork LaneNetwork::parse(std::string_view jsonText) {
     }
   }
   network.check();
+  network.index();
   network.findCrossings();
   return network;
+}
+
+void LaneNetwork::index() {
+  for (size_t i = 0; i < lanes_.size(); ++i) laneById_.emplace(lanes_[i].id, static_cast<int>(i));
+  for (size_t s = 0; s < signals_.size(); ++s)
+    for (const SignalPhase& phase : signals_[s].phases)
+      for (const std::string& group : phase.green) signalOfGroup_.emplace(group, static_cast<int>(s));
 }
 
 // What the lanes and signals promise each other: joined ends, known groups.
@@ -214,9 +245,8 @@ void LaneNetwork::check() const {
 }
 
 int LaneNetwork::laneIndex(std::string_view id) const {
-  for (size_t i = 0; i < lanes_.size(); ++i)
-    if (lanes_[i].id == id) return static_cast<int>(i);
-  return -1;
+  auto found = laneById_.find(id);
+  return found == laneById_.end() ? -1 : found->second;
 }
 
 float LaneNetwork::totalLength() const {
@@ -255,13 +285,9 @@ Vec3 LaneNetwork::directionAt(int laneIndex, float distance) const {
 
 SignalAspect LaneNetwork::aspect(std::string_view group, float seconds) const {
   if (group.empty()) return SignalAspect::Green;
-  for (const Signal& signal : signals_) {
-    for (const SignalPhase& phase : signal.phases) {
-      if (std::find(phase.green.begin(), phase.green.end(), group) != phase.green.end())
-        return signal.aspect(group, seconds);
-    }
-  }
-  return SignalAspect::Green;
+  auto found = signalOfGroup_.find(group);
+  if (found == signalOfGroup_.end()) return SignalAspect::Green;
+  return signals_[static_cast<size_t>(found->second)].aspect(group, seconds);
 }
 
 LanePlace LaneNetwork::placeOn(int laneIndex, Vec3 p) const {

@@ -5,6 +5,7 @@
 // "TrafficLanes" data (the format is in docs/traffic-lanes.md); a network
 // that fails its checks is refused with a message naming the lane or signal.
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,6 +60,10 @@ struct Signal {
   float cycleSeconds() const;
   // The group's aspect `seconds` after the cycle began (the cycle repeats).
   SignalAspect aspect(std::string_view group, float seconds) const;
+  // Whether `group` is green in each phase, in order, for aspectOf: a signal
+  // head looks its group up once instead of every frame.
+  std::vector<bool> greenPhases(std::string_view group) const;
+  SignalAspect aspectOf(const std::vector<bool>& greenPhases, float seconds) const;
 };
 
 // Where a point lies relative to the nearest lane.
@@ -96,9 +101,13 @@ class LaneNetwork {
 
  private:
   void check() const;
+  void index();
   void findCrossings();
   std::vector<Lane> lanes_;
   std::vector<Signal> signals_;
+  // Looked up by every car every step: a lane by its id, a group's signal.
+  std::map<std::string, int, std::less<>> laneById_;
+  std::map<std::string, int, std::less<>> signalOfGroup_;
 };
 
 }  // namespace busline

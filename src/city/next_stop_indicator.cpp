@@ -37,20 +37,37 @@ int busStopNumber(const std::string& objectName) {
   return std::stoi(number);
 }
 
-const GameObject* NextStopIndicator::nextStop(std::string& name) const {
-  const GameObject* objectives = scene().findPath("Objectives");
-  if (!objectives) return nullptr;
+const std::vector<NextStopIndicator::Objective>& NextStopIndicator::objectives() {
+  if (!objectivesRoot_) {
+    objectivesRoot_ = scene().findPath("Objectives");
+    objectives_.clear();
+  }
+  const GameObject* root = objectivesRoot_.get();
+  if (!root) return objectives_;
+  bool same = objectives_.size() == root->childCount();
+  for (size_t i = 0; same && i < objectives_.size(); ++i) same = objectives_[i].object.get() == root->child(i);
+  if (!same) {
+    objectives_.clear();
+    for (size_t i = 0; i < root->childCount(); ++i) {
+      GameObject* child = root->child(i);
+      objectives_.push_back({child, componentByClass(*child, "ParkingPositionScript") != nullptr,
+                             componentByClass(*child, "FinalPositionScript") != nullptr});
+    }
+  }
+  return objectives_;
+}
+
+const GameObject* NextStopIndicator::nextStop(std::string& name) {
   int busStops = 0;
-  for (size_t i = 0; i < objectives->childCount(); ++i) {
-    const GameObject* child = objectives->child(i);
-    const bool busStop = componentByClass(*child, "ParkingPositionScript") != nullptr;
-    const bool finalStop = componentByClass(*child, "FinalPositionScript") != nullptr;
-    if (busStop) ++busStops;
-    if (!child->activeInHierarchy() || !(busStop || finalStop)) continue;
+  for (const Objective& objective : objectives()) {
+    const GameObject* child = objective.object.get();
+    if (objective.busStop) ++busStops;
+    if (!child || !child->activeInHierarchy() || !(objective.busStop || objective.finalStop)) continue;
     // Served stops are gone from the list: the name keeps the stop's own number.
     const int number = busStopNumber(child->name());
-    name = finalStop ? gameTexts().show("hud.final_stop")
-                     : gameTexts().show("hud.bus_stop", {{"number", std::to_string(number > 0 ? number : busStops)}});
+    name = objective.finalStop
+               ? gameTexts().show("hud.final_stop")
+               : gameTexts().show("hud.bus_stop", {{"number", std::to_string(number > 0 ? number : busStops)}});
     return child;
   }
   return nullptr;

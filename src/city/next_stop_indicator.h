@@ -10,6 +10,7 @@
 // shows for hintSeconds.
 
 #include <string>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/ref.h"
@@ -34,10 +35,21 @@ class NextStopIndicator : public Component {
   void update() override;
 
  private:
+  // What stands under "Objectives": bus stops and the final stop, in order.
+  struct Objective {
+    Ref<GameObject> object;
+    bool busStop = false;
+    bool finalStop = false;
+  };
   // The next stop and its name, or nullptr.
-  const GameObject* nextStop(std::string& name) const;
+  const GameObject* nextStop(std::string& name);
+  // The objectives' stops are sorted out once (again only when their number
+  // changes), not searched for by name and class every frame.
+  const std::vector<Objective>& objectives();
   void watchForAMiss(const GameObject* stop, float distance);
 
+  Ref<GameObject> objectivesRoot_;
+  std::vector<Objective> objectives_;
   const GameObject* watched_ = nullptr;
   bool cameClose_ = false;
   float hintLeft_ = 0.0f;

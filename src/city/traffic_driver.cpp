@@ -212,7 +212,13 @@ TrafficDriver::Ahead TrafficDriver::freeRoad(const LaneNetwork& lanes, float sig
     const Vec3 p = lanes.pointAt(lane, at);
     for (const RoadObstacle* near : nearby_) {
       const RoadObstacle& obstacle = *near;
-      if (groundDistanceToObstacle(p, obstacle) > obstacle.halfWidth + halfWidth + kSideMargin) continue;
+      const float clearance = obstacle.halfWidth + halfWidth + kSideMargin;
+      // Farther from its centre than its half length and the clearance (and a hair for rounding) is
+      // clear of it for sure: most points are, and the distance to its centre line costs more.
+      const float dx = p.x - obstacle.centre.x, dz = p.z - obstacle.centre.z;
+      const float surelyClear = clearance + obstacle.halfLength + 0.01f;
+      if (dx * dx + dz * dz > surelyClear * surelyClear) continue;
+      if (groundDistanceToObstacle(p, obstacle) > clearance) continue;
       // Two cars that hold each other: the one made first goes on.
       if (obstacle.driver && obstacle.driver->heldBy() == this && goesBefore(*obstacle.driver)) continue;
       const float gap = s - halfLength - kStandOff;

@@ -45,7 +45,7 @@ void TrafficLanes::start() {
                      signal.id, head.path);
         continue;
       }
-      heads_.push_back({Ref<GameObject>(object), head.group, -1});
+      heads_.push_back({Ref<GameObject>(object), head.group, &signal, signal.greenPhases(head.group), -1});
     }
   }
   showHeads();
@@ -59,7 +59,7 @@ void TrafficLanes::update() {
 void TrafficLanes::showHeads() {
   for (Head& head : heads_) {
     if (!head.object) continue;
-    const int aspect = static_cast<int>(lanes_.aspect(head.group, seconds_));
+    const int aspect = static_cast<int>(head.signal->aspectOf(head.greenPhases, seconds_));
     if (aspect == head.shown) continue;
     head.shown = aspect;
     for (int light = 0; light < 3; ++light) {

@@ -41,6 +41,8 @@ class TrafficLanes : public Component {
   struct Head {
     Ref<GameObject> object;
     std::string group;
+    const Signal* signal = nullptr;  // the signal whose phases list the group
+    std::vector<bool> greenPhases;   // of the group in that signal's phases
     int shown = -1;  // the SignalAspect shown, -1 before the first frame
   };
   void load();

@@ -15,8 +15,9 @@ void WheelRotation::describe(ClassBuilder<WheelRotation>& c) {
 
 void WheelRotation::update() {
   const Quat turn = angleAxis(time().deltaTime() * kDegreesPerSecond, kRight);
-  for (const Ref<GameObject>& wheel : {wheelFR, wheelFL, wheelRR, wheelRL}) {
-    if (wheel) wheel->setLocalRotation(wheel->localRotation() * turn);
+  // By pointer: copying the four refs each frame costs more than turning the wheels.
+  for (const Ref<GameObject>* wheel : {&wheelFR, &wheelFL, &wheelRR, &wheelRL}) {
+    if (GameObject* w = wheel->get()) w->setLocalRotation(w->localRotation() * turn);
   }
 }
 

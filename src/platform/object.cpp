@@ -121,6 +121,7 @@ std::unique_ptr<GameObject> GameObject::releaseChild(GameObject* child) {
   std::unique_ptr<GameObject> owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;
+  owned->forgetWorld();
   return owned;
 }
 
@@ -183,7 +184,13 @@ Mat4 GameObject::localMatrix() const {
   return glm::scale(m, localScale_);
 }
 
-Mat4 GameObject::worldMatrix() const { return parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix(); }
+Mat4 GameObject::worldMatrix() const {
+  if (!worldKnown_) {
+    world_ = parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
+    worldKnown_ = true;
+  }
+  return world_;
+}
 
 Vec3 GameObject::position() const {
   return parent_ ? Vec3(parent_->worldMatrix() * Vec4(localPosition_, 1.0f)) : localPosition_;

@@ -141,9 +141,17 @@ class GameObject {
   // Tells the running scene, once a frame, that this transform (and so its
   // children's) changed: modules that keep things by place follow it.
   void moved() {
+    forgetWorld();
     if (!moved_) noteMoved();
   }
   void noteMoved();
+  // The world matrix is kept until the transform or a parent's changes. A
+  // known one has known ones above it, so an unknown one has none below.
+  void forgetWorld() {
+    if (!worldKnown_) return;
+    worldKnown_ = false;
+    for (const auto& child : children_) child->forgetWorld();
+  }
 
   Scene* scene_;
   std::string name_;
@@ -158,6 +166,8 @@ class GameObject {
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 localScale_{1.0f};
+  mutable Mat4 world_{1.0f};
+  mutable bool worldKnown_ = false;
   std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
 };
 

@@ -43,6 +43,7 @@ std::unique_ptr<GameObject> Scene::releaseRoot(GameObject* root) {
 
 void Scene::adoptRoot(std::unique_ptr<GameObject> root) {
   root->parent_ = nullptr;
+  root->forgetWorld();
   roots_.push_back(std::move(root));
 }
 

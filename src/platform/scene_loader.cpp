@@ -136,6 +136,13 @@ struct BuildItem {
   int templateDepth;
 };
 
+// What a field wanted and what the scene gave it, put in words only for an error.
+struct Mismatch {
+  const TypeDesc& type;
+  const json& given;
+  std::string text() const { return "wants " + type.name + ", not " + given.dump(); }
+};
+
 class Builder {
  public:
   Builder(Engine& engine, Scene& scene) : engine_(engine), scene_(scene) {}
@@ -369,12 +376,13 @@ class Builder {
   void resolveField(PendingField& pending) {
     Component* c = pending.component.get();
     if (!c) return;
-    const std::string fieldLabel = c->className() + "." + pending.field->name;
+    // The label is made only for an error: a scene sets thousands of fields.
+    auto fieldLabel = [&] { return c->className() + "." + pending.field->name; };
     std::string problem;
     Value v = convert(pending.value, *pending.field->type, c->gameObject(), problem);
-    if (!problem.empty()) throw SceneError(pending.file, c->gameObject().path(), fieldLabel, problem);
+    if (!problem.empty()) throw SceneError(pending.file, c->gameObject().path(), fieldLabel(), problem);
     if (!pending.field->set(*c, v)) {
-      throw SceneError(pending.file, c->gameObject().path(), fieldLabel,
+      throw SceneError(pending.file, c->gameObject().path(), fieldLabel(),
                        "wants " + pending.field->type->name + ", not " + pending.value.dump());
     }
   }
@@ -386,21 +394,21 @@ class Builder {
       problem = why;
       return Value();
     };
-    const std::string wants = "wants " + type.name + ", not " + j.dump();
+    const Mismatch wants{type, j};
     switch (type.kind) {
       case TypeDesc::Kind::Bool:
-        return j.is_boolean() ? Value(j.get<bool>()) : fail(wants);
+        return j.is_boolean() ? Value(j.get<bool>()) : fail(wants.text());
       case TypeDesc::Kind::Int: {
         const auto i = intOf(j);
-        return i ? Value(*i) : fail(wants + " (a whole number from " + std::to_string(INT_MIN) + " to " +
+        return i ? Value(*i) : fail(wants.text() + " (a whole number from " + std::to_string(INT_MIN) + " to " +
                                     std::to_string(INT_MAX) + ")");
       }
       case TypeDesc::Kind::Float: {
         const auto f = floatOf(j);
-        return f ? Value(*f) : fail(wants + " (a number a float can hold)");
+        return f ? Value(*f) : fail(wants.text() + " (a number a float can hold)");
       }
       case TypeDesc::Kind::String:
-        return j.is_string() ? Value(j.get<std::string>()) : fail(wants);
+        return j.is_string() ? Value(j.get<std::string>()) : fail(wants.text());
       case TypeDesc::Kind::Enum: return convertEnum(j, type, wants, problem);
       case TypeDesc::Kind::Vec2: return convertVector<Vec2, 2>(j, wants, problem);
       case TypeDesc::Kind::Vec3: return convertVector<Vec3, 3>(j, wants, problem);
@@ -414,7 +422,7 @@ class Builder {
       }
       case TypeDesc::Kind::ComponentRef: return convertComponentRef(j, type, from, problem);
       case TypeDesc::Kind::List: {
-        if (!j.is_array()) return fail(wants);
+        if (!j.is_array()) return fail(wants.text());
         Value::List list;
         for (size_t i = 0; i < j.size(); ++i) {
           list.push_back(convert(j[i], *type.element, from, problem));
@@ -432,28 +440,28 @@ class Builder {
   }
 
  private:
-  static Value convertEnum(const json& j, const TypeDesc& type, const std::string& wants, std::string& problem) {
+  static Value convertEnum(const json& j, const TypeDesc& type, const Mismatch& wants, std::string& problem) {
     if (const auto i = j.is_number_integer() ? intOf(j) : std::nullopt) return Value(*i);
     if (j.is_string()) {
       for (const auto& [n, v] : type.enumNames) {
         if (n == j.get<std::string>()) return Value(v);
       }
     }
-    problem = wants;
+    problem = wants.text();
     return Value();
   }
 
   template <class V, int N>
-  static Value convertVector(const json& j, const std::string& wants, std::string& problem) {
+  static Value convertVector(const json& j, const Mismatch& wants, std::string& problem) {
     if (!j.is_array() || j.size() != N) {
-      problem = wants;
+      problem = wants.text();
       return Value();
     }
     V v{};
     for (int i = 0; i < N; ++i) {
       const auto f = floatOf(j[static_cast<size_t>(i)]);
       if (!f) {
-        problem = wants;
+        problem = wants.text();
         return Value();
       }
       v[i] = *f;
@@ -462,7 +470,7 @@ class Builder {
   }
 
   // [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
-  static Value convertColor(const json& j, const std::string& wants, std::string& problem) {
+  static Value convertColor(const json& j, const Mismatch& wants, std::string& problem) {
     if (j.is_string()) {
       const std::string s = j.get<std::string>();
       if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
@@ -470,7 +478,7 @@ class Builder {
         try {
           bytes = static_cast<unsigned int>(std::stoul(s.substr(1), nullptr, 16));
         } catch (const std::exception&) {
-          problem = wants;
+          problem = wants.text();
           return Value();
         }
         if (s.size() == 7) bytes = (bytes << 8) | 0xffu;

@@ -176,6 +176,11 @@ VehicleId PhysicsWorld::createVehicle(BodyId chassis, const VehicleDef& def) {
     btWheelInfo& info = car.addWheel(toBt(w.connection - b->centerOfMass), kWheelDown, kWheelAxle,
                                      def.suspension.restLength, w.radius, tuning, w.steered);
     info.m_rollInfluence = def.rollInfluence;
+    // Bullet leaves a new wheel's ray result unset until the vehicle's first
+    // step, and a wheel read before it was placed from whatever memory held:
+    // until then it hangs at its rest length, touching nothing.
+    info.m_raycastInfo = btWheelInfo::RaycastInfo{};
+    info.m_raycastInfo.m_suspensionLength = def.suspension.restLength;
   }
   b->canSleep = false;
   b->rigid->forceActivationState(DISABLE_DEACTIVATION);

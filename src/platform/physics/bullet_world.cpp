@@ -4,6 +4,7 @@
 #include "platform/physics/bullet_world.h"
 
 #include "platform/physics/bullet_convert.h"
+#include "platform/physics/bullet_moving_world.h"
 #include "platform/physics/collision_groups.h"
 #include "platform/physics/exact_ray.h"
 
@@ -25,8 +26,8 @@ PhysicsWorld::Impl::Impl()
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
       broadphase(std::make_unique<btDbvtBroadphase>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                       configuration.get())) {
+      world(std::make_unique<MovingObjectsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                  configuration.get())) {
   world->setGravity(toBt(gravity));
   world->setInternalTickCallback(afterInternalTick, this);
   // Static colliders sleep and are moved only through setColliderPose, which

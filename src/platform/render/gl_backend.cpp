@@ -58,6 +58,8 @@ class GlBackend final : public GpuBackend {
   void destroyTexture(TextureId texture) override;
   void beginFrame(glm::ivec2 framebufferSize, glm::vec4 background) override;
   void setShadowMapSize(int texels) override;
+  void setSurfaceFiltering(int anisotropy, bool blendMipmaps) override;
+  void setShadowSamples(int samples) override { shadowSamples_ = samples > 1 ? 4 : 1; }
   void beginShadowPass(const glm::mat4& lightViewProjection) override;
   void drawShadowCasters(MeshId mesh, std::span<const MeshInstance> instances) override;
   void beginCameraPass(const CameraPass& pass) override;
@@ -79,6 +81,7 @@ class GlBackend final : public GpuBackend {
   void uploadInstances(std::span<const MeshInstance> instances);
   void bindTexture(TextureId texture);
   void setBlend(Blend blend);
+  void filterBoundSurface() const;
   void setMeshUniforms(GLuint program, const CameraPass& pass);
   void setLampUniforms(std::span<const Lamp> lamps);
   void sizeSceneTarget(glm::ivec2 size);
@@ -106,7 +109,11 @@ class GlBackend final : public GpuBackend {
   TextureId lastTexture_ = 0;
   glm::ivec2 framebuffer_{0};
   bool shadowDrawn_ = false;
-  float anisotropy_ = 1.0f;
+  float maxAnisotropy_ = 1.0f;  // what the GPU offers, at most 8
+  float anisotropy_ = 1.0f;     // what surfaces use
+  bool blendMipmaps_ = true;
+  int shadowSamples_ = 4;
+  std::vector<GLuint> surfaces_;  // textures made for meshes, filtered as set
 };
 
 bool GlBackend::build(std::string* error) {
@@ -127,8 +134,9 @@ bool GlBackend::build(std::string* error) {
   const Image white(1, 1, {255, 255, 255, 255});
   whiteTexture_ = textures_[createTexture(white, TextureUse::Sprite)];
   if (epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic") || epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
-    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &anisotropy_);
-  anisotropy_ = std::min(anisotropy_, 8.0f);
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
+  maxAnisotropy_ = std::min(maxAnisotropy_, 8.0f);
+  anisotropy_ = maxAnisotropy_;
   for (GLuint program : {meshProgram_, lampProgram_, spriteProgram_, overlayProgram_, smoothProgram_}) {
     glUseProgram(program);
     uniformInt(program, program == smoothProgram_ ? "uScene" : "uTexture", 0);
@@ -167,6 +175,25 @@ void GlBackend::setShadowMapSize(int texels) {
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowMapSize_, shadowMapSize_, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
   glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void GlBackend::setSurfaceFiltering(int anisotropy, bool blendMipmaps) {
+  const float wanted = std::clamp(static_cast<float>(anisotropy), 1.0f, maxAnisotropy_);
+  if (wanted == anisotropy_ && blendMipmaps == blendMipmaps_) return;
+  anisotropy_ = wanted;
+  blendMipmaps_ = blendMipmaps;
+  glActiveTexture(GL_TEXTURE0);
+  for (GLuint name : surfaces_) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    filterBoundSurface();
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+// The bound texture's minifying filter as set for surfaces.
+void GlBackend::filterBoundSurface() const {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, blendMipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+  if (maxAnisotropy_ > 1.0f) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
 }
 
 void GlBackend::buildShadowMap() {
@@ -265,8 +292,8 @@ TextureId GlBackend::createTexture(const Image& image, TextureUse use) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   if (surface) {
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    if (anisotropy_ > 1.0f) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
+    filterBoundSurface();
+    surfaces_.push_back(name);
   } else {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   }
@@ -279,6 +306,7 @@ void GlBackend::destroyTexture(TextureId texture) {
   auto it = textures_.find(texture);
   if (it == textures_.end()) return;
   glDeleteTextures(1, &it->second);
+  std::erase(surfaces_, it->second);
   textures_.erase(it);
 }
 
@@ -410,6 +438,7 @@ void GlBackend::setMeshUniforms(GLuint program, const CameraPass& pass) {
   const glm::mat4 toTexture{0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1.0f};
   uniformMat4(program, "uShadowMatrix", toTexture * pass.shadowViewProjection);
   uniformInt(program, "uShadowed", pass.shadowed && shadowDrawn_ ? 1 : 0);
+  uniformInt(program, "uShadowSamples", shadowSamples_);
   const float sun = pass.lightOn ? pass.light.intensity : 0.0f;
   uniformVec3(program, "uToLight", -glm::normalize(pass.light.direction));
   uniformVec3(program, "uLightColour", glm::vec3(pass.light.colour) * sun);

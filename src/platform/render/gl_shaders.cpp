@@ -55,6 +55,7 @@ flat in float vUnlit;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadowed;
+uniform int uShadowSamples;  // 1, or 4 for softer edges
 uniform vec3 uToLight;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
@@ -102,6 +103,7 @@ float sunVisibility(vec3 n) {
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float slope = 1.0 - max(dot(n, uToLight), 0.0);
   p.z -= 0.0015 + 0.004 * slope;
+  if (uShadowSamples == 1) return texture(uShadowMap, p);
   vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
   float sum = 0.0;
   sum += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z));

@@ -83,6 +83,13 @@ class GpuBackend {
 
   // Texels along each side of the shadow map (kShadowMapSize until set).
   virtual void setShadowMapSize(int /*texels*/) {}
+  // Filtering of Surface textures, those made already too: at most
+  // `anisotropy` samples along a slope (1 for none); without `blendMipmaps`
+  // the nearer mipmap level only. Until set: the most the GPU offers (up to
+  // 8) and blended levels.
+  virtual void setSurfaceFiltering(int /*anisotropy*/, bool /*blendMipmaps*/) {}
+  // Shadow map samples per pixel: 1, or 4 (the default) for softer edges.
+  virtual void setShadowSamples(int /*samples*/) {}
   virtual void beginShadowPass(const glm::mat4& lightViewProjection) = 0;
   virtual void drawShadowCasters(MeshId mesh, std::span<const MeshInstance> instances) = 0;
 

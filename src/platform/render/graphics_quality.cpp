@@ -9,11 +9,13 @@ namespace {
 
 // Low keeps today's shadow detail, draws as far as Level1's fog reaches and
 // smooths no edges (the software renderer's default, where every pass
-// counts); high draws to the camera's far clip.
+// counts); high draws to the camera's far clip. On a software renderer
+// anisotropic filtering was half of a windowed frame: low has none, takes the
+// nearer mipmap and one shadow sample.
 constexpr std::array<QualitySettings, 3> kLevels = {{
-    {0, 1024, 450.0f, 4, false},
-    {2, 2048, 700.0f, 6, true},
-    {4, 4096, 1.0e9f, 8, true},
+    {0, 1024, 450.0f, 4, false, 1, false, 1},
+    {2, 2048, 700.0f, 6, true, 4, true, 4},
+    {4, 4096, 1.0e9f, 8, true, 8, true, 4},
 }};
 
 // Frames per second at low quality that leave room for each level above it.

@@ -21,6 +21,11 @@ struct QualitySettings {
   float drawDistance = 0.0f;  // metres from the camera; meshes farther are not drawn
   int lamps = 4;              // lamps nearest the camera that light a night frame
   bool fxaa = false;          // smooths edges where the frame has no multisampling
+  // Texture filtering of the meshes' surfaces: samples along a slope (1 for
+  // none) and whether to blend the two nearest mipmap levels.
+  int anisotropy = 1;
+  bool blendMipmaps = false;
+  int shadowSamples = 1;      // of the shadow map per pixel: 1 (hard edges) or 4 (softer)
 };
 
 QualitySettings qualitySettings(GraphicsQuality quality);

@@ -228,6 +228,8 @@ void RenderSystem::applyQuality(render::GraphicsQuality quality) {
   // FXAA only where multisampling does not already smooth the edges.
   const bool multisampled = window_ && !window_->offscreen() && window_->settings().multisamples > 0;
   renderer_->setSmoothing(settings.fxaa && !multisampled);
+  renderer_->setSurfaceFiltering(settings.anisotropy, settings.blendMipmaps);
+  renderer_->setShadowSamples(settings.shadowSamples);
 }
 
 // A window's multisampling is fixed when it opens: open it again, with a new

@@ -69,6 +69,9 @@ class Renderer final : public UiPainter {
   // Texels along each side of the sun's shadow map.
   void setShadowMapSize(int texels);
   int shadowMapSize() const { return shadowMapSize_; }
+  // See GpuBackend: texture filtering of surfaces and shadow samples.
+  void setSurfaceFiltering(int anisotropy, bool blendMipmaps) { backend_->setSurfaceFiltering(anisotropy, blendMipmaps); }
+  void setShadowSamples(int samples) { backend_->setShadowSamples(samples); }
 
   // --- resources -------------------------------------------------------------
   // A shape of `size` metres (see mesh_data.h). Capsules are built per

@@ -1,7 +1,10 @@
 // Renderer: the passes of a frame (shadow, cameras, overlay) and their counts.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -13,6 +16,18 @@
 
 namespace busline::render {
 namespace {
+
+// Sorts item indices by a key computed once per item, ties kept in index
+// order: what a stable sort with a comparator reading the items gives, without
+// reading them again at every comparison.
+template <class Key, class KeyOf>
+void sortByKey(std::vector<std::size_t>& indices, KeyOf keyOf) {
+  std::vector<std::pair<Key, std::size_t>> keyed;
+  keyed.reserve(indices.size());
+  for (std::size_t i : indices) keyed.emplace_back(keyOf(i), i);
+  std::sort(keyed.begin(), keyed.end());
+  for (std::size_t k = 0; k < keyed.size(); ++k) indices[k] = keyed[k].second;
+}
 
 glm::vec3 cameraForward(const CameraView& c) { return glm::normalize(glm::vec3(c.world[2])); }
 glm::vec3 cameraEye(const CameraView& c) { return glm::vec3(c.world[3]); }
@@ -39,7 +54,7 @@ void Renderer::drawShadowPass(const CameraView& focus) {
   std::vector<std::size_t> casters;
   for (std::size_t i = 0; i < meshes_.size(); ++i)
     if (meshes_[i].castsShadow && drawsLayer(focus, meshes_[i].layer) && light.containsSphere(meshes_[i].centre, meshes_[i].radius)) casters.push_back(i);
-  std::stable_sort(casters.begin(), casters.end(), [&](std::size_t a, std::size_t b) { return meshes_[a].mesh < meshes_[b].mesh; });
+  sortByKey<MeshId>(casters, [&](std::size_t i) { return meshes_[i].mesh; });
   backend_->beginShadowPass(shadowViewProjection_);
   for (std::size_t begin = 0; begin < casters.size();) {
     const MeshId mesh = meshes_[casters[begin]].mesh;
@@ -100,14 +115,10 @@ void Renderer::drawCameraPass(const CameraView& camera, std::vector<bool>& seen)
   // room, then see-through meshes far to near, then sprites.
   std::vector<std::size_t> opaque, transparent;
   for (std::size_t i : visible) (meshes_[i].transparent ? transparent : opaque).push_back(i);
-  std::stable_sort(opaque.begin(), opaque.end(), [&](std::size_t a, std::size_t b) {
-    const MeshItem& x = meshes_[a];
-    const MeshItem& y = meshes_[b];
-    return x.mesh != y.mesh ? x.mesh < y.mesh : x.texture < y.texture;
+  sortByKey<std::uint64_t>(opaque, [&](std::size_t i) {
+    return static_cast<std::uint64_t>(meshes_[i].mesh) << 32 | meshes_[i].texture;
   });
-  std::stable_sort(transparent.begin(), transparent.end(), [&](std::size_t a, std::size_t b) {
-    return glm::distance(meshes_[a].centre, pass.eye) > glm::distance(meshes_[b].centre, pass.eye);
-  });
+  sortByKey<float>(transparent, [&](std::size_t i) { return -glm::distance(meshes_[i].centre, pass.eye); });
   drawMeshRuns(opaque);
   if (camera.clear == ClearMode::Sky) {
     backend_->drawSky();

@@ -69,5 +69,40 @@ TEST_F(Hierarchy, WorldTransformsFollowParentsAndSurviveReparenting) {
   EXPECT_EQ(engine_->scene().findPath("Bus")->childCount(), 0u);
 }
 
+// The world matrix is kept between changes: every change above an object,
+// read in between or not, must reach it and its children.
+TEST_F(Hierarchy, AKeptWorldMatrixFollowsEveryChangeAboveIt) {
+  loadSceneText(R"({"objects": [
+    {"name": "Bus", "position": [10, 0, 0], "children": [{"name": "Wheel", "position": [1, 0, 2],
+      "children": [{"name": "Nut", "position": [0, 0.5, 0]}]}]},
+    {"name": "Stop", "position": [0, 0, 5]}]})");
+  Scene& scene = engine_->scene();
+  GameObject* bus = scene.findPath("Bus");
+  GameObject* wheel = scene.findPath("Bus/Wheel");
+  GameObject* nut = scene.findPath("Bus/Wheel/Nut");
+  auto expectAt = [&](Vec3 expected, const char* after) {
+    const Vec3 at = nut->position();
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(at[i], expected[i], 1e-4f) << after << ", axis " << i;
+    const Vec3 fromMatrix = Vec3(nut->worldMatrix()[3]);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(fromMatrix[i], expected[i], 1e-4f) << after << ", matrix axis " << i;
+  };
+  expectAt({11, 0.5f, 2}, "loading");
+  bus->setPosition({20, 0, 0});
+  expectAt({21, 0.5f, 2}, "the bus moved");
+  bus->setLocalPosition({20, 1, 0});  // read only the bus's own matrix in between
+  (void)bus->worldMatrix();
+  expectAt({21, 1.5f, 2}, "the bus rose");
+  bus->setRotation(quatFromEuler({0, 90, 0}));
+  expectAt({22, 1.5f, -1}, "the bus turned right");
+  bus->setLocalScale({2, 2, 2});
+  expectAt({24, 2, -2}, "the bus grew");
+  wheel->setLocalPosition({0, 0, 0});
+  expectAt({20, 2, 0}, "the wheel moved to the bus's origin");
+  wheel->setParent(scene.findPath("Stop"), false);
+  expectAt({0, 0.5f, 5}, "the wheel went to the stop, keeping its local place");
+  wheel->detach();
+  expectAt({0, 0.5f, 5}, "the wheel stood alone where it was");
+}
+
 }  // namespace
 }  // namespace busline::test

@@ -36,6 +36,21 @@ TEST_F(Vehicle, RestsOnItsWheels) {
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(world.wheelState(bus.vehicle, i).grounded);
 }
 
+TEST_F(WorldFixture, ANewVehiclesWheelsHangAtTheirRestLengthUntilItsFirstStep) {
+  ground();
+  const VehicleDef def = testBusDef();
+  const TestBus bus = makeTestBus(world, Pose{{0.0f, 0.3f, 0.0f}}, def);
+  const Pose chassis = world.pose(bus.body);
+  for (int i = 0; i < world.wheelCount(bus.vehicle); ++i) {
+    const WheelState wheel = world.wheelState(bus.vehicle, i);
+    EXPECT_FALSE(wheel.grounded) << "wheel " << i;
+    EXPECT_FLOAT_EQ(wheel.suspensionLength, def.suspension.restLength) << "wheel " << i;
+    const glm::vec3 hangs = chassis.position + chassis.rotation * (def.wheels[static_cast<size_t>(i)].connection +
+                                                                     glm::vec3(0.0f, -def.suspension.restLength, 0.0f));
+    EXPECT_NEAR(glm::distance(wheel.pose.position, hangs), 0.0f, 1e-4f) << "wheel " << i;
+  }
+}
+
 TEST_F(Vehicle, PositiveSteerTurnsRightTowardsPlusX) {
   drive(VehicleInputs{0.0f, 1.0f, 0.0f, 0.0f}, 200);
   ASSERT_GT(world.forwardSpeed(bus.vehicle), 3.0f);

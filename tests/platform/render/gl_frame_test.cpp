@@ -111,17 +111,22 @@ TEST_F(GlFrame, SkyGroundAndCubesLandWhereTheLeftHandedCameraPutsThem) {
 }
 
 TEST_F(GlFrame, TheSunCastsAShadowUnderARaisedBox) {
-  Environment env;
-  env.fog = false;
-  DirectionalLight sun;
-  sun.direction = {0.0f, -1.0f, 0.05f};
-  beginScene(env, sun);
-  drawBox({0, 3, 8}, {2, 0.5f, 2}, {0.8f, 0.8f, 0.8f, 1});
-  const Image shot = finish("gl_frame_shadow.png");
-  const glm::ivec2 under = pixelOf({0, 0, 8.2f});
-  const glm::ivec2 beside = pixelOf({3, 0, 8.2f});
-  const glm::u8vec4 shaded = shot.pixel(under.x, under.y), lit = shot.pixel(beside.x, beside.y);
-  EXPECT_LT(shaded.g + 40, lit.g) << "under " << describe(shaded) << " beside " << describe(lit);
+  // Four samples a pixel (soft edges), and one as low quality takes.
+  for (int samples : {4, 1}) {
+    renderer_->setShadowSamples(samples);
+    Environment env;
+    env.fog = false;
+    DirectionalLight sun;
+    sun.direction = {0.0f, -1.0f, 0.05f};
+    beginScene(env, sun);
+    drawBox({0, 3, 8}, {2, 0.5f, 2}, {0.8f, 0.8f, 0.8f, 1});
+    const Image shot = finish(samples == 1 ? "gl_frame_shadow_1.png" : "gl_frame_shadow.png");
+    const glm::ivec2 under = pixelOf({0, 0, 8.2f});
+    const glm::ivec2 beside = pixelOf({3, 0, 8.2f});
+    const glm::u8vec4 shaded = shot.pixel(under.x, under.y), lit = shot.pixel(beside.x, beside.y);
+    EXPECT_LT(shaded.g + 40, lit.g) << samples << " samples: under " << describe(shaded) << " beside " << describe(lit);
+  }
+  renderer_->setShadowSamples(4);
 }
 
 // A night street: the ground is dark but for the pool under a street light

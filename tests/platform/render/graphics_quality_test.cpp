@@ -46,7 +46,13 @@ TEST(GraphicsQuality, LevelsSpendMoreAsTheyGoUpAndLowHasNoMultisampling) {
     EXPECT_LT(a.multisamples, b.multisamples);
     EXPECT_LT(a.shadowMapSize, b.shadowMapSize);
     EXPECT_LT(a.drawDistance, b.drawDistance);
+    EXPECT_LE(a.anisotropy, b.anisotropy);
+    EXPECT_LE(a.shadowSamples, b.shadowSamples);
   }
+  const auto low = render::qualitySettings(GraphicsQuality::Low);
+  EXPECT_EQ(low.anisotropy, 1) << "anisotropic filtering was half of a software renderer's frame";
+  EXPECT_FALSE(low.blendMipmaps);
+  EXPECT_EQ(low.shadowSamples, 1);
   EXPECT_EQ(render::graphicsQualityFromInt(-4), GraphicsQuality::Low);
   EXPECT_EQ(render::graphicsQualityFromInt(1), GraphicsQuality::Medium);
   EXPECT_EQ(render::graphicsQualityFromInt(9), GraphicsQuality::High) << "an out-of-range save reads as the nearest level";
