@@ -4,6 +4,7 @@
 #include "stunt/ambient_motion.h"
 #include "stunt/break_barriers_script.h"
 #include "stunt/camera_rig.h"
+#include "stunt/dolphin_leap.h"
 #include "stunt/lives_text.h"
 #include "stunt/sound_manager.h"
 #include "stunt/stunt_course.h"
@@ -39,6 +40,7 @@ void registerStuntClasses() {
   registry.add<offme>("offme");
   registry.add<testanimator>("testanimator");
   registry.add<dolphinsound>("dolphinsound");
+  registry.add<DolphinLeap>("DolphinLeap");
   registry.add<TestScript>("TestScript");
   registry.add<StuntCourseInfo>("StuntCourseInfo");
   registry.add<StuntCourse>("StuntCourse");

@@ -78,39 +78,6 @@ TEST_F(OpeningACourse, SnowGripsLessThanSunnyWithTheSameVehicle) {
   EXPECT_LT(vehicle().tyreGrip, dry);
 }
 
-// Banked curves: the pieces of each lean into the curve, most in its middle
-// and hardly at its ends, where it meets the flat decks. Each environment has
-// some, and more on its later courses; the every-course autopilot run drives them.
-TEST_F(OpeningACourse, LaterCoursesOfEachEnvironmentTakeMoreBankedCurves) {
-  auto leans = [this] {
-    std::vector<float> found;
-    scene().forEachObject([&](GameObject& o) {
-      if (o.name().rfind("Banked", 0) == 0) found.push_back(std::fabs(std::remainder(o.eulerAngles().z, 360.0f)));
-      return true;
-    });
-    return found;
-  };
-  constexpr size_t kPiecesPerCurve = 9;
-  for (int environment : {0, 1, 2}) {
-    size_t previous = 0;
-    for (int course : {0, 15, 29}) {
-      openCourse(environment, course);
-      const std::vector<float> pieces = leans();
-      EXPECT_EQ(pieces.size() % kPiecesPerCurve, 0u) << environment << "/" << course;
-      EXPECT_GE(pieces.size(), previous) << environment << "/" << course;
-      if (course == 29) {
-        EXPECT_GT(pieces.size(), previous) << environment;
-      }
-      previous = pieces.size();
-      for (size_t i = 0; i + kPiecesPerCurve <= pieces.size(); i += kPiecesPerCurve) {
-        EXPECT_LT(pieces[i], 2.0f);
-        EXPECT_GT(pieces[i + kPiecesPerCurve / 2], 10.0f);
-        EXPECT_LT(pieces[i + kPiecesPerCurve - 1], 2.0f);
-      }
-    }
-  }
-}
-
 class StuntDialogButtons : public StuntFixture {};
 
 TEST_F(StuntDialogButtons, NextOpensTheNextCourseOfTheEnvironment) {

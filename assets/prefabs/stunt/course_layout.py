@@ -31,8 +31,12 @@ LANDING = 40.0          # m of deck after the gap
 CORNER = 16.0           # side of a corner square
 CORNER_APPROACH = 24.0  # m of deck before a corner, where the vehicle slows
 BANK_RADIUS = 30.0      # m, middle of the deck of a banked quarter circle
-BANK_SEGMENTS = 9       # straight tilted pieces the quarter circle is made of
-BANK_ANGLE = 14.0       # degrees the deck leans into the curve
+BANK_STATIONS = 24      # cross-sections of a banked quarter circle's deck, for its mesh
+BANK_WAYPOINTS = 9      # points of the autopilot's line round it
+# Degrees the deck leans into the curve in its middle. The lean grows and falls again within the
+# quarter circle, so the deck twists on the way; at 8 degrees and more a stiff car lifts a wheel
+# where it twists most.
+BANK_ANGLE = 6.0
 START_DECK = 70.0
 FINISH_DECK = 70.0
 FIRST_CHECKPOINT = 30.0
@@ -81,7 +85,7 @@ class Course:
     def __init__(self):
         self.decks = []        # (x, z, heading, length, width), centres
         self.ramps = []        # (x, z, heading, length), rising along the heading
-        self.banked = []       # (x, z, heading, length, width, roll), pieces of banked curves
+        self.banked = []       # BankedCurve, one per banked quarter circle
         self.zones = []        # (kind, x, z, heading, tag)
         self.checkpoint_spots = []   # (distance along the track, x, z, heading) on plain decks
         self.checkpoints = []        # (x, z, heading)
@@ -105,9 +109,37 @@ class Course:
         self.route.append((x, z, speed))
 
     def bounds(self):
-        xs = [d[0] for d in self.decks + self.banked]
-        zs = [d[1] for d in self.decks + self.banked]
+        points = [(d[0], d[1]) for d in self.decks] + [p for curve in self.banked for p in curve.middle_line()]
+        xs = [p[0] for p in points]
+        zs = [p[1] for p in points]
         return min(xs), max(xs), min(zs), max(zs)
+
+
+class BankedCurve:
+    """A quarter circle of deck leaning into the curve, round a centre on the side it turns to.
+
+    The lean grows from nothing at its ends, where it meets the flat decks, to BANK_ANGLE in
+    its middle, smoothly (sin squared), so no wheel ever meets a step."""
+
+    def __init__(self, cx, cz, start, turn):
+        self.cx, self.cz, self.start, self.turn = cx, cz, start, turn
+        self.side = 1 if turn > 0 else -1  # +90 turns to the right, round a centre on the right
+
+    def heading(self, t):
+        return self.start + self.turn * t
+
+    def lean(self, t):
+        return BANK_ANGLE * math.sin(math.pi * t) ** 2
+
+    def point(self, t):
+        """The middle of the deck at share t (0 .. 1) of the way round."""
+        return Cursor(self.cx, self.cz, self.heading(t)).point(0.0, -self.side * BANK_RADIUS)
+
+    def middle_line(self, stations=BANK_STATIONS):
+        return [self.point(k / stations) for k in range(stations + 1)]
+
+    def length(self):
+        return BANK_RADIUS * math.radians(abs(self.turn))
 
 
 def feature_list(row, rng):
@@ -217,28 +249,20 @@ def add_corner(course, cursor, turn):
 
 
 def add_banked_corner(course, cursor, turn):
-    """A quarter circle of straight pieces leaning into the curve, driven round at speed."""
+    """A banked quarter circle, driven round at speed without a heading zone."""
     course.deck(cursor, CORNER_APPROACH)
     course.waypoint(cursor, BANK_SPEED)
     side = 1 if turn > 0 else -1  # +90 turns to the right
     cx, cz = cursor.point(0.0, side * BANK_RADIUS)
-    start = cursor.heading
-    step = turn / BANK_SEGMENTS
-    piece = 2 * BANK_RADIUS * math.sin(math.radians(abs(step)) / 2) + 1.0  # a little overlap at the joints
-    for k in range(BANK_SEGMENTS):
-        heading = start + step * (k + 0.5)
-        # The middle of piece k, on the circle, seen from the centre.
-        out = Cursor(cx, cz, heading)
-        x, z = out.point(0.0, -side * BANK_RADIUS)
-        # The lean grows from nothing and back, so the curve meets the flat decks without a step.
-        lean = BANK_ANGLE * math.sin(math.pi * (k + 0.5) / BANK_SEGMENTS) ** 2
-        course.banked.append((x, z, heading, piece, DECK_WIDTH, -side * lean))
+    curve = BankedCurve(cx, cz, cursor.heading, turn)
+    course.banked.append(curve)
+    for k in range(BANK_WAYPOINTS):
+        x, z = curve.point((k + 0.5) / BANK_WAYPOINTS)
         course.route.append((x, z, BANK_SPEED))
-    end = Cursor(cx, cz, start + turn)
-    cursor.x, cursor.z = end.point(0.0, -side * BANK_RADIUS)
-    cursor.heading = start + turn
+    cursor.x, cursor.z = curve.point(1.0)
+    cursor.heading = curve.heading(1.0)
     course.waypoint(cursor, BANK_SPEED)
-    course.distance += BANK_RADIUS * math.pi / 2
+    course.distance += curve.length()
 
 
 def add_turn(course, cursor, row, turn, banked=False):

@@ -3,10 +3,12 @@
 import math
 
 from course_layout import CORNER, DECK_THICKNESS, DECK_TOP, DECK_WIDTH, RAMP_RISE, Cursor, level_time
+from banked_mesh import banked_mesh, section
 from environment_looks import LOOKS
 from scene_objects import box_collider, mesh, obj, trigger_zone, vec
 
 ZONE_HEIGHT = 5.0
+WATER_TOP = 0.1  # the water's surface: the top of its 0.2 m slab
 ZONE_NAMES = {
     "boost": ("BoostZone", "HandleTyreGrip", "#ff9f1c"),
     "release": ("ReleaseZone", "UnhandleTyreGrip", None),
@@ -30,13 +32,16 @@ def deck_objects(course, look):
 
 
 def banked_objects(course, look):
-    """The pieces of banked curves, leaning about their own length; their top middle stays at deck height."""
+    """Each banked curve: one smooth mesh, drawn and driven on alike."""
     objects = []
-    for i, (x, z, heading, length, width, roll) in enumerate(course.banked):
-        objects.append(obj(f"Banked{i}", [
-            mesh("box", (width, DECK_THICKNESS, length), look["deck"], texture=look["deck_texture"], tiling=width),
-            box_collider((width, DECK_THICKNESS, length))],
-            position=vec(x, DECK_TOP - math.cos(math.radians(roll)) * DECK_THICKNESS / 2, z), euler=[0, heading, roll]))
+    for i, curve in enumerate(course.banked):
+        origin, vertices, triangles, uvs = banked_mesh(curve)
+        points = [list(p) for p in vertices]
+        objects.append(obj(f"BankedCurve{i}", [
+            {"type": "MeshRenderer", "mesh": "custom", "vertices": points, "triangles": triangles,
+             "uvs": [[round(u, 4), round(v, 4)] for u, v in uvs], "color": look["deck"], "texture": look["deck_texture"]},
+            {"type": "MeshCollider", "shape": "Custom", "vertices": points, "triangles": triangles}],
+            position=vec(*origin)))
     return objects
 
 
@@ -51,6 +56,56 @@ def ramp_objects(course, look):
     return objects
 
 
+def jump_boards(course):
+    """A board before each ramp, turned to the camera, with chevrons pointing up: a jump ahead."""
+    objects = []
+    for i, (x, z, heading, length) in enumerate(course.ramps):
+        px, pz = Cursor(x, z, heading).point(-length / 2 - 12.0, -(DECK_WIDTH / 2 + 1.2))
+        chevrons = []
+        for row, y in enumerate((0.42, -0.22)):
+            for side, angle in ((-1, 40), (1, -40)):
+                chevrons.append(obj(f"Chevron{row}{'L' if side < 0 else 'R'}", [mesh("box", (1.15, 0.26, 0.06), "#1b1b1b")],
+                                    position=[side * 0.4, y, -0.1], euler=[0, 0, angle]))
+        objects.append(obj(f"JumpPost{i}", [mesh("box", (0.3, 5.0, 0.3), "#3a3f45")],
+                           position=vec(px, DECK_TOP + 1.5, pz)))
+        objects.append(obj(f"JumpBoard{i}", [{"type": "BillBoard"}], [
+            obj("Backing", [mesh("box", (3.2, 2.1, 0.08), "#1b1b1b")], position=[0, 0, 0.05]),
+            obj("Face", [mesh("box", (3.0, 1.9, 0.1), "#ffd60a")])] + chevrons,
+            position=vec(px, DECK_TOP + 4.9, pz)))
+    return objects
+
+
+def dolphin(name, x, z, heading, first_delay):
+    """A dolphin on the water's surface that leaps along `heading` and back, calling as it leaves the water."""
+    body = [
+        obj("Body", [mesh("capsule", (0.75, 2.5, 0.75), "#5d7f99")], euler=[90, 0, 0]),
+        obj("Belly", [mesh("capsule", (0.55, 2.0, 0.5), "#d5dee6")], position=[0, -0.16, 0.05], euler=[90, 0, 0]),
+        obj("Snout", [mesh("capsule", (0.22, 0.7, 0.22), "#5d7f99")], position=[0, -0.08, 1.35], euler=[90, 0, 0]),
+        obj("Fin", [mesh("wedge", (0.08, 0.5, 0.55), "#4c6a82")], position=[0, 0.5, -0.15], euler=[0, 180, 0]),
+        obj("Flukes", [mesh("box", (1.1, 0.08, 0.35), "#4c6a82")], position=[0, 0, -1.35]),
+        obj("Call", [{"type": "AudioSource", "clip": "dolphin_call", "volume": 0.5}]),
+    ]
+    return obj(name, [{"type": "DolphinLeap", "height": 3.0, "length": 11.0, "leapSeconds": 1.3, "restSeconds": 3.5,
+                       "firstDelay": first_delay},
+                      {"type": "dolphinsound", "source": "./Call"}], body,
+               position=vec(x, WATER_TOP, z), euler=yaw(heading))
+
+
+def dolphins(row, course):
+    """Two of every three sunny and rainy courses: a pair leaping beside the first jump's landing. The snow's
+    water is ice."""
+    if row["environment"] == "snow" or row["index"] % 3 == 2 or not course.ramps:
+        return []
+    x, z, heading, length = course.ramps[0]
+    along = Cursor(x, z, heading)
+    pod = []
+    for k, (ahead, aside, delay) in enumerate(((length / 2 + 4.0, DECK_WIDTH / 2 + 16.0, 0.0),
+                                                (length / 2 + 8.0, DECK_WIDTH / 2 + 21.0, 0.6))):
+        dx, dz = along.point(ahead, aside)
+        pod.append(dolphin(f"Dolphin{k}", dx, dz, heading, delay))
+    return pod
+
+
 def pillar_objects(course, look):
     objects = []
     for x, z, heading, length, width in course.decks:
@@ -62,6 +117,14 @@ def pillar_objects(course, look):
                 objects.append(obj(f"Pillar{len(objects)}", [mesh("box", (1.2, DECK_TOP - 1.0, 1.2), look["pillar"])],
                                    position=vec(px, (DECK_TOP - 1.0) / 2 - 0.5, pz)))
             offset += 36.0
+    for curve in course.banked:
+        for t in (0.25, 0.75):  # two pairs under each quarter circle, where it leans
+            for corner in section(curve, t)[2:]:
+                x, z = curve.point(t)
+                px, pz = x + (corner[0] - x) * 0.85, z + (corner[2] - z) * 0.85
+                height = corner[1] + 0.5
+                objects.append(obj(f"Pillar{len(objects)}", [mesh("box", (1.2, height, 1.2), look["pillar"])],
+                                   position=vec(px, height / 2 - 0.5, pz)))
     return objects
 
 
@@ -193,7 +256,7 @@ def course_template(row, course):
         obj("Zones", [], zone_objects(course)),
         obj("Finish", [], finish_objects(course)),
         obj("Surroundings", [], surroundings(course, look)),
-        obj("Scenery", [], scenery(course)),
+        obj("Scenery", [], scenery(course) + jump_boards(course) + dolphins(row, course)),
         route_object(course),
     ] + weather(look)
     return obj(f"Course_{row['environment']}_{row['index']:02d}", [info], children)

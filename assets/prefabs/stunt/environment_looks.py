@@ -10,7 +10,7 @@ LOOKS = {
     },
     "rainy": {
         "environment": {"sky": [0.22, 0.25, 0.29], "horizon": [0.42, 0.45, 0.49], "ambient": [0.3, 0.32, 0.35],
-                        "fog": {"color": [0.42, 0.45, 0.49], "start": 50, "end": 260},
+                        "fog": {"color": [0.42, 0.45, 0.49], "start": 50, "end": 260}, "wet": 0.75,
                         "sun": {"intensity": 0.45, "color": [0.8, 0.85, 0.95]}},
         "water": "#24404f", "shore": "#4d5a45", "shore_far": "#3c4a3a", "deck": "#5c646d", "pillar": "#6e737a",
         "ramp": "#c26a2e", "deck_texture": "road", "weather": "rain", "title": "Rainy",

@@ -9,6 +9,8 @@ assets/scenes/gameplay.json come from play_scene.py.
 
 Run it from anywhere after changing a table:
     python3 assets/prefabs/stunt/make_courses.py
+With --table it writes nothing and prints the rewards and times of the
+ninety courses as docs/stunt-progress.md shows them.
 """
 
 import os
@@ -37,7 +39,23 @@ def write_courses():
         write_json(os.path.join(HERE, "courses", name + ".json"), course_template(row, course), comment, GENERATOR)
 
 
+def reward_and_time_table():
+    """The table of docs/stunt-progress.md: each course's reward and time in the three environments."""
+    cells = {}
+    for row in all_courses():
+        cells[(row["environment"], row["index"])] = f"{row['reward']} | {level_time(lay_out(row))} s"
+    environments = ("sunny", "rainy", "snow")
+    lines = ["| Course | Sunny reward | Sunny time | Rainy reward | Rainy time | Snow reward | Snow time |",
+             "|---|---|---|---|---|---|---|"]
+    for index in range(len(cells) // len(environments)):
+        lines.append(f"| {index + 1} | " + " | ".join(cells[(e, index)] for e in environments) + " |")
+    return "\n".join(lines) + "\n"
+
+
 def main():
+    if "--table" in sys.argv[1:]:
+        sys.stdout.write(reward_and_time_table())
+        return
     write_courses()
     write_json(os.path.join(HERE, "hud.json"), stunt_hud(),
                "The stunt play HUD: the city's driving controls and dialogs with the nitro bar, radio and stunt texts.", GENERATOR)

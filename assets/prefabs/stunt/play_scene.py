@@ -107,7 +107,13 @@ def stunt_hud():
     hud["components"].append({"type": "SoundManager", "enabled": False,
                               "GameSounds": ["Canvas/Music/Sunny", "Canvas/Music/Rain", "Canvas/Music/Snow", "Canvas/Music/Dance"]})
     show(find(hud, "ObjectiveText")["components"][1], "")
-    # The city's nitro button is already held down and let go through the level controller.
+    # The city's nitro button is already held down and let go through the level controller; a ring
+    # turns under its label.
+    nitro = find(hud, "NitroButton")
+    nitro["children"].insert(0, ui("Ring", [0.5, 0.5], [0, 4, 0], [92, 92], [
+        {"type": "Image", "color": "#ffffffb0", "sprite": "ring", "fillMethod": "Radial", "fillOrigin": "Top",
+         "fillAmount": 0.7, "raycastTarget": False},
+        {"type": "buttonRotate"}]))
     complete = find(hud, "GameCompleteDialog")
     complete["components"] = [c for c in complete["components"] if c["type"] != "GameCompleteScript"]
     show(component(find(complete, "Title"), "Text"), "Course complete!")

@@ -33,7 +33,8 @@ void MeshRenderer::describe(ClassBuilder<MeshRenderer>& c) {
       .field("unlit", &MeshRenderer::unlit)
       .field("layer", &MeshRenderer::layer)
       .field("vertices", &MeshRenderer::vertices)
-      .field("triangles", &MeshRenderer::triangles);
+      .field("triangles", &MeshRenderer::triangles)
+      .field("uvs", &MeshRenderer::uvs);
 }
 
 void Camera::describe(ClassBuilder<Camera>& c) {

@@ -52,8 +52,11 @@ class MeshRenderer : public Component {
   // "custom" mesh: corners in metres (scaled by size) and three vertex indices
   // per triangle, wound clockwise as seen from outside. Changing them rebuilds
   // the mesh on the next frame: fine for shapes that change now and then.
+  // uvs: the texture's place at each vertex (one per vertex, or none), for a
+  // texture that follows the surface; used where tiling is 0.
   std::vector<Vec3> vertices;
   std::vector<int> triangles;
+  std::vector<Vec2> uvs;
 
   static void describe(ClassBuilder<MeshRenderer>& c);
 
@@ -65,6 +68,7 @@ class MeshRenderer : public Component {
     Vec3 size{0.0f};
     std::vector<Vec3> vertices;  // the custom data the mesh was built from
     std::vector<int> triangles;
+    std::vector<Vec2> uvs;
     render::MeshId id = 0;
     Vec3 scale{1.0f};
     std::string texture;

@@ -24,7 +24,8 @@ void resolveMesh(render::Renderer& renderer, MeshRenderer& component) {
   MeshRenderer::Resolved& r = component.resolved();
   const bool custom = component.mesh == "custom";
   const bool same = r.renderer == renderer.serial() && r.mesh == component.mesh && r.size == component.size &&
-                    (!custom || (r.vertices == component.vertices && r.triangles == component.triangles));
+                    (!custom || (r.vertices == component.vertices && r.triangles == component.triangles &&
+                                 r.uvs == component.uvs));
   if (!same) {
     if (r.renderer == renderer.serial() && r.mesh == "custom") renderer.destroyMesh(r.id);
     r.renderer = renderer.serial();
@@ -32,15 +33,21 @@ void resolveMesh(render::Renderer& renderer, MeshRenderer& component) {
     r.size = component.size;
     r.vertices = custom ? component.vertices : std::vector<Vec3>{};
     r.triangles = custom ? component.triangles : std::vector<int>{};
+    r.uvs = custom ? component.uvs : std::vector<Vec2>{};
     r.id = 0;
     r.texture.clear();
     r.textureId = 0;
     render::MeshKind kind{};
     if (custom) {
       render::MeshData data;
-      for (const Vec3& v : component.vertices) data.vertices.push_back({v, Vec3(0, 1, 0), Vec2(0)});
+      const bool textured = component.uvs.size() == component.vertices.size();
+      for (size_t i = 0; i < component.vertices.size(); ++i)
+        data.vertices.push_back({component.vertices[i], Vec3(0, 1, 0), textured ? component.uvs[i] : Vec2(0)});
       for (int i : component.triangles) data.indices.push_back(static_cast<std::uint32_t>(std::max(i, 0)));
       std::string problem = render::meshDataProblem(data);
+      if (problem.empty() && !component.uvs.empty() && !textured)
+        problem = std::to_string(component.uvs.size()) + " uvs for " + std::to_string(component.vertices.size()) +
+                  " vertices (give one per vertex, or none)";
       if (problem.empty()) r.id = renderer.createMesh(render::withFlatNormals(data), &problem);
       if (!r.id) spdlog::warn("MeshRenderer on {}: custom mesh not drawn: {}", component.gameObject().path(), problem);
       r.scale = component.size;

@@ -38,7 +38,7 @@ TEST(BuiltInClips, CoverEverySoundTheGamePlays) {
                                            "countdown_go", "level_complete", "level_fail", "engine_loop",
                                            "nitro_loop", "music_dance", "music_city", "music_sunny",
                                            "music_rain", "music_snow", "door_open", "door_close",
-                                           "brake_air", "tyre_screech", "crash"};
+                                           "brake_air", "tyre_screech", "crash", "dolphin_call"};
   const auto& names = builtInClipNames();
   for (const std::string& name : needed) {
     EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
@@ -59,7 +59,7 @@ TEST(BuiltInClips, AreAudibleAndNeverClip) {
 
 TEST(BuiltInClips, OneShotsStartAndEndInSilence) {
   for (const char* name : {"button_click", "countdown_3", "countdown_go", "level_complete", "level_fail", "door_open",
-                           "door_close", "brake_air", "crash"}) {
+                           "door_close", "brake_air", "crash", "dolphin_call"}) {
     const Samples& samples = clip(name);
     EXPECT_LT(std::abs(samples.front()), 0.01f) << name;
     EXPECT_LT(std::abs(samples.back()), 0.01f) << name;

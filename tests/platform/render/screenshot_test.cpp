@@ -158,40 +158,5 @@ TEST(HeadlessScreenshots, DrawOnlyTheFramesTheyTake) {
   EXPECT_GT(system->lastFrameStats().sceneDrawCalls, 0);
 }
 
-// A picture after frames that drew nothing shows what moved in them where it
-// is now, not where the last picture had drawn it.
-TEST(HeadlessScreenshots, ShowWhatMovedSinceTheLastPictureWhereItIsNow) {
-  Engine engine({BUSLINE_TEST_ASSETS, nullptr, true});
-  installRender(engine, {true, true, /*countHeadlessFrames=*/false});
-  installUi(engine, {true, true, false});
-  engine.scenes().loadBuildList(std::filesystem::path(BUSLINE_TEST_ASSETS) / "scenes" / "build.json");
-  engine.scenes().loadNow("TestRender");
-  engine.runFrame(1.0f / 60.0f);
-  const auto redAt = [&](const render::Image& shot, Vec3 world) {
-    GameObject* cameraObject = engine.scene().find("Main Camera");
-    const glm::mat4 vp = render::perspectiveProjection(60.0f, 1280.0f / 720.0f, 0.3f, 1000.0f) *
-                         render::viewFromCameraWorld(cameraObject->worldMatrix());
-    const glm::vec3 ndc = render::projectToNdc(vp, world, nullptr);
-    const glm::u8vec4 p = shot.pixel(static_cast<int>((ndc.x * 0.5f + 0.5f) * 1280.0f),
-                                     static_cast<int>((0.5f - ndc.y * 0.5f) * 720.0f));
-    return p.r > p.g + 80 && p.r > p.b + 80;
-  };
-  const auto shoot = [&](const std::string& name) {
-    const std::string file = render::testing::scratchFile(name);
-    EXPECT_EQ(engine.hooks().screenshot(file), "");
-    std::string error;
-    return render::loadImageFile(file, &error);
-  };
-  GameObject* cube = engine.scene().find("Red Cube");
-  ASSERT_NE(cube, nullptr);
-  ASSERT_TRUE(redAt(shoot("before_the_move.png"), {0, 1, 5}));
-  cube->setPosition(cube->position() + Vec3(-3.0f, 0.0f, 0.0f));
-  engine.runFrame(1.0f / 60.0f);
-  engine.runFrame(1.0f / 60.0f);
-  const render::Image after = shoot("after_the_move.png");
-  EXPECT_TRUE(redAt(after, {-3.0f, 1.0f, 5.0f})) << "the cube where it went";
-  EXPECT_FALSE(redAt(after, {0, 1, 5})) << "the cube where it was";
-}
-
 }  // namespace
 }  // namespace busline

@@ -42,6 +42,7 @@ const std::vector<Entry>& catalog() {
       {"brake_air", brakeAir},
       {"tyre_screech", tyreScreech},
       {"crash", crash},
+      {"dolphin_call", dolphinCall},
       song("music_city", cityCruiseSong),
       song("music_sunny", sunnyRampsSong),
       song("music_rain", rainyRampsSong),

@@ -199,4 +199,30 @@ Samples nitroLoop() {
   return out;
 }
 
+Samples dolphinCall() {
+  // A few quick clicks, then a whistle that rises and falls with a fast
+  // warble, as a dolphin calls when it leaves the water.
+  constexpr double kClicks = 0.2, kWhistle = 0.7;
+  Samples out(synth::secondsToSamples(kClicks + kWhistle + 0.05), 0.0f);
+  synth::Noise noise(31);
+  synth::BandPass click;
+  synth::Oscillator whistle;
+  synth::Oscillator overtone;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(timeOf(i));
+    const float sinceClick = std::fmod(t, 0.035f);
+    const float clicks = t < kClicks ? click.process(noise.next(), 5200.0f, 3.0f) * 3.0f * std::exp(-sinceClick / 0.0015f) : 0.0f;
+    float call = 0.0f;
+    if (t >= kClicks) {
+      const float u = (t - static_cast<float>(kClicks)) / static_cast<float>(kWhistle);
+      const float hz = 5200.0f + 3600.0f * std::sin(synth::kPi * std::min(u, 1.0f)) + 300.0f * std::sin(synth::kTwoPi * 16.0f * u);
+      const float level = std::min(1.0f, u / 0.06f) * std::clamp((1.05f - u) / 0.15f, 0.0f, 1.0f);
+      call = (whistle.sine(hz) * 0.8f + overtone.sine(2.0f * hz) * 0.15f) * level;
+    }
+    out[i] = (clicks + call) * std::min(1.0f, t / 0.003f);  // from silence, without a tick
+  }
+  synth::masterLevel(out, 0.45f);
+  return out;
+}
+
 }  // namespace busline::sounds

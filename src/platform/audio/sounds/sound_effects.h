@@ -14,5 +14,6 @@ synth::Samples engineLoop();         // 1 s idle rumble at 30 firings a second; 
 synth::Samples hornLoop();           // 1 s of a two-tone air horn, held as long as the button is
 synth::Samples cityAmbience();       // 8 s of far traffic, looping
 synth::Samples nitroLoop();          // 2 s roaring rush with a slowly sweeping hiss
+synth::Samples dolphinCall();        // 0.9 s: a few clicks, then a whistle rising and falling
 
 }  // namespace busline::sounds
