@@ -33,7 +33,7 @@ constexpr NamedReward kNamedRewards[] = {
 
 }  // namespace
 
-CalendarGrant calendarGrantFor(const RewardRecord& reward, const std::vector<std::string>& busNames) {
+CalendarGrant calendarGrantFor(const RewardRecord& reward) {
   CalendarGrant grant;
   bool withArticle = false;
   for (const NamedReward& named : kNamedRewards) {
@@ -43,14 +43,8 @@ CalendarGrant calendarGrantFor(const RewardRecord& reward, const std::vector<std
     withArticle = named.withArticle;
     break;
   }
-  const size_t garageIndex = static_cast<size_t>(grant.bus - 1);
-  if (grant.bus > 0 && garageIndex < busNames.size() && !busNames[garageIndex].empty()) {
-    grant.messageKey = "menu.reward_got_a";
-    grant.named = busNames[garageIndex];
-  } else {
-    grant.messageKey = withArticle ? "menu.reward_got_a" : "menu.reward_got";
-    grant.named = reward.shownName();
-  }
+  grant.messageKey = withArticle ? "menu.reward_got_a" : "menu.reward_got";
+  grant.named = reward.shownName();
   grant.message = gameTexts().show(grant.messageKey, {{"reward", grant.named}});
   return grant;
 }
@@ -60,7 +54,6 @@ void DailyRewardsInterface::describe(ClassBuilder<DailyRewardsInterface>& c) {
       .field("imageReward", &DailyRewardsInterface::imageReward)
       .field("textReward", &DailyRewardsInterface::textReward)
       .field("calendar", &DailyRewardsInterface::calendar)
-      .field("busNames", &DailyRewardsInterface::busNames)
       .method("OnClaimPrize", &DailyRewardsInterface::OnClaimPrize);
 }
 
@@ -72,7 +65,7 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
   }
   setShown(panelReward, true);
   if (imageReward) imageReward->sprite = record->sprite;
-  const CalendarGrant grant = calendarGrantFor(*record, busNames);
+  const CalendarGrant grant = calendarGrantFor(*record);
   if (grant.bus != 0) {
     store().setInt(busStatusKey(grant.bus), 1);
     Achievements::busOwned(store());

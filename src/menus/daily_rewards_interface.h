@@ -6,14 +6,10 @@
 // a bus ("Bus2Status" to "Bus6Status" = 1) or cash added to "UserCash". A
 // reward it does not know grants nothing; the pop-up still names it.
 //
-// The pop-up calls a bus by the name the garage gives it (busNames, bus 1
-// first); the reward's own name only picks which bus it is.
-//
 // Scene fields: panelReward (the pop-up), imageReward (its picture),
-// textReward (its message), calendar (the records' owner), busNames.
+// textReward (its message), calendar (the records' owner).
 
 #include <string>
-#include <vector>
 
 #include "platform/component.h"
 
@@ -34,7 +30,6 @@ class DailyRewardsInterface : public Component {
   Ref<Image> imageReward;
   Ref<Text> textReward;
   Ref<DailyRewardsCalendar> calendar;
-  std::vector<std::string> busNames;
 
   void OnClaimPrize(int day);
 };
@@ -44,10 +39,9 @@ struct CalendarGrant {
   int bus = 0;   // bus number made owned, 0 for none
   int cash = 0;  // added to the balance
   std::string messageKey;  // the pop-up's text: "menu.reward_got_a" ("You got a {reward}!") or "menu.reward_got"
-  std::string named;       // what fills {reward}: the garage's bus name or the reward's own
+  std::string named;       // what fills {reward}: the reward's own name
   std::string message;     // the words shown
 };
-// A bus is called by its garage name when `busNames` has one for it.
-CalendarGrant calendarGrantFor(const RewardRecord& reward, const std::vector<std::string>& busNames = {});
+CalendarGrant calendarGrantFor(const RewardRecord& reward);
 
 }  // namespace busline

@@ -71,18 +71,6 @@ TEST_F(CalendarGrantTest, TheClaimMatchesTheRewardsKeyNotItsWords) {
   EXPECT_EQ(cash.message, "Vous avez 2000 PIECES D'OR !");
 }
 
-// Given the garage's names, the pop-up calls a bus by its garage name; cash keeps its own words.
-TEST_F(CalendarGrantTest, ABusIsCalledByItsGarageName) {
-  const std::vector<std::string> garage = {"HOPPER", "SPRINTER", "CITYLINK", "METRO", "TRANSIT", "LINER"};
-  EXPECT_EQ(calendarGrantFor(reward("reward.bhugati_veyron"), garage).message, "You got a SPRINTER!");
-  EXPECT_EQ(calendarGrantFor(reward("reward.lambergini_roadster"), garage).message, "You got a LINER!");
-  EXPECT_EQ(calendarGrantFor(reward("reward.lambergini_roadster"), garage).bus, 6);
-  EXPECT_EQ(calendarGrantFor(reward("reward.500_gold_coins"), garage).message, "You got a 500 GOLD COINS!");
-  EXPECT_EQ(calendarGrantFor(reward("reward.lambergini_roadster"), {"HOPPER"}).message,
-            "You got LamberGini Roadster!")
-      << "no garage name for bus 6: the reward's own name";
-}
-
 class RewardCalendar : public MenuSceneTest {
  protected:
   const std::string panel = "Canvas/CalendarPanel";
@@ -118,9 +106,9 @@ TEST_F(RewardCalendar, TheFirstDayIsOpenAtOnceAndGrantsItsBus) {
   EXPECT_TRUE(shown(panel + "/Panel/Cell1/Today"));
   tap(panel + "/Panel/ClaimButton");
   EXPECT_TRUE(shown(popup));
-  EXPECT_EQ(textOf(popup + "/Panel/Message"), "You got a SPRINTER!");
-  EXPECT_EQ(textOf(panel + "/Panel/Cell1/NameText"), "SPRINTER") << "the garage's name of bus 2";
-  EXPECT_EQ(textOf(panel + "/Panel/Cell7/NameText"), "LINER") << "the garage's name of bus 6";
+  EXPECT_EQ(textOf(popup + "/Panel/Message"), "You got a BHUGATI VEYRON!");
+  EXPECT_EQ(textOf(panel + "/Panel/Cell1/NameText"), "BHUGATI VEYRON");
+  EXPECT_EQ(textOf(panel + "/Panel/Cell7/NameText"), "LamberGini Roadster");
   EXPECT_EQ(component<Image>(popup + "/Panel/Picture").sprite, calendar().recordOfDay(1)->sprite);
   EXPECT_EQ(store().getInt("Bus2Status"), 1);
   EXPECT_EQ(store().getInt("UserCash"), 0);
@@ -178,7 +166,7 @@ TEST_F(RewardCalendar, TwoDaysAwayStartsTheCalendarAgainAtDayOne) {
   EXPECT_EQ(calendar().nextDayIndex(), 0);
   EXPECT_FALSE(claimed(1));
   tap(panel + "/Panel/ClaimButton");
-  EXPECT_EQ(textOf(popup + "/Panel/Message"), "You got a SPRINTER!");  // day 1 again, not day 3
+  EXPECT_EQ(textOf(popup + "/Panel/Message"), "You got a BHUGATI VEYRON!");  // day 1 again, not day 3
   EXPECT_EQ(store().getInt("CalendarDay"), 1);
   EXPECT_EQ(store().getInt("UserCash"), 500);
 }

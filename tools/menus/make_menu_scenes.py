@@ -369,10 +369,6 @@ def bus_facts():
     return facts
 
 
-def garage_bus_names():
-    return [name for _, name, _, _ in bus_facts()]
-
-
 def info_card(n, name, top, seats, length, price):
     bar_max_speed = 100.0
     bar_max_seats = 60.0
@@ -532,7 +528,7 @@ def garage_scene():
 
 def main():
     os.makedirs(os.path.join(PREFABS, "menus"), exist_ok=True)
-    main_menu = reward_panels.add_to_main_menu(main_menu_scene(), garage_bus_names())
+    main_menu = reward_panels.add_to_main_menu(main_menu_scene())
     scenes = {
         "startup.json": ("The start-up screen.", startup_scene()),
         "splash.json": ("The splash.", splash_scene()),

@@ -26,7 +26,7 @@ DAY_COINS = [500, 0, 1000, 0, 12000, 0, 0]
 # The calendar's seven days: the key of the reward's name in the table of
 # texts (matched by the claim handler, which knows which bus each reward gives,
 # whatever its words), the amount its cell shows, its picture, and the bus it
-# gives (0: coins). A bus's cell and pop-up call it by its garage name.
+# gives (0: coins). A bus's cell and pop-up call it by the reward's name.
 CALENDAR_DAYS = [
     ("reward.bhugati_veyron", 1, "reward_bus2", 2),
     ("reward.500_gold_coins", 500, "coin", 0),
@@ -107,8 +107,8 @@ def daily_reward_panel():
 
 # --- the reward calendar --------------------------------------------------------------------
 
-def calendar_cell(i, bus_names):
-    _key, amount, art, bus = CALENDAR_DAYS[i]
+def calendar_cell(i):
+    key, amount, art, bus = CALENDAR_DAYS[i]
     is_bus = bus != 0
     children = [
         element("Today", rect(size=(150, 236)), [image(GOLD, picture("panel"), raycast=False)], active=False),
@@ -121,7 +121,7 @@ def calendar_cell(i, bus_names):
     if not is_bus:
         children.append(label("AmountText", str(amount), 30, GOLD, outline=2,
                               rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (130, 40)), position=(0, 52)))
-    name = bus_names[bus - 1].upper() if is_bus else "GOLD COINS"
+    name = TEXTS[key] if is_bus else "GOLD COINS"
     children.append(label("NameText", name, 17, WHITE, rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (130, 44)),
                           position=(0, 10)))
     children.append(element("Claimed", rect(size=(136, 222)), [image([0.02, 0.05, 0.12, 0.7], picture("panel"),
@@ -141,8 +141,8 @@ def reward_popup():
                    [blocker(alpha=0.5), panel("Panel", (720, 460), "Reward!", body)], active=False)
 
 
-def calendar_panel(bus_names):
-    cells = [calendar_cell(i, bus_names) for i in range(7)]
+def calendar_panel():
+    cells = [calendar_cell(i) for i in range(7)]
     body = cells + [
         label("StatusText", "", 28, INK, rect_component=rect((0.5, 0), (0.5, 0), (0.5, 0), (900, 44)),
               position=(0, 130)),
@@ -158,7 +158,7 @@ def calendar_panel(bus_names):
                 "showNames": False, "resetAfterTwoDays": True}
     handler = {"type": "DailyRewardsInterface", "panelReward": "./RewardPopup",
                "imageReward": "./RewardPopup/Panel/Picture:Image", "textReward": "./RewardPopup/Panel/Message:Text",
-               "calendar": ".:DailyRewardsCalendar", "busNames": [name.upper() for name in bus_names]}
+               "calendar": ".:DailyRewardsCalendar"}
     obj = overlay("CalendarPanel", (1180, 600), "Reward Calendar", body, [calendar, handler])
     obj["children"].append(reward_popup())
     return obj
@@ -203,14 +203,13 @@ def find_child(obj, name):
     raise KeyError(name)
 
 
-def add_to_main_menu(scene, bus_names):
-    """Adds the panels, their buttons and the service's Manager to the main menu scene; `bus_names` are
-    the garage's names of buses 1 to 10."""
+def add_to_main_menu(scene):
+    """Adds the panels, their buttons and the service's Manager to the main menu scene."""
     canvas = next(o for o in scene["objects"] if o["name"] == "Canvas")
     find_child(canvas, "MainMenuButtons")["children"].extend(menu_buttons())
     # The panels sit above the menu and below its dialogs.
     at = [c["name"] for c in canvas["children"]].index("RateUsDialog")
-    canvas["children"][at:at] = [score_notice(), daily_reward_panel(), calendar_panel(bus_names)]
+    canvas["children"][at:at] = [score_notice(), daily_reward_panel(), calendar_panel()]
     # Rating the game is worth an achievement.
     like = find_child(find_child(find_child(canvas, "RateUsDialog"), "Panel"), "LikeButton")
     like_button = next(c for c in like["components"] if c["type"] == "Button")
