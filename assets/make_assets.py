@@ -5,8 +5,7 @@ The build runs this before anything that reads the assets, so the generated
 files are never kept in git (they are listed in .gitignore); a change to a
 generator or its tables is all a commit holds. The generators run in this
 order because later ones read what earlier ones write (the menus show the
-vehicle templates, the city and the stunt courses place them; the city's
-career scenarios read the times and rewards of the small city's two levels).
+vehicle templates, the city and the stunt courses place them).
 
 Run it by hand after changing a generator:
     python3 assets/make_assets.py
@@ -19,7 +18,6 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GENERATORS = [
     "assets/prefabs/vehicles/make_vehicles.py",
-    "assets/prefabs/city/make_small_city.py",
     "assets/prefabs/city/make_city.py",
     "assets/prefabs/stunt/make_courses.py",
     "tools/menus/make_menu_scenes.py",

@@ -3,6 +3,7 @@
 #include "city/check_point_script.h"
 #include "city/scene_helpers.h"
 #include "platform/object.h"
+#include "platform/physics/primitive_colliders.h"
 #include "platform/registry.h"
 
 namespace busline {
@@ -24,12 +25,14 @@ bool RouteGuide::isStop(std::size_t target) const {
   return object && !object->getComponent<CheckPointScript>();
 }
 
-// A checkpoint when the bus has crossed it; a stop when it has ended and gone.
+// A checkpoint when the bus has crossed it; a stop when it has ended and gone;
+// a bay that stays (the hotel's) once its zone is switched off for good.
 bool RouteGuide::reached(std::size_t target) const {
   const GameObject* object = targets[target].get();
   if (!object) return target < bound_.size() && bound_[target];
-  const auto* checkpoint = object->getComponent<CheckPointScript>();
-  return checkpoint && checkpoint->crossed();
+  if (const auto* checkpoint = object->getComponent<CheckPointScript>()) return checkpoint->crossed();
+  const auto* zone = object->getComponent<BoxCollider>();
+  return zone && !zone->enabled();
 }
 
 std::size_t RouteGuide::nextTarget() const {

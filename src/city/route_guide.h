@@ -7,7 +7,8 @@
 // the same order; a stop's mark goes when the stop is done.
 //
 // A checkpoint is reached once the bus has crossed it, a stop once it has
-// ended (its object is destroyed). The next target is the one after the last
+// ended (its object is destroyed; the hotel's bay, which stays, once the key's
+// hand-over has switched its zone off). The next target is the one after the last
 // target reached, but never beyond the first stop not yet done: a stop cannot
 // be skipped, a checkpoint can (the guide then leads on from where the bus
 // came through).

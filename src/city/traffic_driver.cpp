@@ -15,7 +15,8 @@ constexpr float kSampleStep = 1.0f;      // m between the points of the road ahe
 constexpr float kSideMargin = 0.3f;      // m of air it wants beside what it passes
 constexpr float kPullOverSpeed = 1.0f;   // m/s at least while pulling over to park
 constexpr float kHeadingLook = 1.5f;     // m ahead of its centre that it points at
-constexpr float kPullOverRun = 8.0f;     // m before its parking place that it leaves the lane
+constexpr float kPullOverRun = 12.0f;    // m before its parking place that it leaves the lane
+constexpr int kCurveSamples = 16;        // chords that measure the pull-over's curve
 constexpr float kOverTheLine = 0.3f;     // m past its line where a car no longer waits at it (not where it stood)
 
 // Ground distance from a point to an obstacle's centre line.
@@ -255,8 +256,8 @@ bool TrafficDriver::step(const LaneNetwork& lanes, float signalSeconds, const st
   distance_ += speed_ * dt;
   if (parks && !route.empty() && static_cast<size_t>(routeStep_) + 1 == route.size() &&
       distance_ >= lanes.placeOn(lane_, parkAt).distance - kPullOverRun) {
-    pullingOver_ = true;  // the last lane of its route, level with its parking place
-    pose(lanes);
+    pose(lanes);  // the last lane of its route, level with its parking place
+    startPullingOver();
     return true;
   }
   while (distance_ > lanes.lanes()[static_cast<size_t>(lane_)].length()) {
@@ -264,8 +265,8 @@ bool TrafficDriver::step(const LaneNetwork& lanes, float signalSeconds, const st
     if (taken < 0) {
       distance_ = lanes.lanes()[static_cast<size_t>(lane_)].length();
       if (parks && !route.empty()) {
-        pullingOver_ = true;
         pose(lanes);
+        startPullingOver();
         return true;
       }
       return false;  // a dead end
@@ -280,21 +281,48 @@ bool TrafficDriver::step(const LaneNetwork& lanes, float signalSeconds, const st
   return true;
 }
 
+void TrafficDriver::startPullingOver() {
+  pullingOver_ = true;
+  pulledOver_ = 0.0f;
+  pullFrom_ = gameObject().position();
+  Vec3 ahead = gameObject().forward();
+  ahead.y = 0.0f;
+  pullAhead_ = glm::length(ahead) > 1e-4f ? glm::normalize(ahead) : kForward;
+  pullLength_ = 0.0f;
+  for (int k = 1; k <= kCurveSamples; ++k)
+    pullLength_ += glm::length(pullPoint(static_cast<float>(k) / kCurveSamples) -
+                               pullPoint(static_cast<float>(k - 1) / kCurveSamples));
+}
+
+// The way from the lane into the parking place: an S that leaves the lane
+// along the car's heading and meets the place along it too, so the car stands
+// straight in the place. A place not ahead of the car is driven to straight.
+Vec3 TrafficDriver::pullPoint(float t) const {
+  const float reach = glm::dot(parkAt - pullFrom_, pullAhead_);
+  if (reach < 1.0f) return pullFrom_ + (parkAt - pullFrom_) * t;
+  const Vec3 a = pullFrom_, b = pullFrom_ + pullAhead_ * (reach / 2.0f);
+  const Vec3 c = parkAt - pullAhead_ * (reach / 2.0f), d = parkAt;
+  const float u = 1.0f - t;
+  return a * (u * u * u) + b * (3.0f * u * u * t) + c * (3.0f * u * t * t) + d * (t * t * t);
+}
+
 bool TrafficDriver::pullOver(float dt) {
-  Vec3 to = parkAt - gameObject().position();
-  to.y = 0.0f;
-  const float left = glm::length(to);
+  const float left = pullLength_ - pulledOver_;
   if (left < 0.05f) {
+    gameObject().setPosition(parkAt);
     parked_ = true;
     speed_ = 0.0f;
     return true;
   }
   // Braking gently from its lane speed to stand at the place.
   speed_ = std::max(std::min(speed_, speedForGap(left, kBraking / 2.0f)), kPullOverSpeed);
-  const float travel = std::min(left, speed_ * dt);
-  const Vec3 direction = to / left;
-  gameObject().setPosition(gameObject().position() + direction * travel);
-  if (left > 1.0f) gameObject().setRotation(quatFromEuler({0.0f, yawOf(direction), 0.0f}));
+  pulledOver_ = std::min(pullLength_, pulledOver_ + speed_ * dt);
+  const Vec3 before = gameObject().position();
+  const Vec3 at = pullPoint(pullLength_ > 0.0f ? pulledOver_ / pullLength_ : 1.0f);
+  gameObject().setPosition(at);
+  Vec3 moved = at - before;
+  moved.y = 0.0f;
+  if (glm::length(moved) > 1e-4f) gameObject().setRotation(quatFromEuler({0.0f, yawOf(moved), 0.0f}));
   return true;
 }
 

@@ -8,8 +8,9 @@
 //
 // Scene fields: startLane and startDistance (where it begins; else
 // TrafficCars places it), route (lane ids to take in order, optional),
-// parkAt and parks (after the route's last lane it pulls over there and
-// stands), halfLength and halfWidth (m, its footprint).
+// parkAt and parks (after the route's last lane it pulls over there on an
+// S-curve and stands straight, as in a bay), halfLength and halfWidth (m, its
+// footprint).
 
 #include <cstdint>
 #include <random>
@@ -108,6 +109,8 @@ class TrafficDriver : public Component {
   int chooseNext(const LaneNetwork& lanes);
   int nextLaneOnRoute(const LaneNetwork& lanes, int from) const;
   void pose(const LaneNetwork& lanes);
+  void startPullingOver();
+  Vec3 pullPoint(float t) const;
   bool pullOver(float dt);
 
   Ref<WheelRotation> wheels_;
@@ -119,6 +122,10 @@ class TrafficDriver : public Component {
   bool passingAmber_ = false;
   bool parked_ = false;
   bool pullingOver_ = false;
+  Vec3 pullFrom_{0.0f};
+  Vec3 pullAhead_{kForward};
+  float pullLength_ = 0.0f;
+  float pulledOver_ = 0.0f;  // m of the pull-over's way behind it
   const void* heldBy_ = nullptr;
   std::vector<const RoadObstacle*> nearby_;  // this step's obstacles within reach
   std::mt19937 random_{7};

@@ -2,6 +2,7 @@
 // is one a bus can drive: it starts where the buses stand, passes through every
 // checkpoint and into every stop's bay, and runs through no building of the city.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -46,58 +47,40 @@ void collectBuildings(GameObject& object, std::vector<GameObject*>& out) {
   for (size_t i = 0; i < object.childCount(); ++i) collectBuildings(*object.child(i), out);
 }
 
-// The episode levels are played in the small city: their routes end where the episode takes
-// over (behind the car to be fined; in the valet bay, past the hotel's bay) instead of at a final
-// stop, and their buildings stand under the small city's own root.
-struct EpisodeLevel {
-  int number;
-  std::vector<const char*> placesOnTheRoute;
-  const char* end;
-  float endReach;
-};
-
-const EpisodeLevel* episodeLevel(int number) {
-  static const std::vector<EpisodeLevel> levels = {{3, {}, "FinePosition", 12.0f},
-                                                   {4, {"HotelBay"}, "ValetBay", 0.5f}};
-  for (const EpisodeLevel& level : levels) {
-    if (level.number == number) return &level;
-  }
-  return nullptr;
-}
+// What ends a level: the final stop, or the episode on foot that takes its place (the
+// traffic fine behind the car parked in a stop's bay, the hotel's valet in its garage).
+const char* const kLevelEnds[] = {"FinalStop", "FineStop", "ValetBay"};
 
 class CareerLevel : public CityFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P(CareerLevel, LoadsWithARouteABusCanDrive) {
   const int number = GetParam();
-  const EpisodeLevel* episode = episodeLevel(number);
   load("Level" + std::to_string(number));
   auto* waypoints = scene().findObjectOfType<RouteWaypoints>(true);
   ASSERT_NE(waypoints, nullptr);
   const std::vector<Vec3> route = waypoints->positions();
-  ASSERT_GE(route.size(), episode ? 3u : 10u);
+  ASSERT_GE(route.size(), 10u);
   EXPECT_LT(flatDistance(at("Cars").position(), route.front()), 0.5f);
 
   GameObject& objectives = at("Objectives");
-  if (episode) {
-    ASSERT_GE(objectives.childCount(), 1u);
-    for (const char* place : episode->placesOnTheRoute) {
-      EXPECT_LT(distanceToRoute(route, at(place).position()), 0.5f) << place;
-    }
-    EXPECT_LT(flatDistance(route.back(), at(episode->end).position()), episode->endReach) << episode->end;
-  } else {
-    ASSERT_GE(objectives.childCount(), 2u);
-    EXPECT_EQ(objectives.child(objectives.childCount() - 1)->name(), "FinalStop");
+  ASSERT_GE(objectives.childCount(), 2u);
+  GameObject& end = *objectives.child(objectives.childCount() - 1);
+  EXPECT_TRUE(std::find(std::begin(kLevelEnds), std::end(kLevelEnds), end.name()) != std::end(kLevelEnds))
+      << end.name();
+  EXPECT_LT(flatDistance(route.back(), end.position()), 0.5f) << "the route ends at " << end.name();
+  if (end.name() == "ValetBay") {
+    EXPECT_EQ(objectives.child(objectives.childCount() - 2)->name(), "HotelBay");
   }
   for (size_t i = 0; i < objectives.childCount(); ++i) {
     GameObject& target = *objectives.child(i);
-    const bool isStop = target.name().find("Stop") != std::string::npos;
+    const bool isBay = target.name().find("Checkpoint") == std::string::npos;
     // A stop's bay lies on the route; a checkpoint's gate spans the bus's lane.
-    EXPECT_LT(distanceToRoute(route, target.position()), isStop ? 0.5f : 4.0f) << target.name();
+    EXPECT_LT(distanceToRoute(route, target.position()), isBay ? 0.5f : 4.0f) << target.name();
   }
 
   std::vector<GameObject*> buildings;
-  collectBuildings(at(episode ? "Buildings" : "CityRoot/Blocks"), buildings);
-  ASSERT_GT(buildings.size(), episode ? 20u : 100u);
+  collectBuildings(at("CityRoot/Blocks"), buildings);
+  ASSERT_GT(buildings.size(), 100u);
   for (const Vec3& p : samples(route)) {
     for (GameObject* building : buildings) {
       ASSERT_FALSE(insideTriggerBox(*building, p, -kBusHalfWidth))
@@ -110,11 +93,10 @@ TEST_P(CareerLevel, LoadsWithARouteABusCanDrive) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, CareerLevel, ::testing::Range(1, 31));
 
-// Rewards rise through the career (the episode levels 3 and 4 keep their stand-in routes' for now).
+// Rewards rise through the career, the episode levels' too.
 TEST_F(CityFixture, RewardsRiseWithTheLevel) {
   int previous = 0;
   for (int number = 1; number <= 30; ++number) {
-    if (number == 3 || number == 4) continue;
     load("Level" + std::to_string(number));
     const int reward = component<GameplayScript>("LevelSystems/GameManager").LevelReward;
     EXPECT_GT(reward, previous) << "Level" << number;

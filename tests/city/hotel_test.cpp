@@ -15,7 +15,8 @@
 namespace busline {
 namespace {
 
-// Level4's bays tested with a stand-in for the bus's enter/exit collider.
+// Level4's bays (the Grand Hotel's and the garage's where the valet parks the bus)
+// tested with a stand-in for the bus's enter/exit collider.
 class Level4Hotel : public test::CityFixture {
  protected:
   void play(int bus = 1) {
@@ -39,11 +40,16 @@ class Level4Hotel : public test::CityFixture {
     return z.position() + z.rotation() * z.getComponent<BoxCollider>()->center();
   }
   Image& ring() { return component<Image>("Canvas/ParkingRing"); }
+  GameObject& garagePath() { return *at("ValetBay").findChild("parking path"); }
+  // The guide that leads to the hotel's bay.
+  GameObject& hotelPath() { return *component<HotelParkingScript>("HotelBay").hotelparkingpath; }
   bool busLocked(int bus) { return at("Cars").child(static_cast<size_t>(bus - 1))->getComponent<RigidBody>()->isKinematic(); }
 };
 
 TEST_F(Level4Hotel, TheHotelBayLocksTheBusInTheFrameTheRingFills) {
   play();
+  EXPECT_TRUE(shown("HotelBay"));
+  EXPECT_FALSE(shown("ValetBay")) << "the garage waits for the valet";
   probe("sitcar", centreOf("HotelBay"));
   runFrames(1);
   int frames = 0;
@@ -61,7 +67,7 @@ TEST_F(Level4Hotel, TheHotelBayLocksTheBusInTheFrameTheRingFills) {
   EXPECT_TRUE(shown("Canvas/ExitBusButton"));
   EXPECT_TRUE(shown("Canvas/HotelDialog"));
   EXPECT_FALSE(shown("HotelBay/Marker"));
-  EXPECT_FALSE(shown("HotelPath"));
+  EXPECT_FALSE(hotelPath().activeSelf());
   EXPECT_TRUE(shown("ToValet"));
   EXPECT_FALSE(at("ValetZone").getComponent<BoxCollider>()->enabled());
   tap("Canvas/HotelDialog/Panel/OkButton");
@@ -84,7 +90,7 @@ TEST_F(Level4Hotel, OnlyTheBusLeavingTheBayEmptiesTheRing) {
   runFrames(2);
   EXPECT_FLOAT_EQ(ring().fillAmount(), 0.0f);
   EXPECT_TRUE(shown("HotelBay/Marker"));
-  EXPECT_TRUE(shown("HotelPath"));
+  EXPECT_TRUE(hotelPath().activeSelf());
   EXPECT_FALSE(shown("ToValet"));
 }
 
@@ -108,7 +114,8 @@ TEST_F(Level4Hotel, TheHandOverTakesThreeSecondsAndTheKeyPassesAtOnePointTwo) {
   EXPECT_FALSE(shown("HandOver"));
   EXPECT_TRUE(shown("MainCamera"));
   EXPECT_EQ(component<FollowCamera>("MainCamera").target.get(), &at("Valet"));
-  EXPECT_TRUE(shown("ValetBay/#0"));
+  EXPECT_TRUE(shown("ValetBay"));
+  EXPECT_TRUE(garagePath().activeInHierarchy());
   EXPECT_FALSE(at("HotelBay").getComponent<BoxCollider>()->enabled());
   EXPECT_FALSE(at("ValetZone").getComponent<BoxCollider>()->enabled());
   // From now on the exit button puts the valet on foot, at the door of the bus.
@@ -127,6 +134,7 @@ TEST_F(Level4Hotel, TheFinalBaySwingsTheCameraAndCompletesOnceSixSecondsAfterThe
       keys::UserCash.write(store(), 0);
       play(bus);
       GameObject& target = *at("Cars").child(static_cast<size_t>(bus - 1))->findChild("CameraTarget");
+      at("ValetBay").setActive(true);  // as the hand-over shows it
       probe("sitcar", centreOf("ValetBay"));
       runSeconds(1.0f, frame);
       while (ring().fillAmount() < 1.0f) runSeconds(frame, frame);
@@ -135,13 +143,13 @@ TEST_F(Level4Hotel, TheFinalBaySwingsTheCameraAndCompletesOnceSixSecondsAfterThe
       runSeconds(2.0f, frame);
       EXPECT_NEAR(std::remainder(target.eulerAngles().y - yaw, 360.0f), 60.0f, 1.0f) << "bus " << bus;
       EXPECT_FALSE(component<FollowCamera>("MainCamera").followVelocity);
-      EXPECT_FALSE(shown("ValetBay/#0"));
+      EXPECT_FALSE(garagePath().activeSelf());
       runSeconds(3.8f, frame);
       EXPECT_FALSE(shown("Canvas/GameCompleteDialog"));
       runSeconds(0.4f, frame);
       EXPECT_TRUE(shown("Canvas/GameCompleteDialog"));
       runSeconds(7.0f, frame);
-      EXPECT_EQ(keys::UserCash.read(store()), 900);  // paid once
+      EXPECT_EQ(keys::UserCash.read(store()), 1250);  // level 4's reward, paid once
     }
   }
 }

@@ -76,9 +76,9 @@ TEST_F(CityFixture, TheSecondStopIsStillBusStopTwoOnceTheFirstIsGone) {
   EXPECT_EQ(line().rfind("Bus stop 2  ", 0), 0u) << line();
 }
 
-// Level3's fine has checkpoints and no stop: no empty box on the HUD.
+// Level4 drives to the hotel past no stop: no empty box on the HUD.
 TEST_F(CityFixture, TheNextStopBoxShowsOnlyWhileThereIsAStopToGoTo) {
-  playLevel("Level3", 1);
+  playLevel("Level4", 1);
   EXPECT_FALSE(shown("Canvas/NextStopPanel/Box"));
   playLevel("Level1", 1);
   EXPECT_TRUE(shown("Canvas/NextStopPanel/Box"));

@@ -4,6 +4,7 @@
 #include "city/gameplay_script.h"
 #include "city_fixture.h"
 #include "platform/audio/audio.h"
+#include "platform/input.h"
 #include "platform/physics/follow_camera.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigid_body.h"
@@ -121,6 +122,36 @@ TEST_F(OnFoot, TheWalkerWalksWhereTheStickPointsAndNotThroughTheBus) {
   EXPECT_NEAR(walker.position().z, start.z, 0.5f);
 }
 
+// On a desktop E gets out and back in, as the exit and board buttons do; Return
+// puts the bus back only while the reset button is there to press, never on foot.
+TEST_F(OnFoot, EGetsOutAndInAndReturnResetsTheBusOnlyWhileItsButtonShows) {
+  play(1);
+  GameObject& bus = at("Cars/#0");
+  const Vec3 start = bus.position();
+  auto press = [this](Key key) {
+    engine_.input().pressKey(key);
+    runFrames(1);
+    engine_.input().releaseKey(key);
+    runFrames(2);
+  };
+  press(Key::E);
+  ASSERT_TRUE(shown("Driver"));
+  EXPECT_FALSE(shown("Canvas/ResetButton"));
+  bus.setPosition(start + bus.forward() * 6.0f);
+  runFrames(2);
+  press(Key::Return);
+  EXPECT_GT(glm::length(bus.position() - start), 5.0f) << "on foot the key puts nothing back";
+
+  at("Driver").setPosition(bus.findChild("ExitPoint")->position());
+  runSeconds(0.3f);
+  ASSERT_TRUE(shown("Canvas/EnterBusButton"));
+  press(Key::E);
+  EXPECT_FALSE(shown("Driver"));
+  ASSERT_TRUE(shown("Canvas/ResetButton"));
+  press(Key::Return);
+  EXPECT_LT(glm::length(Vec2(bus.position().x - start.x, bus.position().z - start.z)), 0.3f);
+}
+
 // The fine's finale: yes completes the level 18 s after it (the dance at 1 s),
 // no 2 s after it; the run pays once.
 TEST_F(OnFoot, TheFinaleCompletesEighteenSecondsAfterYesAndTwoAfterNo) {
@@ -144,7 +175,7 @@ TEST_F(OnFoot, TheFinaleCompletesEighteenSecondsAfterYesAndTwoAfterNo) {
     EXPECT_FALSE(shown("Canvas/GameCompleteDialog")) << c.button;
     runSeconds(0.2f);
     EXPECT_TRUE(shown("Canvas/GameCompleteDialog")) << c.button;
-    EXPECT_EQ(keys::UserCash.read(store()), 100 + 750) << c.button;
+    EXPECT_EQ(keys::UserCash.read(store()), 100 + 1000) << c.button;  // level 3's reward
   }
 }
 

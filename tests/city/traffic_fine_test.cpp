@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "city/challan_position_script.h"
@@ -18,8 +19,9 @@
 namespace busline {
 namespace {
 
-// Level3: a car drives up the bus's street and parks in the bus lane; only it
-// can be stopped. A police car stands across the street with its lights on.
+// Level3: a car drives up the street of the level's last stop and parks in its
+// bay; only it can be stopped. A police car stands across the street with its
+// lights on.
 class Level3Traffic : public test::CityFixture {
  protected:
   void SetUp() override {
@@ -81,9 +83,27 @@ TEST_F(Level3Traffic, TheWheelsTurnAThousandDegreesASecondOfGameTime) {
   EXPECT_NEAR(std::fabs(glm::axis(turned).x), 1.0f, 1e-3f);  // about the axle
 }
 
+TEST_F(Level3Traffic, TheCarParksStraightInTheStopsBay) {
+  auto& driver = *offender().getComponent<TrafficDriver>();
+  const float yaw = eulerFromQuat(offender().rotation()).y;
+  float widest = 0.0f;  // degrees off its lane's heading while it pulls over
+  for (int step = 0; step < 400 && !driver.parked(); ++step) {
+    runSeconds(0.05f);
+    widest = std::max(widest, std::fabs(std::remainder(eulerFromQuat(offender().rotation()).y - yaw, 360.0f)));
+  }
+  ASSERT_TRUE(driver.parked());
+  EXPECT_LT(glm::length(offender().position() - driver.parkAt), 0.05f);
+  EXPECT_NEAR(std::remainder(eulerFromQuat(offender().rotation()).y - yaw, 360.0f), 0.0f, 1.0f)
+      << "straight in the bay";
+  EXPECT_GT(widest, 5.0f) << "it turned out of its lane and back";
+  EXPECT_LT(widest, 40.0f);
+}
+
 TEST_F(Level3Traffic, StopCarActsOnTheCarEnteredLastAndGetsTheDriverOut) {
-  runSeconds(8.0f, kCoarseFrame);  // the car has parked
-  probe("sitcar", offender().position() + Vec3(-1.5f, 0, -5.0f));
+  runSeconds(12.0f, kCoarseFrame);  // the car has parked
+  ASSERT_TRUE(offender().getComponent<TrafficDriver>()->parked());
+  // Where a bus's door is when the bus pulls up behind the car.
+  probe("sitcar", offender().position() + offender().rotation() * Vec3(-1.5f, 0, -9.0f));
   runFrames(3);
   ASSERT_TRUE(shown("Canvas/StopCarButton"));
   tap("Canvas/StopCarButton");
@@ -175,7 +195,7 @@ TEST_F(Level3Traffic, ThePoliceLightsFlashBlueTwiceThenRedTwiceEverySecond) {
 
 TEST_F(Level3Traffic, TrafficCollidersStayOffForTheFirstSecond) {
   auto& colliders = component<EnableTrafficColliders>("Traffic");
-  ASSERT_GT(colliders.trafficCars.size(), 5u);  // the cars placed by the scene and those added at start
+  ASSERT_GE(colliders.trafficCars.size(), 2u);  // the car to fine and the police car, and any added at start
   runSeconds(0.9f);
   for (const auto& box : colliders.trafficCars) EXPECT_FALSE(box->enabled());
   runSeconds(0.2f);

@@ -108,7 +108,7 @@ TEST_F(Leaving, TheTwoSecondsBeforeTheLevelAreGameTime) {
   runSeconds(1.9f);  // about 3.8 s of real time
   EXPECT_FALSE(engine->scenes().hasPendingChange());
   runSeconds(0.2f);
-  EXPECT_TRUE(runUntilScene("Level3", 2.0f));
+  EXPECT_TRUE(runUntilScene("Level3", 5.0f));  // the city loads over a few dozen frames
   engine->time().setTimeScale(1.0f);
 }
 

@@ -9,15 +9,13 @@ levels table so that they follow the routes as the generator lays them:
 
 Each plays from the objective dialog's OK through the countdown, every checkpoint
 and stop, to the complete dialog, and checks the cash, the unlocked level and that
-at least a quarter of the level's time is left. The episode levels (levels_table's
-EPISODE_SCENES) are played through their episode instead: the fine written, or the
-bus parked by the valet."""
+at least a quarter of the level's time is left. The episode levels end with their
+episode: the fine written (no dance), or the bus parked by the valet."""
 
-import json
 import math
 import os
 
-from city_common import HERE, SCENES
+from city_common import HERE
 from levels import guide_name
 from levels_table import LEVELS
 
@@ -28,24 +26,9 @@ def bus_for(number):
     return (number - 1) % 10 + 1
 
 
-class EpisodeLevel:
-    """An episode level as its scene (written by make_small_city.py) holds it: its time and reward."""
-
-    def __init__(self, number, episode):
-        self.number, self.episode = number, episode
-        path = os.path.join(SCENES, "level%d.json" % number)
-        with open(path) as f:
-            scene = json.load(f)
-        systems = next(o for o in scene["objects"] if o.get("name") == "LevelSystems")["set"]
-        self.time = systems["GameManager:GameplayScript.LevelTime"]
-        self.reward = systems["GameManager:GameplayScript.LevelReward"]
-
-
 def fine_steps(bus):
-    # Pull up behind the car in the bus lane, stop it, walk to its driver and write the ticket; no dance.
-    return ["drive to Checkpoint1 timeout 40",
-            "drive to Checkpoint2 timeout 40",
-            "brake",
+    # Pull up behind the car parked in the bay, stop it, walk to its driver and write the ticket; no dance.
+    return ["brake",
             "wait until active Canvas/StopCarButton timeout 3",
             "tap Canvas/StopCarButton",
             "wait until active Driver timeout 2",
@@ -57,10 +40,8 @@ def fine_steps(bus):
 
 
 def hotel_steps(bus):
-    # Park in the hotel bay, walk to the valet and hand the key over; the valet parks the bus.
-    return ["drive to Checkpoint1 timeout 40",
-            "drive to HotelBay/Marker timeout 60",
-            "brake",
+    # Park in the hotel's bay, walk round the bus to the valet and hand the key over.
+    return ["brake",
             "wait until active Canvas/HotelDialog timeout 3",
             "tap Canvas/HotelDialog/Panel/OkButton",
             "tap Canvas/ExitBusButton",
@@ -70,12 +51,18 @@ def hotel_steps(bus):
             "wait until active Valet timeout 5",
             "walk to Cars/#%d/SitCar timeout 30" % (bus - 1),
             "wait until active Canvas/EnterBusButton timeout 2",
-            "tap Canvas/EnterBusButton",
-            "drive to ValetBay/Marker timeout 60",
-            "brake"]
+            "tap Canvas/EnterBusButton"]
 
 
-EPISODE_STEPS = {"fine": fine_steps, "hotel": hotel_steps}
+def valet_steps(bus):
+    # The valet has driven the bus into the garage's bay: it holds there.
+    return ["brake"]
+
+
+EPISODE_STEPS = {"fine": fine_steps, "hotel": hotel_steps, "valet": valet_steps}
+# Where `drive to` takes the bus for an episode: within 2 m of where it stands behind the car to
+# fine, in the hotel's bay and in its garage (the bays' markers).
+EPISODE_ZONES = {"hotel": "HotelBay/Marker", "valet": "ValetBay/Marker"}
 
 
 def play_steps(level, bus, cash_before):
@@ -83,54 +70,51 @@ def play_steps(level, bus, cash_before):
     lines = ["wait until active Cars/#%d timeout 3" % (bus - 1),
              "tap Canvas/ObjectiveDialog/Panel/OkButton",
              "wait until inactive Canvas/CountText timeout 10"]
-    if isinstance(level, EpisodeLevel):
-        lines += EPISODE_STEPS[level.episode](bus)
-    else:
-        lines += route_steps(level.route)
+    lines += route_steps(level.route, bus)
+    # One passenger at each stop, the final stop too.
+    stops = sum(1 for t in level.route.targets if t[0] in ("stop", "final"))
     lines += ["wait until active Canvas/GameCompleteDialog timeout 10",
-              "expect text Canvas/GameCompleteDialog/Panel/RewardText \"%d\"" % level.reward]
-    if not isinstance(level, EpisodeLevel):
-        # One passenger at each stop, the final stop too.
-        stops = sum(1 for t in level.route.targets if t[0] in ("stop", "final"))
-        lines.append("expect text Canvas/GameCompleteDialog/Panel/PassengersText \"%d\"" % stops)
-    lines += [
+              "expect text Canvas/GameCompleteDialog/Panel/RewardText \"%d\"" % level.reward,
+              "expect text Canvas/GameCompleteDialog/Panel/PassengersText \"%d\"" % stops,
               "expect store UserCash int %d" % (cash_before + level.reward),
               "expect field @GameplayScript.currentTime >= %.1f" % (level.time / 4.0)]
     return lines
 
 
-def route_steps(route):
-    """Every checkpoint and stop of a career route, the doors opened at each stop; past each target
-    the guide leads on to the next one only."""
+def route_steps(route, bus):
+    """Every checkpoint and stop of a career route, the doors opened at each stop, and the
+    episode that ends it; past each target the guide leads on to the next one only."""
     lines = []
     position = 0
-    stops = [t for t in route.targets if t[0] in ("stop", "final")]
+    served = [t for t in route.targets if t[0] in ("stop", "final", "fine", "hotel")]
     door = 0
     for k, target in enumerate(route.targets):
         kind, name, _, _, index = target[:5]
         distance = sum(math.dist(a, b) for a, b in zip(route.points[position:index], route.points[position + 1:index + 1]))
         position = index
         timeout = int(40 + distance / 2.5)
-        lines.append("drive to %s timeout %d" % (name, timeout))
+        lines.append("drive to %s timeout %d" % (EPISODE_ZONES.get(kind, name), timeout))
         if kind == "checkpoint":
             lines += ["wait until active GuidePaths/%s timeout 1" % guide_name(k + 1),
                       "expect inactive GuidePaths/%s" % guide_name(k)]
         elif kind == "stop":
             door += 1
-            following = stops[stops.index(target) + 1][1]
+            following = served[served.index(target) + 1][1]
             lines += ["wait until active Canvas/DoorOpenButton%d timeout 3" % door,
                       "tap Canvas/DoorOpenButton%d" % door,
                       "wait until active %s timeout 10" % following,
                       "expect active MainCamera",
                       "wait until active GuidePaths/%s timeout 1" % guide_name(k + 1)]
+        elif kind in EPISODE_STEPS:
+            lines += EPISODE_STEPS[kind](bus)
     return lines
 
 
 def level_script(number, level):
     bus = bus_for(number)
     cash = 1000 * number
-    if isinstance(level, EpisodeLevel):
-        what = "the %s episode in the small city, to its end" % level.episode
+    if level.episode:
+        what = "the stops and the %s episode that ends it" % level.episode
     else:
         what = "every checkpoint and stop to the final stop"
     lines = ["# Level %d played end to end with bus %d: %s;" % (number, bus, what),
@@ -165,8 +149,7 @@ def career_script(levels):
 
 
 def scenario_files(levels):
-    """(path, text) of every script; `levels` maps each level number to its LevelScene (an
-    EpisodeLevel for the episodes' levels)."""
+    """(path, text) of every script; `levels` maps each level number to its LevelScene."""
     folder = os.path.join(SCENARIOS, "career")
     files = []
     for number in sorted(LEVELS):

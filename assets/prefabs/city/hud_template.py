@@ -426,7 +426,7 @@ def fine_dialog(on_foot):
         panel(720, 400, [
             title("Traffic fine", 130, 50),
             ui("FineText", (0.5, 0.5), (0.5, 0.5), (620, 140), (0, 20),
-               [text("This car was parked in the bus lane. Write the driver a ticket.", 30, "#2c3e50", wrap=True)]),
+               [text("episode.this_car_was_parked", 30, "#2c3e50", wrap=True)]),
             button("OkButton", (0.5, 0.5), (0, -120), (260, 80), on_foot, "OkButtonclicked", "Write ticket",
                    click=True, keys=("return",)),
         ]),
@@ -479,7 +479,7 @@ def valet_dialog(valet):
         panel(720, 360, [
             title("Valet parking", 110, 50),
             ui("ValetText", (0.5, 0.5), (0.5, 0.5), (620, 100), (0, 15),
-               [text("Hand the key over. Then drive the bus into the valet bay as the valet.", 30, "#2c3e50", wrap=True)]),
+               [text("episode.hand_the_key_over", 30, "#2c3e50", wrap=True)]),
             button("OkButton", (0.5, 0.5), (0, -105), (260, 80), valet, "parkingboyokbuttonclicked", "Give the key",
                    click=True, keys=("return",)),
         ]),

@@ -3,13 +3,16 @@
 chevrons from each target to the next (only the next target's show, see the
 RouteGuide component), the route on the minimap and the map's camera framed on
 it, the waypoints of the scenario autopilot, the time, the reward, the objective
-and the look of the day."""
+and the look of the day. An episode level ends with its episode's parts
+(fine_episode, hotel_episode) in place of the final stop."""
 
 import math
 import os
 
 from city_common import *  # noqa: F401,F403
 from districts import DISTRICT_NAMES, district_of
+from fine_episode import FineEpisode
+from hotel_episode import HotelEpisode
 from hud_template import GOLD, HUD_DIALOGS, Fill, button, text_set
 from levels_table import CARS_DRIVE, LEVELS, reward
 from minimap import MapFrame
@@ -33,16 +36,41 @@ def level_time(route, slack):
     return int(math.ceil(estimated_seconds(route) * slack / 5.0) * 5)
 
 
+# The targets that take a passenger or end the level, shown one after the other; the valet's
+# garage is shown by the key's hand-over instead.
+SERVED = ("stop", "final", "fine", "hotel")
+
+
 def stop_names(route):
     return [t[5] for t in route.targets if t[0] in ("stop", "final")]
 
 
+def destination(route):
+    """Where the level's buses are bound, on their signs: the last stop, the hotel."""
+    last = route.targets[-1]
+    return next(t for t in route.targets if t[0] == "hotel")[5] if last[0] == "valet" else last[5]
+
+
+def district_at(target):
+    return DISTRICT_NAMES[district_of(*block_of(target[2]))]
+
+
 def objective_text(route):
     names = stop_names(route)
-    first = names[0]
-    place = DISTRICT_NAMES[district_of(*block_of(route.targets[-1][2]))]
+    last = route.targets[-1]
+    place = district_at(last)
+    stops = ", ".join(names)
+    if last[0] == "fine":
+        if names:
+            return Fill("episode.stops_then_a_car_is_parked", stops=stops, stop=last[5], place=place)
+        return Fill("episode.a_car_is_parked", stop=last[5], place=place)
+    if last[0] == "valet":
+        hotel = next(t for t in route.targets if t[0] == "hotel")
+        if names:
+            return Fill("episode.stops_then_guests_for_the_hotel", stops=stops, hotel=hotel[5], place=district_at(hotel))
+        return Fill("episode.guests_for_the_hotel", hotel=hotel[5], place=district_at(hotel))
     if len(names) == 1:
-        return Fill("hud.objective_final_only", final=first, place=place)
+        return Fill("hud.objective_final_only", final=names[0], place=place)
     return Fill("hud.objective_route", stops=", ".join(names[:-1]), final=names[-1], place=place)
 
 
@@ -75,7 +103,7 @@ def guide_path(name, points, heights, frame):
 
 
 class LevelScene:
-    def __init__(self, number):
+    def __init__(self, number, solids=()):
         start, heading, steps, look, density, slack, episode = LEVELS[number]
         self.number = number
         self.look = look
@@ -84,15 +112,22 @@ class LevelScene:
         self.route = route_of(start, heading, steps)
         self.time = level_time(self.route, slack)
         self.reward = reward(number)
+        kinds = [t[0] for t in self.route.targets]
+        if episode != ("fine" if "fine" in kinds else "hotel" if "hotel" in kinds else None):
+            raise ValueError("level %d: the route's episode is not the table's %r" % (number, episode))
+        self.fine = FineEpisode(self.route.targets[-1], self.route, solids) if episode == "fine" else None
+        self.hotel = HotelEpisode(*self.route.targets[-2:]) if episode == "hotel" else None
+        self.parts = self.fine or self.hotel
 
     def objects(self):
         route = self.route
         points3 = route.points3()
         start = route.points[0]
         direction = start_direction(route)
-        stops = [t for t in route.targets if t[0] in ("stop", "final")]
+        served = [t for t in route.targets if t[0] in SERVED]
         frame = MapFrame(route.points)
-        checkpoints, objectives, guides, stop_marks = [], [], [], []
+        self.frame = frame
+        checkpoints, objectives, guides, guide_refs, stop_marks = [], [], [], [], []
         previous = 0
         door_buttons = []
         for k, target in enumerate(route.targets):
@@ -102,16 +137,31 @@ class LevelScene:
             heights = [h for _, h, _ in points3[previous:index + 1]]
             previous = index
             guide = guide_name(k)
-            guides.append(guide_path(guide, span, heights, frame))
+            path = guide_path(guide, span, heights, frame)
+            if kind != "valet":
+                guides.append(path)
+                guide_refs.append("GuidePaths/" + guide)
             if kind == "checkpoint":
                 checkpoints.append({"template": "city/checkpoint", "name": name, "position": vec(x, heights[-1], z),
                                     "euler": [0, yaw, 0],
                                     "set": {":CheckPointScript.checkpointpath": "GuidePaths/" + guide}})
                 continue
-            stop_marks.append(frame.stop_mark("Mark" + name, (x, z), kind == "final"))
-            later = [t for t in stops if route.targets.index(t) > k]
+            stop_marks.append(frame.stop_mark("Mark" + name, (x, z), kind in ("final", "fine", "valet")))
+            active = served[0] is target
+            if kind == "fine":
+                objectives.append(dict(self.fine.objective(), active=active))
+                continue
+            if kind == "hotel":
+                objectives.append(self.hotel.hotel_bay("GuidePaths/" + guide, active))
+                continue
+            if kind == "valet":
+                # Its guide is its own, shown with it by the key's hand-over.
+                objectives.append(self.hotel.garage_bay(path))
+                guide_refs.append("Objectives/%s/parking path" % name)
+                continue
+            later = [t for t in served if route.targets.index(t) > k]
             entry = {"template": "city/final_stop" if kind == "final" else "city/bus_stop", "name": name,
-                     "position": vec(x, 0, z), "euler": [0, yaw, 0], "active": stops[0] is target}
+                     "position": vec(x, 0, z), "euler": [0, yaw, 0], "active": active}
             if kind == "stop":
                 button = "DoorOpenButton%d" % (len(door_buttons) + 1)
                 door_buttons.append(door_button(button, "Objectives/" + name))
@@ -126,31 +176,47 @@ class LevelScene:
                   "euler": [14, heading_of(direction), 0]}
         if self.look == "rain":
             camera["children"] = [rain()]
+        canvas_set = dict(text_set("ObjectiveDialog/Panel/ObjectiveText", objective_text(route)),
+                          **{"TimePanel/TimeText:Text.text": clock(self.time)})
+        if self.parts:
+            canvas_set.update(self.parts.canvas_set())
+            door_buttons += self.parts.canvas()
+        # Without the level's traffic the episode's cars drive alone.
+        density = self.density if self.number in CARS_DRIVE or not self.fine else 0.0
         return [
             {"template": "city/level_systems", "name": "LevelSystems", "set": systems},
             camera,
             {"template": "city/bus_group", "name": "Cars", "position": vec(start[0], 0.1, start[1]),
-             "euler": [0, heading_of(direction), 0], "set": route_signs(self.number, stop_names(route)[-1])},
+             "euler": [0, heading_of(direction), 0], "set": route_signs(self.number, destination(route))},
             {"template": "city/bus_marker", "name": "BusMarker", "scale": [frame.marker_scale()] * 3},
             frame.camera(),
-            {"template": "city/hud", "name": "Canvas",
-             "set": dict(text_set("ObjectiveDialog/Panel/ObjectiveText", objective_text(route)),
-                         **{"TimePanel/TimeText:Text.text": clock(self.time)}),
-             "children": door_buttons, "childrenBefore": HUD_DIALOGS},
+            {"template": "city/hud", "name": "Canvas", "set": canvas_set, "children": door_buttons,
+             "childrenBefore": HUD_DIALOGS},
             {"template": "city/city_map", "name": "CityRoot"},
-            {"template": "city/traffic_lanes", "name": "TrafficLanes", "set": {":TrafficLanes.density": self.density}},
+            {"template": "city/traffic_lanes", "name": "TrafficLanes", "set": {":TrafficLanes.density": density}},
             obj("Objectives", children=checkpoints + objectives),
             obj("GuidePaths", [{"type": "RouteGuide",
                                 "targets": ["Objectives/" + t[1] for t in route.targets],
-                                "guides": ["GuidePaths/" + g["name"] for g in guides],
+                                "guides": guide_refs,
                                 "stopMarks": ["RouteMap/Stops/" + m["name"] for m in stop_marks]}], guides),
             obj("RouteMap", children=[obj("Line", children=frame.route_line(route.points)),
                                       obj("Stops", children=stop_marks)]),
             obj("Route", [{"type": "RouteWaypoints"}],
                 [obj("P%02d" % i, position=vec(x, y, z)) for i, (x, y, z) in enumerate(points3)]),
-        ]
+        ] + self.episode_objects()
+
+    def episode_objects(self):
+        if self.fine:
+            return self.fine.objects()
+        if self.hotel:
+            return self.hotel.objects(lambda name, points: guide_path(name, points, [0.0] * len(points), self.frame))
+        return []
 
     def traffic_objects(self):
+        if self.fine:
+            cars = traffic(cars=self.fine.traffic_cars())
+            cars["components"][1]["trafficCars"] = self.fine.collider_paths()
+            return [cars]
         return [traffic()] if self.number in CARS_DRIVE else []
 
     def scene(self):

@@ -4,17 +4,15 @@ carry an episode on foot.
 
 A route is a start (junction (i, j) by its street indices, heading) and a list of
 steps: "N", "E", "S" or "W" is the way to take at the next junction; "stop NAME"
-and "final NAME" pull into the bay of a city stop on the street ahead.
+and "final NAME" pull into the bay of a city stop on the street ahead. The episode
+levels end otherwise: "fine NAME" pulls up behind the car parked in that stop's bay
+(the traffic fine), "hotel Grand Hotel" parks in the hotel's bay and "valet Hotel
+Garage" is where the valet then parks the bus.
 
 `slack` is the level time over the time a steady driver needs (the generator's
 estimate): generous early, tighter later. Rewards rise by 250 a level so that a
 player who finishes each level once and buys each bus as soon as the cash allows
 buys the last bus at level 25 (docs/career-economy.md).
-
-Levels 3 and 4 are the traffic-fine and hotel episodes' own scenes; their rows here
-give their place in the curve, and the build list keeps them on the routes of
-levels 1 and 2 until those scenes land. The other episode levels are driving levels
-for now: their episode is added when the episode code is in the city.
 """
 
 LEVEL_REWARD_FIRST = 500
@@ -29,18 +27,19 @@ def reward(number):
 LEVELS = {
     1: ((0, 1), "E", ["N", "E", "stop Garden Lane", "N", "final City Hall"], "day", 0.3, 2.0, None),
     2: ((0, 0), "N", ["N", "stop Maple Road", "N", "E", "S", "final Elm Street"], "day", 0.3, 1.95, None),
-    3: (None, None, None, "day", 0.35, 1.9, "fine"),
-    4: (None, None, None, "day", 0.35, 1.9, "hotel"),
+    3: ((0, 0), "N", ["N", "stop Maple Road", "E", "E", "fine Garden Lane"], "day", 0.35, 1.9, "fine"),
+    4: ((5, 2), "N", ["N", "W", "hotel Grand Hotel", "N", "valet Hotel Garage"], "day", 0.35, 1.9, "hotel"),
     5: ((2, 0), "E", ["N", "stop Station Square", "N", "final Central Avenue"], "day", 0.4, 1.85, None),
     6: ((1, 1), "E", ["E", "stop Central Station", "N", "N", "W", "final Market Square"], "day", 0.45, 1.8, None),
     7: ((3, 0), "E", ["N", "stop Harbour Gate", "N", "E", "final Warehouse Row"], "day", 0.45, 1.8, None),
-    8: ((3, 3), "E", ["N", "stop Hotel Parade", "N", "E", "S", "W", "final Grand Hotel"], "day", 0.5, 1.75, "hotel"),
+    8: ((3, 3), "E", ["N", "stop Hotel Parade", "N", "E", "S", "W", "hotel Grand Hotel", "N",
+                       "valet Hotel Garage"], "day", 0.5, 1.75, "hotel"),
     9: ((0, 3), "N", ["N", "stop Canal Walk", "E", "stop Lakeside", "S", "E", "E", "final Clock Tower"],
         "day", 0.5, 1.75, None),
     10: ((0, 3), "N", ["N", "stop Canal Walk", "E", "stop Lakeside", "E", "E", "final Old Market"],
          "day", 0.55, 1.7, None),
     11: ((3, 5), "N", ["E", "E", "stop Stadium", "S", "S", "W", "final Grand Hotel"], "day", 0.55, 1.7, None),
-    12: ((0, 2), "E", ["E", "stop Garden Lane", "N", "stop City Hall", "N", "E", "final Clock Tower"],
+    12: ((0, 2), "E", ["E", "stop Garden Lane", "N", "stop City Hall", "N", "N", "E", "fine Old Market"],
          "day", 0.6, 1.68, "fine"),
     13: ((5, 0), "E", ["N", "stop Quayside", "N", "W", "S", "stop Dock Road", "W", "N", "E", "final Warehouse Row"],
          "day", 0.6, 1.66, None),
@@ -50,12 +49,12 @@ LEVELS = {
          "day", 0.65, 1.62, None),
     16: ((2, 0), "E", ["E", "N", "stop Harbour Gate", "W", "W", "N", "N", "stop City Hall", "E", "N", "N",
                        "final Cathedral Lane"], "day", 0.7, 1.6, None),
-    17: ((5, 3), "N", ["W", "stop Grand Hotel", "N", "N", "E", "stop Stadium", "S", "E", "S", "S",
-                       "final Seaview Road"], "day", 0.7, 1.58, "hotel"),
+    17: ((6, 3), "N", ["N", "W", "N", "stop Arena Way", "W", "S", "E", "S", "W", "hotel Grand Hotel", "N",
+                       "valet Hotel Garage"], "day", 0.7, 1.58, "hotel"),
     18: ((1, 0), "W", ["N", "N", "stop Maple Road", "E", "E", "stop Garden Lane", "N", "stop City Hall", "W", "S",
                        "final Elm Street"], "day", 0.75, 1.56, None),
     19: ((4, 3), "W", ["W", "stop Market Square", "S", "E", "E", "E", "stop Warehouse Row", "N", "W", "N",
-                       "stop Hotel Parade", "W", "S", "final Avenue North"], "night", 0.75, 1.55, "fine"),
+                       "stop Hotel Parade", "W", "S", "fine Avenue North"], "night", 0.75, 1.55, "fine"),
     20: ((3, 2), "E", ["E", "stop Warehouse Row", "S", "stop Dock Road", "E", "S", "W", "N", "W", "S", "W", "N",
                        "stop Station Square", "N", "final Central Avenue"], "night", 0.8, 1.54, None),
     21: ((2, 2), "N", ["N", "W", "N", "E", "E", "stop Old Market", "N", "W", "S", "W", "stop Park Road", "W", "S", "S",
@@ -66,12 +65,12 @@ LEVELS = {
                        "final Bank Street"], "rain", 0.85, 1.51, None),
     24: ((4, 4), "W", ["W", "N", "E", "stop Old Market", "S", "S", "stop Avenue North", "W", "stop Market Square",
                        "N", "E", "final Clock Tower"], "day", 0.9, 1.5, None),
-    25: ((1, 1), "E", ["E", "stop Central Station", "E", "E", "N", "E", "N", "N", "W", "W", "stop Grand Hotel", "N",
-                       "E", "N", "final Arena Way"], "day", 0.9, 1.49, "hotel"),
+    25: ((1, 1), "E", ["E", "stop Central Station", "E", "N", "E", "stop Warehouse Row", "E", "N", "N", "W", "W",
+                       "hotel Grand Hotel", "N", "valet Hotel Garage"], "day", 0.9, 1.49, "hotel"),
     26: ((0, 0), "N", ["N", "stop Maple Road", "N", "E", "S", "stop Elm Street", "E", "stop Garden Lane", "N",
                        "stop City Hall", "N", "W", "N", "E", "E", "final Old Market"], "night", 0.95, 1.48, None),
     27: ((2, 2), "E", ["E", "E", "stop Warehouse Row", "S", "stop Dock Road", "W", "S", "E", "E", "N",
-                       "stop Quayside", "N", "W", "W", "W", "stop Bank Street", "N", "N", "N", "final Cathedral Lane"],
+                       "stop Quayside", "N", "W", "W", "W", "stop Bank Street", "N", "N", "N", "fine Cathedral Lane"],
          "rain", 1.0, 1.47, "fine"),
     28: ((3, 5), "W", ["W", "stop Park Road", "N", "E", "E", "E", "E", "stop Stadium", "S", "S", "W",
                        "stop Grand Hotel", "S", "W", "W", "stop Market Square", "N", "E", "final Clock Tower"],
@@ -88,7 +87,3 @@ LEVELS = {
 # no cars drive yet: on long routes the scenario autopilot and the traffic cars can each wait for the
 # other, and the career's scripted runs must finish.
 CARS_DRIVE = {1, 2}
-
-# Levels whose scenes are the episodes' own, played in the small city (make_small_city.py writes
-# them): the traffic fine and the hotel's valet. This generator leaves their scenes alone.
-EPISODE_SCENES = {3: "fine", 4: "hotel"}

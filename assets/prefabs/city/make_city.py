@@ -18,7 +18,8 @@ The generator is cut by concern: city_common (dimensions and JSON helpers),
 streets (the network), street_scenery, street_furniture, city_stops, districts,
 city_layout (the shared city), traffic_lanes, street_props, route_objectives,
 level_systems, hud_template (templates), routes, route_checks, levels_table and
-levels (the level scenes).
+levels (the level scenes), with fine_episode and hotel_episode (the episodes on foot
+that end some levels).
 
 Run it from anywhere after changing a table:
     python3 assets/prefabs/city/make_city.py [--check]
@@ -30,7 +31,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from career_scenarios import EpisodeLevel, scenario_files  # noqa: E402
+from career_scenarios import scenario_files  # noqa: E402
 from city_common import HERE, template_text  # noqa: E402
 from city_life import check_life  # noqa: E402
 from city_layout import CityMap  # noqa: E402
@@ -38,7 +39,7 @@ from city_stops import all_bays  # noqa: E402
 from hud_template import hud  # noqa: E402
 from level_systems import bus_group, bus_marker, level_systems, main_camera  # noqa: E402
 from levels import LevelScene  # noqa: E402
-from levels_table import EPISODE_SCENES, LEVELS  # noqa: E402
+from levels_table import LEVELS  # noqa: E402
 from route_checks import check_route  # noqa: E402
 from route_objectives import bus_bay, bus_stop, checkpoint, final_stop, guide_chevron  # noqa: E402
 from street_props import (BUILDING_HEIGHTS, bench, building, container, house, parked_car,  # noqa: E402
@@ -94,17 +95,12 @@ def main(check_only):
     print("level  length m  time s  reward  stops  look")
     scenes = {}
     for number in sorted(LEVELS):
-        if number in EPISODE_SCENES:
-            level = scenes[number] = EpisodeLevel(number, EPISODE_SCENES[number])
-            print("%5d  %8s  %6d  %6d  %5s  (the %s episode's scene, make_small_city.py)"
-                  % (number, "", level.time, level.reward, "", level.episode))
-            continue
-        level = scenes[number] = LevelScene(number)
+        level = scenes[number] = LevelScene(number, city.solids)
         for p in check_route(level.route, city.solids):
             problems.append("level %d: %s" % (number, p))
         stops = sum(1 for t in level.route.targets if t[0] in ("stop", "final"))
-        print("%5d  %8.0f  %6d  %6d  %5d  %s" % (number, level.route.length(), level.time, level.reward, stops,
-                                                   level.look))
+        print("%5d  %8.0f  %6d  %6d  %5d  %s%s" % (number, level.route.length(), level.time, level.reward, stops,
+                                                     level.look, ", " + level.episode if level.episode else ""))
         files.append((level.path(), json.dumps(level.scene(), indent=1) + "\n"))
     files += scenario_files(scenes)
     if problems:

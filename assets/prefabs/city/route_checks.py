@@ -7,6 +7,7 @@ import math
 
 from city_common import *  # noqa: F401,F403
 from city_stops import all_bays
+from routes import FINE_PULL_UP, HOLD_PAST
 from streets import HEADINGS, RoadSurface
 
 SAMPLE = 1.0            # metres between the points of the route that are checked
@@ -87,8 +88,10 @@ def check_route(route, solids):
     bays = all_bays()
     for target in route.targets:
         kind, name, (x, z), heading = target[:4]
-        if kind in ("stop", "final"):
-            if not any(math.hypot(x - bx, z - bz) <= STOP_TOLERANCE and h == heading for bx, bz, h in bays):
+        if kind != "checkpoint":
+            # The bus stands in the middle of a bay, or pulls up behind the car in it.
+            reach = STOP_TOLERANCE + {"fine": FINE_PULL_UP, "hotel": HOLD_PAST, "valet": HOLD_PAST}.get(kind, 0.0)
+            if not any(math.hypot(x - bx, z - bz) <= reach and h == heading for bx, bz, h in bays):
                 problems.append("%s at (%.1f, %.1f) is not in a bay" % (name, x, z))
             if distance_to_route(route.points, (x, z)) > STOP_TOLERANCE:
                 problems.append("%s is off the route" % name)
@@ -120,7 +123,15 @@ def passes_gate(points, centre, direction):
     return False
 
 
+# Seconds an episode on foot takes a steady player: the fine (out, the walk to the driver's door, the
+# ticket, the dance dialog, no dance) and the hotel (the hold, out, round the bus to the valet, the
+# key's hand-over, back to the door, in; the garage's hold and the camera's swing).
+EPISODE_SECONDS = {"fine": 20.0, "hotel": 32.0}
+
+
 def estimated_seconds(route):
-    """Time a steady driver needs: the countdown, the road at a town pace, slowing for turns, the stops."""
+    """Time a steady driver needs: the countdown, the road at a town pace, slowing for turns, the stops
+    and the episode on foot."""
     stops = sum(1 for t in route.targets if t[0] == "stop")
-    return 5.0 + route.length() / 7.5 + 3.0 * route.turns + 11.0 * stops + 6.0
+    episodes = sum(EPISODE_SECONDS.get(t[0], 0.0) for t in route.targets)
+    return 5.0 + route.length() / 7.5 + 3.0 * route.turns + 11.0 * stops + 6.0 + episodes

@@ -1,14 +1,15 @@
 """A level's route through the city: the bus keeps to its lane along the streets,
 turns through junctions on arcs wide enough for the longest bus, goes round the
 roundabout, swings into the bays of its stops and out again. The route makes the
-level's objectives: checkpoints after each turn, the stops, the final stop, the
+level's objectives: checkpoints after each turn, the stops, the final stop (or
+the episode that ends the level: the car to fine, the hotel and its garage), the
 guide chevrons from each target to the next and the waypoints the scenario
 autopilot follows."""
 
 import math
 
 from city_common import *  # noqa: F401,F403
-from city_stops import CITY_STOPS, bay_along, bay_offset, junction_at, stop_segment
+from city_stops import CITY_STOPS, LAYBYS, bay_along, bay_offset, junction_at, stop_segment
 from streets import (HEADINGS, ROUNDABOUT_RING, Segment, arc_points, bus_lane_offset, height_at, is_roundabout,
                      neighbour, opposite, right_of)
 
@@ -19,6 +20,17 @@ BAY_SWING_OUT = MIN_TURN_RADIUS + 0.5   # and out again
 START_ALONG = 12.5       # the bus starts with its centre this far past the first junction's edge
 CHECKPOINT_AFTER = 10.0  # a checkpoint this far past the junction's edge (or the bus's start)
 MAP_MARKER = "#ffe14d"
+# Where the bus pulls up behind the car parked in a stop's bay: its centre this far short of the
+# bay's middle, with the car at the bay's front (fine_episode.py), whatever the bus's length.
+FINE_PULL_UP = 1.0
+# In the hotel's bay and its garage the bus stands this far past the bay's middle, straight after
+# the swing in (hotel_episode.py holds it there).
+HOLD_PAST = 2.0
+
+# A bay target's kind: its object's name, and whether the route goes on from it.
+BAY_TARGETS = {"stop": (None, True), "final": ("FinalStop", False), "fine": ("FineStop", False),
+               "hotel": ("HotelBay", True), "valet": ("ValetBay", False)}
+ENDS = ("final", "fine", "valet")
 
 
 class RouteError(Exception):
@@ -80,30 +92,36 @@ class Route:
         self.targets.append(("checkpoint", name, s.point(self.along, self.lane() - LANE), s.heading,
                              len(self.points) - 1))
 
-    def stop(self, stop_name, final=False):
-        """Swing into the bay of the named city stop, which must be on the stretch ahead."""
-        if stop_name not in CITY_STOPS:
+    def stop(self, stop_name, kind="stop"):
+        """Swing into the bay of the named city stop (or lay-by), which must be on the stretch ahead:
+        a bus stop, the final stop, behind the car to fine, the hotel's bay or its garage."""
+        if stop_name not in CITY_STOPS and stop_name not in LAYBYS:
             raise RouteError("no city stop named %r" % stop_name)
+        if (stop_name in LAYBYS) != (kind == "valet"):
+            raise RouteError("%r is %s" % (stop_name, "a bus stop" if stop_name in CITY_STOPS else "no bus stop"))
         s = stop_segment(stop_name)
         if (tuple(s.a), s.heading) != (tuple(self.segment.a), self.segment.heading):
             raise RouteError("stop %r is not on the street ahead (%s from %s)" %
                              (stop_name, self.segment.heading, self.segment.a))
         bay = bay_along(stop_name)
+        end = bay - FINE_PULL_UP if kind == "fine" else bay
         shift = bay_offset(s) - self.lane()
         # Close behind a junction the swing in is a little shorter (and tighter).
-        half = min(swing_length(BAY_SWING, shift), (bay - self.along) / 2)
-        self.along_to(bay - 2 * half)
-        self.swing(bay - 2 * half, self.lane(), shift, half)
+        half = min(swing_length(BAY_SWING, shift), (end - self.along) / 2)
+        self.along_to(end - 2 * half)
+        self.swing(end - 2 * half, self.lane(), shift, half)
+        self.along = end
+        if kind in ("hotel", "valet"):
+            self.along_to(bay + HOLD_PAST, bay_offset(s))
         index = len(self.points) - 1
-        name = "FinalStop" if final else "BusStop%d" % (1 + sum(1 for t in self.targets if t[0] == "stop"))
-        self.targets.append(("final" if final else "stop", name, s.point(bay, bay_offset(s)), s.heading, index,
-                             stop_name))
-        self.along = bay
-        if not final:
+        name, goes_on = BAY_TARGETS[kind]
+        name = name or "BusStop%d" % (1 + sum(1 for t in self.targets if t[0] == "stop"))
+        self.targets.append((kind, name, s.point(self.along, bay_offset(s)), s.heading, index, stop_name))
+        if goes_on:
             # Out again on the tightest swing the longest bus makes, to leave room for a turn.
             half = swing_length(BAY_SWING_OUT, shift)
-            self.swing(bay, bay_offset(s), -shift, half)
-            self.along = bay + 2 * half
+            self.swing(self.along, bay_offset(s), -shift, half)
+            self.along += 2 * half
 
     def swing(self, along0, offset0, shift, half):
         """Two arcs that move the bus `shift` metres to the right over 2 * half metres."""
@@ -202,18 +220,20 @@ def route_of(start, heading, steps):
     to the next junction (a stretch with a stop has the stop's own guide path instead)."""
     route = Route(start, heading)
     for k, step in enumerate(steps):
+        kind, _, place = step.partition(" ")
         if step in HEADINGS:
             if k == 0 or steps[k - 1] in HEADINGS:
                 route.checkpoint()
             route.go(step)
-        elif step.startswith("stop "):
-            route.stop(step[5:])
-        elif step.startswith("final "):
-            route.stop(step[6:], final=True)
+        elif kind in BAY_TARGETS and place:
+            route.stop(place, kind)
         else:
             raise RouteError("unknown step %r" % step)
-    if not route.targets or route.targets[-1][0] != "final":
-        raise RouteError("the route does not end at a final stop")
+    if not route.targets or route.targets[-1][0] not in ENDS:
+        raise RouteError("the route does not end at a final stop, a car to fine or the hotel's garage")
+    bays = [t[0] for t in route.targets if t[0] != "checkpoint"]
+    if ("hotel" in bays or "valet" in bays) and bays[-2:] != ["hotel", "valet"]:
+        raise RouteError("the valet parks the bus in the garage straight after the hotel, and that ends the level")
     return route
 
 

@@ -13,7 +13,7 @@ import routes  # noqa: E402
 from city_layout import CityMap  # noqa: E402
 from city_life import PARKED_CARS, PEDESTRIANS, check_life  # noqa: E402
 from city_stops import all_bays  # noqa: E402
-from levels_table import EPISODE_SCENES, LEVELS  # noqa: E402
+from levels_table import LEVELS  # noqa: E402
 from route_checks import check_route  # noqa: E402
 from routes import RouteError, route_of  # noqa: E402
 from traffic_lanes import LaneNetwork, check_network  # noqa: E402
@@ -29,8 +29,6 @@ def level_one():
 class RouteChecks(unittest.TestCase):
     def test_every_level_of_the_table_passes(self):
         for number, row in LEVELS.items():
-            if number in EPISODE_SCENES:
-                continue
             with self.subTest(level=number):
                 self.assertEqual(check_route(route_of(*row[:3]), CITY.solids), [])
 
@@ -78,6 +76,13 @@ class RouteChecks(unittest.TestCase):
             ((0, 1), "E", ["W", "final Garden Lane"], "cannot turn back"),
             ((0, 1), "E", ["N", "E", "stop Nowhere"], "no city stop"),
             ((0, 1), "E", ["N", "E", "stop Garden Lane"], "does not end at a final stop"),
+            # The episodes' ends: the valet parks in the hotel's garage, a lay-by that is no stop.
+            ((5, 2), "N", ["N", "W", "final Grand Hotel", "N", "valet Hotel Garage"], "straight after the hotel"),
+            ((5, 2), "N", ["N", "W", "hotel Grand Hotel", "N", "final City Hall"], "not on the street ahead"),
+            ((5, 2), "N", ["N", "W", "hotel Grand Hotel"], "does not end"),
+            ((5, 2), "N", ["N", "W", "hotel Grand Hotel", "N", "stop Hotel Garage", "N", "final Arena Way"],
+             "no bus stop"),
+            ((5, 2), "N", ["N", "W", "hotel Grand Hotel", "N", "valet Hotel Parade"], "a bus stop"),
         ]
         for start, heading, steps, words in cases:
             with self.subTest(steps=steps):
@@ -134,8 +139,6 @@ class CityLife(unittest.TestCase):
     def test_every_route_keeps_clear_of_them(self):
         life_only = CITY.life.solids
         for number, row in LEVELS.items():
-            if number in EPISODE_SCENES:
-                continue
             with self.subTest(level=number):
                 problems = check_route(route_of(*row[:3]), life_only)
                 self.assertEqual(problems, [])
