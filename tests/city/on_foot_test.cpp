@@ -220,5 +220,41 @@ TEST_F(OnFoot, TheBoxSlowsTimeForFourTenthsOfARealSecondAndLeavesAPauseAlone) {
   }
 }
 
+// The episodes' buttons click like the menus' buttons: stop the car, get out,
+// board, the fine's and the hotel's dialogs.
+struct ButtonCase {
+  const char* level;
+  const char* button;
+};
+
+class EpisodeButtons : public test::CityFixture, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(EpisodeButtons, ClickLikeTheMenusButtons) {
+  load(GetParam().level);
+  // Shown as its episode shows it (the button, its dialog).
+  for (GameObject* o = &at(GetParam().button); o; o = o->parent()) o->setActive(true);
+  runFrames(1);
+  auto& click = component<AudioSource>("LevelSystems/Sounds/buttonclick");
+  click.stop();
+  tap(GetParam().button);
+  EXPECT_TRUE(click.isPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Episodes, EpisodeButtons,
+    ::testing::Values(ButtonCase{"Level3", "Canvas/StopCarButton"}, ButtonCase{"Level3", "Canvas/ExitBusButton"},
+                      ButtonCase{"Level3", "Canvas/EnterBusButton"},
+                      ButtonCase{"Level3", "Canvas/ChallanDialog/Panel/OkButton"},
+                      ButtonCase{"Level3", "Canvas/DanceDialog/Panel/YesButton"},
+                      ButtonCase{"Level3", "Canvas/DanceDialog/Panel/NoButton"},
+                      ButtonCase{"Level4", "Canvas/ExitBusButton"}, ButtonCase{"Level4", "Canvas/EnterBusButton"},
+                      ButtonCase{"Level4", "Canvas/HotelDialog/Panel/OkButton"},
+                      ButtonCase{"Level4", "Canvas/ValetDialog/Panel/OkButton"}),
+    [](const ::testing::TestParamInfo<ButtonCase>& p) {
+      std::string name = std::string(p.param.level) + p.param.button;
+      std::erase_if(name, [](char ch) { return ch == '/'; });
+      return name;
+    });
+
 }  // namespace
 }  // namespace busline

@@ -10,7 +10,7 @@ import math
 
 from city_common import *  # noqa: F401,F403
 from city_stops import bay_along, bay_offset, stop_segment
-from hud_template import hotel_dialog, on_foot_button_bindings, valet_dialog
+from hud_template import CLICK, hotel_dialog, on_foot_button_bindings, valet_dialog
 from on_foot import BUS_COUNT, ON_FOOT, WALKER, on_foot_controller, walker
 from person import figure
 from routes import HOLD_PAST
@@ -157,4 +157,4 @@ class HotelEpisode:
     def canvas_set(self):
         return dict(on_foot_button_bindings(ON_FOOT, WALKER + ":PlayerSitInCar", None), **{
             "EnterBusButton:Button.onClick": [{"target": WALKER + ":PlayerSitInCar", "method": "EnterButtonClicked"},
-                                              {"target": "Valet:PlayerSitInCar", "method": "EnterButtonClicked"}]})
+                                              {"target": "Valet:PlayerSitInCar", "method": "EnterButtonClicked"}, CLICK]})

@@ -428,7 +428,7 @@ def fine_dialog(on_foot):
             ui("FineText", (0.5, 0.5), (0.5, 0.5), (620, 140), (0, 20),
                [text("episode.this_car_was_parked", 30, "#2c3e50", wrap=True)]),
             button("OkButton", (0.5, 0.5), (0, -120), (260, 80), on_foot, "OkButtonclicked", "Write ticket",
-                   keys=("return",)),
+                   click=True, keys=("return",)),
         ]),
     ], active=False)
 
@@ -442,18 +442,20 @@ def dance_dialog(on_foot):
             ui("DanceText", (0.5, 0.5), (0.5, 0.5), (620, 100), (0, 20),
                [text("The driver takes it well. Dance with them?", 30, "#2c3e50", wrap=True)]),
             button("YesButton", (0.5, 0.5), (150, -110), (240, 80), on_foot, "DanceDialogYesButtonClicked", "Dance",
-                   "#3ddc84", keys=("return",)),
-            button("NoButton", (0.5, 0.5), (-150, -110), (240, 80), on_foot, "DanceDialogNoButtonClicked", "No thanks"),
+                   "#3ddc84", click=True, keys=("return",)),
+            button("NoButton", (0.5, 0.5), (-150, -110), (240, 80), on_foot, "DanceDialogNoButtonClicked", "No thanks",
+                   click=True),
         ]),
     ], active=False)
 
 
 def on_foot_button_bindings(on_foot, walker, stop_car):
-    """The hud's exit, board and stop-car buttons bound to a level's on-foot controller, walker and traffic stop."""
-    bindings = {"ExitBusButton:Button.onClick": [{"target": on_foot, "method": "ExitCarClicked"}],
-                "EnterBusButton:Button.onClick": [{"target": walker, "method": "EnterButtonClicked"}]}
+    """The hud's exit, board and stop-car buttons bound to a level's on-foot controller, walker and traffic stop;
+    each clicks like the menus' buttons."""
+    bindings = {"ExitBusButton:Button.onClick": [{"target": on_foot, "method": "ExitCarClicked"}, CLICK],
+                "EnterBusButton:Button.onClick": [{"target": walker, "method": "EnterButtonClicked"}, CLICK]}
     if stop_car:
-        bindings["StopCarButton:Button.onClick"] = [{"target": stop_car, "method": "StopCarClicked"}]
+        bindings["StopCarButton:Button.onClick"] = [{"target": stop_car, "method": "StopCarClicked"}, CLICK]
     return bindings
 
 
@@ -466,7 +468,7 @@ def hotel_dialog(bay):
             ui("HotelText", (0.5, 0.5), (0.5, 0.5), (620, 120), (0, 20),
                [text("Get out and give the key to the valet by the door. He parks the bus.", 30, "#2c3e50", wrap=True)]),
             button("OkButton", (0.5, 0.5), (0, -110), (220, 80), bay, "OKhotelparkingobjectivedialougeclicked", "OK",
-                   keys=("return",)),
+                   click=True, keys=("return",)),
         ]),
     ], active=False)
 
@@ -479,6 +481,6 @@ def valet_dialog(valet):
             ui("ValetText", (0.5, 0.5), (0.5, 0.5), (620, 100), (0, 15),
                [text("episode.hand_the_key_over", 30, "#2c3e50", wrap=True)]),
             button("OkButton", (0.5, 0.5), (0, -105), (260, 80), valet, "parkingboyokbuttonclicked", "Give the key",
-                   keys=("return",)),
+                   click=True, keys=("return",)),
         ]),
     ], active=False)
