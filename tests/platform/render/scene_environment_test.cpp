@@ -44,6 +44,11 @@ TEST(SceneEnvironment, FogCanBeSwitchedOff) {
   EXPECT_FALSE(parseSceneEnvironment(R"({"fog": false})", nullptr).environment.fog);
 }
 
+TEST(SceneEnvironment, NightIsSaidOutrightAndDayIsTheDefault) {
+  EXPECT_TRUE(parseSceneEnvironment(R"({"night": true})", nullptr).environment.night);
+  EXPECT_FALSE(parseSceneEnvironment(R"({"sky": [0.02, 0.03, 0.08]})", nullptr).environment.night) << "a dark sky alone is not night";
+}
+
 TEST(SceneEnvironment, MalformedKeysAreNamedAndKeepTheirDefaults) {
   struct Case {
     const char* json;
@@ -57,6 +62,7 @@ TEST(SceneEnvironment, MalformedKeysAreNamedAndKeepTheirDefaults) {
       {R"({"sun": {"direction": [0, 1]}})", "environment.sun.direction must be [x, y, z]"},
       {R"({"wet": 1.5})", "environment.wet must be a number from 0 to 1"},
       {R"({"skyColour": [0, 0, 0]})", "environment.skyColour is not an environment setting"},
+      {R"({"night": "yes"})", "environment.night must be true or false"},
       {R"([1, 2])", "must be an object"},
   };
   for (const Case& c : cases) {
