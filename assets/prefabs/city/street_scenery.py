@@ -136,22 +136,17 @@ def zebras(j, present, ns_half, rx, rz):
     x, z = j
     stripes = []
     for heading in present:
-        if heading in ("N", "S"):
-            sign = 1 if heading == "N" else -1
-            at = z + sign * (rz - 2.0)
-            k, pos = 0, x - ns_half + 0.9
-            while pos < x + ns_half - 0.5:
-                stripes.append(flat_box("Zebra%s%d" % (heading, k), (pos, at), 0.9, 3.0, 0.005, 0.024, ZEBRA))
-                pos += 1.8
-                k += 1
-        else:
-            sign = 1 if heading == "E" else -1
-            at = x + sign * (rx - 2.0)
-            k, pos = 0, z - ROAD_HALF + 0.9
-            while pos < z + ROAD_HALF - 0.5:
-                stripes.append(flat_box("Zebra%s%d" % (heading, k), (at, pos), 3.0, 0.9, 0.005, 0.024, ZEBRA))
-                pos += 1.8
-                k += 1
+        across_ns = heading in ("N", "S")
+        sign = 1 if heading in ("N", "E") else -1
+        # A crossing lies 2 m inside the junction's edge, its stripes 1.8 m apart across the street.
+        at = (z + sign * (rz - 2.0)) if across_ns else (x + sign * (rx - 2.0))
+        start, end = (x - ns_half, x + ns_half) if across_ns else (z - ROAD_HALF, z + ROAD_HALF)
+        k, pos = 0, start + 0.9
+        while pos < end - 0.5:
+            centre, size = ((pos, at), (0.9, 3.0)) if across_ns else ((at, pos), (3.0, 0.9))
+            stripes.append(flat_box("Zebra%s%d" % (heading, k), centre, size[0], size[1], 0.005, 0.024, ZEBRA))
+            pos += 1.8
+            k += 1
     return stripes
 
 
