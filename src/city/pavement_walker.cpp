@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/anim/animator.h"
+#include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/registry.h"
 #include "platform/time.h"
@@ -51,20 +52,44 @@ void PavementWalker::start() {
   const Vec3 f = self.forward();
   forward_ = glm::length(Vec2(f.x, f.z)) > 1e-4f ? glm::normalize(Vec3(f.x, 0.0f, f.z)) : Vec3(0, 0, 1);
   yaw_ = self.eulerAngles().y;
+  stripRadius_ = 0.5f * std::max(length, 0.0f);
+  stripCentre_ = origin_ + forward_ * stripRadius_;
+  if (auto* system = engine().subsystem<AnimatorSystem>()) view_ = &system->view();
+  if (auto* animator = self.getComponent<Animator>()) {
+    animator_ = Ref<Animator>(animator);
+    speedSlot_ = animator->floatSlot("speed");
+  }
   clock_ = std::clamp(phase, 0.0f, 1.0f) * roundSeconds();
   show(placeAt(clock_));
 }
+
+bool PavementWalker::seen() const { return !view_ || view_->sees(stripCentre_, stripRadius_ + ViewRange::kFigureExtent); }
 
 void PavementWalker::show(const Place& place) {
   GameObject& self = gameObject();
   self.setPosition(origin_ + forward_ * place.along);
   self.setEulerAngles({0.0f, place.facing > 0.0f ? yaw_ : yaw_ + 180.0f, 0.0f});
-  if (auto* animator = self.getComponent<Animator>()) animator->setFloat("speed", place.turning ? 0.0f : speed);
+  pace(place);
 }
+
+// The animator's state follows the pace seen or not, so its walk cycle is in
+// step when the walker comes into view.
+// Given again only when it changes (and once after the walker is shown: its
+// animator starts again from its defaults then).
+void PavementWalker::pace(const Place& place) {
+  if (place.turning == turningPaced_ && paced_) return;
+  paced_ = true;
+  turningPaced_ = place.turning;
+  if (Animator* animator = animator_.get()) animator->setFloatAt(speedSlot_, place.turning ? 0.0f : speed);
+}
+
+void PavementWalker::onEnable() { paced_ = false; }
 
 void PavementWalker::update() {
   clock_ += time().deltaTime();
-  show(placeAt(clock_));
+  const Place place = placeAt(clock_);
+  if (seen()) show(place);
+  else pace(place);
 }
 
 }  // namespace busline

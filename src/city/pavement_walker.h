@@ -6,14 +6,21 @@
 // are not in step. Its animator's float "speed" follows its pace, so the walk
 // cycle plays while it walks and it stands while it turns. It never leaves the
 // strip the generator laid on the pavement, so it needs no collider.
+//
+// Out of every camera's view (ViewRange) it only keeps its clock and its
+// animator's pace, and is put where its clock says when it is seen again:
+// its path and timing are the same seen or not.
 
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/ref.h"
 
 namespace busline {
 
 template <class T>
 class ClassBuilder;
+class Animator;
+class ViewRange;
 
 class PavementWalker : public Component {
  public:
@@ -26,6 +33,7 @@ class PavementWalker : public Component {
 
   void start() override;
   void update() override;
+  void onEnable() override;
 
   // Where along the strip (0..length) and which way (+1 out, -1 back) it is at
   // `seconds` into its round, and whether it is turning there.
@@ -42,7 +50,16 @@ class PavementWalker : public Component {
 
  private:
   void show(const Place& place);
+  void pace(const Place& place);
+  bool seen() const;
 
+  Ref<Animator> animator_;
+  int speedSlot_ = -1;
+  bool paced_ = false;
+  bool turningPaced_ = false;
+  const ViewRange* view_ = nullptr;
+  Vec3 stripCentre_{0.0f};
+  float stripRadius_ = 0.0f;
   Vec3 origin_{0.0f};
   Vec3 forward_{0.0f, 0.0f, 1.0f};
   float yaw_ = 0.0f;

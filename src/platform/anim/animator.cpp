@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "platform/anim/animator_data.h"
 #include "platform/engine.h"
 #include "platform/object.h"
@@ -33,6 +35,7 @@ void Animator::load() {
         parseAnimatorController({parameters.text, states.text, transitions.text, clips.text, defaultState}));
     bindings_.resize(controller->clips.size());
     for (std::size_t i = 0; i < controller->clips.size(); ++i) bindings_[i].resize(controller->clips[i].tracks.size());
+    restless_.assign(controller->clips.size(), -1);
     machine_ = std::make_unique<AnimatorStateMachine>(std::move(controller));
   } catch (const AnimatorDataError& error) {
     spdlog::error("anim: scene \"{}\", object {}: Animator.{}; the animator stays still", gameObject().scene().name(),
@@ -55,6 +58,11 @@ void Animator::onEnable() {
 }
 
 void Animator::onDisable() {
+  // A hidden figure keeps the pose it last had; make it the one it would have had.
+  if (!leftPoses_.empty()) {
+    noteLastPose();
+    writeLeftPoses();
+  }
   if (auto* system = engine().subsystem<AnimatorSystem>()) system->remove(*this);
 }
 
@@ -90,6 +98,15 @@ void Animator::setFloat(std::string_view name, float value) {
   if (knows(name, ParameterType::Float, "SetFloat")) machine_->parameters().setFloat(name, value);
 }
 
+int Animator::floatSlot(std::string_view name) {
+  if (!knows(name, ParameterType::Float, "SetFloat")) return -1;
+  return machine_->parameters().slotOf(name, ParameterType::Float);
+}
+
+void Animator::setFloatAt(int slot, float value) {
+  if (slot >= 0 && machine_) machine_->parameters().setValueAt(slot, value);
+}
+
 bool Animator::getBool(std::string_view name) const {
   return machine_ && machine_->parameters().getBool(name);
 }
@@ -107,24 +124,84 @@ float Animator::stateTime() const { return machine_ ? machine_->stateTime() : 0.
 
 // --- playing -----------------------------------------------------------------------
 
-class Animator::PoseApplier final : public PoseWriter {
- public:
-  explicit PoseApplier(Animator& animator) : animator_(animator) {}
-  void write(int clipIndex, std::size_t trackIndex, const AnimationTrack& track, Vec3 value) override {
-    animator_.apply(clipIndex, trackIndex, track, value);
-  }
-
- private:
-  Animator& animator_;
-};
-
-void Animator::advance(float gameSeconds) {
+void Animator::advance(float gameSeconds, bool seen) {
   AnimatorStateMachine* m = machine();
   if (!m) return;
+  if (!leftPoses_.empty()) {
+    noteLastPose();
+    if (seen) writeLeftPoses();
+  }
+  // Unseen and quiet, a frame only moves the clock: the limbs wait and the
+  // clip writes nothing else that changes.
+  if (!seen && m->quiet() && m->speed() == speed && !restless(m->clipIndex())) {
+    m->advanceTime(gameSeconds);
+    if (m->clipIndex() >= 0 && (leftPoses_.empty() || leftPoses_.back().clip != m->clipIndex())) {
+      leavePose(m->clipIndex(), m->stateTime());
+    }
+    return;
+  }
   m->setSpeed(speed);
   m->update(gameSeconds);
-  PoseApplier applier(*this);
-  m->writePose(applier);
+  const int clip = m->clipIndex();
+  if (clip < 0) return;
+  if (!seen) leavePose(clip, m->stateTime());
+  writeClip(clip, m->clipTime(), seen ? Tracks::All : Tracks::NotPose);
+}
+
+void Animator::writeClip(int clipIndex, float time, Tracks which) {
+  const AnimationClip& clip = machine_->controller().clips[static_cast<std::size_t>(clipIndex)];
+  for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+    const AnimationTrack& track = clip.tracks[i];
+    Binding& binding = bindingFor(clipIndex, i, track);
+    if (which == Tracks::NotPose && binding.poseOnly) continue;
+    if (which == Tracks::PoseOnly && !binding.poseOnly) continue;
+    apply(binding, track, time);
+  }
+}
+
+// Whether the clip writes anything but the limbs' pose that changes with its
+// time; a clip-less state writes nothing. Known once the clip's tracks are bound.
+bool Animator::restless(int clipIndex) {
+  if (clipIndex < 0) return false;
+  auto& known = restless_[static_cast<std::size_t>(clipIndex)];
+  if (known < 0) {
+    const AnimationClip& clip = machine_->controller().clips[static_cast<std::size_t>(clipIndex)];
+    known = 0;
+    for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+      const AnimationTrack& track = clip.tracks[i];
+      const Binding& binding = bindingFor(clipIndex, i, track);
+      const bool varies = std::any_of(track.keys.begin(), track.keys.end(),
+                                      [&](const Keyframe& key) { return key.value != track.keys.front().value; });
+      if (!binding.poseOnly && varies) known = 1;
+    }
+  }
+  return known != 0;
+}
+
+// Only the latest time of each clip matters: a clip writes all its tracks
+// each frame it plays, so replaying the clips in the order they last played
+// leaves every limb as the frames would have.
+void Animator::leavePose(int clipIndex, float stateTime) {
+  if (!leftPoses_.empty() && leftPoses_.back().clip == clipIndex) {
+    leftPoses_.back().stateTime = stateTime;
+    return;
+  }
+  std::erase_if(leftPoses_, [&](const LeftPose& left) { return left.clip == clipIndex; });
+  leftPoses_.push_back({clipIndex, stateTime});
+}
+
+// Frames that only moved the clock left the playing clip's time behind.
+void Animator::noteLastPose() {
+  if (machine_ && leftPoses_.back().clip == machine_->clipIndex()) leftPoses_.back().stateTime = machine_->stateTime();
+}
+
+void Animator::writeLeftPoses() {
+  const std::vector<LeftPose> left = std::move(leftPoses_);
+  leftPoses_.clear();
+  for (const LeftPose& pose : left) {
+    const AnimationClip& clip = machine_->controller().clips[static_cast<std::size_t>(pose.clip)];
+    writeClip(pose.clip, clip.clipTime(pose.stateTime), Tracks::PoseOnly);
+  }
 }
 
 Animator::Binding& Animator::bindingFor(int clipIndex, std::size_t trackIndex, const AnimationTrack& track) {
@@ -146,6 +223,11 @@ void Animator::resolve(Binding& binding, const AnimationTrack& track, const std:
     return;
   }
   binding.target = Ref<GameObject>(target);
+  const bool transform = track.property == TrackProperty::Position || track.property == TrackProperty::Rotation ||
+                         track.property == TrackProperty::Scale;
+  // The object itself may carry a collider or be followed by a script; a
+  // limb that holds only meshes is seen and nothing else.
+  binding.poseOnly = transform && target != &gameObject() && onlyMeshesUnder(*target);
   if (track.property != TrackProperty::Float) return;
   const ClassInfo* cls = Registry::instance().find(track.component);
   Component* component = cls ? target->getComponent(*cls) : nullptr;
@@ -158,6 +240,17 @@ void Animator::resolve(Binding& binding, const AnimationTrack& track, const std:
   }
   if (!binding.field) warnOnce(where + ": " + track.component + " has no field \"" + track.field + "\"");
   binding.component = Ref<Component>(component);
+}
+
+bool Animator::onlyMeshesUnder(const GameObject& target) const {
+  for (const auto& component : target.components()) {
+    const ClassInfo* cls = component->classInfo();
+    if (!cls || cls->name != "MeshRenderer") return false;
+  }
+  for (std::size_t i = 0; i < target.childCount(); ++i) {
+    if (!onlyMeshesUnder(*target.child(i))) return false;
+  }
+  return true;
 }
 
 namespace {
@@ -187,20 +280,21 @@ bool writeNumber(Component& component, const FieldInfo& field, int channel, floa
 
 }  // namespace
 
-void Animator::apply(int clipIndex, std::size_t trackIndex, const AnimationTrack& track, Vec3 value) {
-  Binding& binding = bindingFor(clipIndex, trackIndex, track);
+void Animator::apply(Binding& binding, const AnimationTrack& track, float time) {
   GameObject* target = binding.target.get();
   if (!target) return;
   switch (track.property) {
-    case TrackProperty::Position: target->setLocalPosition(value); break;
-    case TrackProperty::Rotation: target->setLocalEulerAngles(value); break;
-    case TrackProperty::Scale: target->setLocalScale(value); break;
-    case TrackProperty::Active:
-      if (target->activeSelf() != (value.x != 0.0f)) target->setActive(value.x != 0.0f);
+    case TrackProperty::Position: target->setLocalPosition(track.sample(time)); break;
+    case TrackProperty::Rotation: target->setLocalRotation(track.sampleRotation(time)); break;
+    case TrackProperty::Scale: target->setLocalScale(track.sample(time)); break;
+    case TrackProperty::Active: {
+      const bool shown = track.sample(time).x != 0.0f;
+      if (target->activeSelf() != shown) target->setActive(shown);
       break;
+    }
     case TrackProperty::Float:
       if (Component* component = binding.component.get(); component && binding.field) {
-        if (!writeNumber(*component, *binding.field, track.channel, value.x)) {
+        if (!writeNumber(*component, *binding.field, track.channel, track.sample(time).x)) {
           warnOnce(track.component + "." + binding.field->name + " is not a number field with that channel");
         }
       }

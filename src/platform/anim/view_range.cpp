@@ -1,0 +1,38 @@
+#include "platform/anim/view_range.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/object.h"
+#include "platform/render/render_components.h"
+#include "platform/render/render_system.h"
+#include "platform/scene.h"
+
+namespace busline {
+
+void ViewRange::refresh(Engine& engine) {
+  eyes_.clear();
+  const RenderSystem* render = engine.subsystem<RenderSystem>();
+  const float drawDistance = render ? render->drawDistance() : poseDistance_;
+  const float limit = std::min(poseDistance_, drawDistance);
+  engine.scene().forEachEnabled<Camera>([&](Camera& camera) {
+    // An orthographic camera (a map from above) shows its whole box.
+    const float reach = camera.orthographic ? camera.farClip + 2.0f * camera.orthographicSize
+                                            : std::min(camera.farClip, limit);
+    eyes_.push_back({camera.gameObject().position(), reach});
+  });
+}
+
+void ViewRange::clear() { eyes_.clear(); }
+
+bool ViewRange::sees(Vec3 point, float extent) const {
+  if (eyes_.empty()) return true;
+  for (const Eye& eye : eyes_) {
+    const Vec3 offset = point - eye.at;
+    const float reach = eye.reach + extent;
+    if (glm::dot(offset, offset) <= reach * reach) return true;
+  }
+  return false;
+}
+
+}  // namespace busline
