@@ -16,6 +16,8 @@ void ViewRange::refresh(Engine& engine) {
   const float drawDistance = render ? render->drawDistance() : poseDistance_;
   const float limit = std::min(poseDistance_, drawDistance);
   engine.scene().forEachEnabled<Camera>([&](Camera& camera) {
+    // Figures are drawn on the world's layer, 0; a map's camera draws only its own.
+    if ((camera.cullingMask & 1) == 0) return;
     // An orthographic camera (a map from above) shows its whole box.
     const float reach = camera.orthographic ? camera.farClip + 2.0f * camera.orthographicSize
                                             : std::min(camera.farClip, limit);
