@@ -46,6 +46,15 @@ PavementWalker::Place PavementWalker::placeAt(float seconds) const {
   return place;
 }
 
+float PavementWalker::untilChange(float seconds) const {
+  const float leg = std::max(length, 0.0f) / std::max(speed, 0.05f);
+  const float t = std::fmod(std::max(seconds, 0.0f), roundSeconds());
+  for (const float change : {leg, leg + kTurnSeconds, 2.0f * leg + kTurnSeconds}) {
+    if (t < change) return change - t;
+  }
+  return roundSeconds() - t;
+}
+
 void PavementWalker::start() {
   GameObject& self = gameObject();
   origin_ = self.position();
@@ -63,7 +72,9 @@ void PavementWalker::start() {
   show(placeAt(clock_));
 }
 
-bool PavementWalker::seen() const { return !view_ || view_->sees(stripCentre_, stripRadius_ + ViewRange::kFigureExtent); }
+bool PavementWalker::seen() const {
+  return !view_ || view_->sees(stripCentre_, stripRadius_ + ViewRange::kFigureExtent + ViewRange::kDrift);
+}
 
 void PavementWalker::show(const Place& place) {
   GameObject& self = gameObject();
@@ -83,13 +94,27 @@ void PavementWalker::pace(const Place& place) {
   if (Animator* animator = animator_.get()) animator->setFloatAt(speedSlot_, place.turning ? 0.0f : speed);
 }
 
-void PavementWalker::onEnable() { paced_ = false; }
+void PavementWalker::onEnable() {
+  paced_ = false;
+  inView_ = true;  // looks at once
+}
 
 void PavementWalker::update() {
   clock_ += time().deltaTime();
+  if (!inView_ && clock_ < nextLook_ && view_->generation() == lookedAt_) return;
   const Place place = placeAt(clock_);
-  if (seen()) show(place);
-  else pace(place);
+  pace(place);
+  inView_ = seen();
+  if (inView_) show(place);
+  else lookAway();
+}
+
+// Until the view changes, the next look is due a little before the pace does
+// (the clock's rounding decides the very frame, so it looks each frame then).
+void PavementWalker::lookAway() {
+  constexpr float kEarlySeconds = 0.1f;
+  lookedAt_ = view_->generation();
+  nextLook_ = clock_ + std::max(untilChange(clock_) - kEarlySeconds, 0.0f);
 }
 
 }  // namespace busline

@@ -7,9 +7,10 @@
 // cycle plays while it walks and it stands while it turns. It never leaves the
 // strip the generator laid on the pavement, so it needs no collider.
 //
-// Out of every camera's view (ViewRange) it only keeps its clock and its
-// animator's pace, and is put where its clock says when it is seen again:
-// its path and timing are the same seen or not.
+// Out of every camera's view (ViewRange) it only keeps its clock, gives its
+// animator its pace when that changes (at the turns), and looks again when
+// the view changes; seen again, it is put where its clock says: its path and
+// timing are the same seen or not.
 
 #include "platform/component.h"
 #include "platform/math.h"
@@ -44,6 +45,8 @@ class PavementWalker : public Component {
   };
   Place placeAt(float seconds) const;
   float roundSeconds() const;
+  // Seconds from `seconds` into its round until it starts or stops turning.
+  float untilChange(float seconds) const;
   // The strip: where it begins and the way out along it (on the ground).
   Vec3 origin() const { return origin_; }
   Vec3 outward() const { return forward_; }
@@ -52,11 +55,15 @@ class PavementWalker : public Component {
   void show(const Place& place);
   void pace(const Place& place);
   bool seen() const;
+  void lookAway();
 
   Ref<Animator> animator_;
   int speedSlot_ = -1;
   bool paced_ = false;
   bool turningPaced_ = false;
+  bool inView_ = true;
+  unsigned lookedAt_ = 0;  // the view's generation when it last looked
+  float nextLook_ = 0.0f;  // clock seconds
   const ViewRange* view_ = nullptr;
   Vec3 stripCentre_{0.0f};
   float stripRadius_ = 0.0f;

@@ -40,6 +40,7 @@ void collect(const GameObject& object, Pose& pose) {
 struct DowntownRun {
   Pose beforeSeen;  // after the unseen frames
   Pose seen;        // after the frame in view
+  std::size_t sleepingBefore = 0, sleepingAfter = 0;  // animators left alone
 };
 
 DowntownRun runDowntown(float poseDistance, int unseenFrames) {
@@ -56,17 +57,22 @@ DowntownRun runDowntown(float poseDistance, int unseenFrames) {
   EXPECT_NE(people, nullptr);
   if (!people) return run;
   collect(*people, run.beforeSeen);
+  run.sleepingBefore = engine.subsystem<AnimatorSystem>()->sleeping();
   view.setPoseDistance(kEverywhere);
   engine.runFrame(kFrame);
   collect(*people, run.seen);
+  run.sleepingAfter = engine.subsystem<AnimatorSystem>()->sleeping();
   return run;
 }
 
+// Objects placed apart by more than the rounding of a clock added up frame by
+// frame (a sleeping animator's clock catches up in one step): a millimetre,
+// or a few hundredths of a degree.
 std::size_t differences(const Pose& a, const Pose& b) {
   std::size_t differ = 0;
   for (std::size_t i = 0; i < a.positions.size() && i < b.positions.size(); ++i) {
-    const bool moved = glm::length(a.positions[i] - b.positions[i]) > 1e-4f;
-    const bool turned = std::abs(glm::dot(a.rotations[i], b.rotations[i])) < 1.0f - 1e-6f;
+    const bool moved = glm::length(a.positions[i] - b.positions[i]) > 1e-3f;
+    const bool turned = std::abs(glm::dot(a.rotations[i], b.rotations[i])) < 1.0f - 1e-7f;
     if (moved || turned) ++differ;
   }
   return differ;
@@ -86,6 +92,8 @@ TEST(WalkersOutOfView, ComeBackIntoViewInThePoseTheyWouldHaveHad) {
     ASSERT_EQ(run.seen.positions.size(), always.seen.positions.size());
     EXPECT_EQ(differences(run.beforeSeen, always.beforeSeen) > 0, c.someUnposed)
         << c.poseDistance << " m: out of view, walkers are left where they were seen last";
+    EXPECT_EQ(run.sleepingBefore > run.sleepingAfter, c.someUnposed)
+        << c.poseDistance << " m: the walkers out of view sleep, and wake when they come into view";
     EXPECT_EQ(differences(run.seen, always.seen), 0u)
         << c.poseDistance << " m: in view again, every walker and limb is where it would have been";
   }

@@ -2,8 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
-
 #include "platform/anim/animator_data.h"
 #include "platform/engine.h"
 #include "platform/object.h"
@@ -54,16 +52,22 @@ void Animator::awake() { load(); }
 
 void Animator::onEnable() {
   if (AnimatorStateMachine* m = machine()) m->reset();
-  if (auto* system = engine().subsystem<AnimatorSystem>()) system->add(*this);
+  system_ = engine().subsystem<AnimatorSystem>();
+  if (system_) system_->add(*this);
 }
 
 void Animator::onDisable() {
+  if (system_) system_->remove(*this);  // awake, its clock caught up
+  system_ = nullptr;
   // A hidden figure keeps the pose it last had; make it the one it would have had.
   if (!leftPoses_.empty()) {
     noteLastPose();
     writeLeftPoses();
   }
-  if (auto* system = engine().subsystem<AnimatorSystem>()) system->remove(*this);
+}
+
+void Animator::wake() {
+  if (system_ && sleepIndex_ >= 0) system_->wake(*this);
 }
 
 // --- parameters ------------------------------------------------------------------
@@ -83,18 +87,22 @@ bool Animator::knows(std::string_view name, ParameterType type, std::string_view
 }
 
 void Animator::setBool(std::string_view name, bool value) {
+  wake();
   if (knows(name, ParameterType::Bool, "SetBool")) machine_->parameters().setBool(name, value);
 }
 
 void Animator::setTrigger(std::string_view name) {
+  wake();
   if (knows(name, ParameterType::Trigger, "SetTrigger")) machine_->parameters().setTrigger(name);
 }
 
 void Animator::resetTrigger(std::string_view name) {
+  wake();
   if (knows(name, ParameterType::Trigger, "ResetTrigger")) machine_->parameters().resetTrigger(name);
 }
 
 void Animator::setFloat(std::string_view name, float value) {
+  wake();
   if (knows(name, ParameterType::Float, "SetFloat")) machine_->parameters().setFloat(name, value);
 }
 
@@ -104,7 +112,9 @@ int Animator::floatSlot(std::string_view name) {
 }
 
 void Animator::setFloatAt(int slot, float value) {
-  if (slot >= 0 && machine_) machine_->parameters().setValueAt(slot, value);
+  if (slot < 0 || !machine_) return;
+  if (machine_->parameters().valueAt(slot) != value) wake();
+  machine_->parameters().setValueAt(slot, value);
 }
 
 bool Animator::getBool(std::string_view name) const {
@@ -114,38 +124,44 @@ bool Animator::getBool(std::string_view name) const {
 float Animator::getFloat(std::string_view name) const { return machine_ ? machine_->parameters().getFloat(name) : 0.0f; }
 
 void Animator::play(std::string_view state) {
+  wake();
   AnimatorStateMachine* m = machine();
   if (m && !m->play(state)) warnOnce("Play(\"" + std::string(state) + "\"): no such state");
 }
 
 std::string Animator::currentState() const { return machine_ ? machine_->currentState() : std::string(); }
 
-float Animator::stateTime() const { return machine_ ? machine_->stateTime() : 0.0f; }
+float Animator::stateTime() const {
+  if (!machine_) return 0.0f;
+  const float slept = system_ ? system_->sleptSeconds(*this) : 0.0f;
+  return machine_->stateTime() + slept * machine_->timeRate();
+}
 
 // --- playing -----------------------------------------------------------------------
 
-void Animator::advance(float gameSeconds, bool seen) {
+bool Animator::advance(float gameSeconds, bool seen) {
   AnimatorStateMachine* m = machine();
-  if (!m) return;
+  if (!m) return false;
   if (!leftPoses_.empty()) {
     noteLastPose();
     if (seen) writeLeftPoses();
   }
   // Unseen and quiet, a frame only moves the clock: the limbs wait and the
-  // clip writes nothing else that changes.
+  // clip writes nothing else.
   if (!seen && m->quiet() && m->speed() == speed && !restless(m->clipIndex())) {
     m->advanceTime(gameSeconds);
     if (m->clipIndex() >= 0 && (leftPoses_.empty() || leftPoses_.back().clip != m->clipIndex())) {
       leavePose(m->clipIndex(), m->stateTime());
     }
-    return;
+    return true;
   }
   m->setSpeed(speed);
   m->update(gameSeconds);
   const int clip = m->clipIndex();
-  if (clip < 0) return;
+  if (clip < 0) return false;
   if (!seen) leavePose(clip, m->stateTime());
   writeClip(clip, m->clipTime(), seen ? Tracks::All : Tracks::NotPose);
+  return false;
 }
 
 void Animator::writeClip(int clipIndex, float time, Tracks which) {
@@ -159,8 +175,9 @@ void Animator::writeClip(int clipIndex, float time, Tracks which) {
   }
 }
 
-// Whether the clip writes anything but the limbs' pose that changes with its
-// time; a clip-less state writes nothing. Known once the clip's tracks are bound.
+// Whether the clip writes anything but the limbs' pose (a clip-less state
+// writes nothing). Such a clip holds its values against anything else that
+// sets them, so it is written every frame. Known once its tracks are bound.
 bool Animator::restless(int clipIndex) {
   if (clipIndex < 0) return false;
   auto& known = restless_[static_cast<std::size_t>(clipIndex)];
@@ -168,11 +185,7 @@ bool Animator::restless(int clipIndex) {
     const AnimationClip& clip = machine_->controller().clips[static_cast<std::size_t>(clipIndex)];
     known = 0;
     for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
-      const AnimationTrack& track = clip.tracks[i];
-      const Binding& binding = bindingFor(clipIndex, i, track);
-      const bool varies = std::any_of(track.keys.begin(), track.keys.end(),
-                                      [&](const Keyframe& key) { return key.value != track.keys.front().value; });
-      if (!binding.poseOnly && varies) known = 1;
+      if (!bindingFor(clipIndex, i, clip.tracks[i]).poseOnly) known = 1;
     }
   }
   return known != 0;

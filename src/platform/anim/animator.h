@@ -21,7 +21,10 @@
 // states and transitions and writes every track but the pose of its limbs:
 // turns, moves and scales of children that carry nothing but meshes. What it
 // left unwritten is written as soon as it is seen again (or disabled), so its
-// pose then is the one it would have had.
+// pose then is the one it would have had. One that is out of view and
+// quiet (its state can only change when a parameter does) sleeps: the system
+// leaves it alone until it may be seen or a parameter is set, and then moves
+// its clock on by the time it slept.
 
 #include <memory>
 #include <set>
@@ -37,6 +40,8 @@
 #include "platform/subsystem.h"
 
 namespace busline {
+
+class AnimatorSystem;
 
 class Animator : public Component {
  public:
@@ -69,8 +74,9 @@ class Animator : public Component {
   void onDisable() override;
 
   // One frame of `gameSeconds`; the animator system calls it. Unseen: the
-  // limbs' pose is left for later.
-  void advance(float gameSeconds, bool seen = true);
+  // limbs' pose is left for later. True when the frame only moved its clock
+  // and nothing but a parameter or a view can change that: it may sleep.
+  bool advance(float gameSeconds, bool seen = true);
 
   static void describe(ClassBuilder<Animator>& c);
 
@@ -110,6 +116,7 @@ class Animator : public Component {
   void resetTriggerBound(std::string name) { resetTrigger(name); }
   void setBoolTrueBound(std::string name) { setBool(name, true); }
   void setBoolFalseBound(std::string name) { setBool(name, false); }
+  void wake();
   void playBound(std::string state) { play(state); }
 
   bool loaded_ = false;
@@ -118,6 +125,11 @@ class Animator : public Component {
   std::vector<LeftPose> leftPoses_;             // oldest first, each clip once
   std::vector<signed char> restless_;           // per clip: -1 not known yet, else 0 or 1
   std::set<std::string> warned_;
+
+  friend class AnimatorSystem;
+  AnimatorSystem* system_ = nullptr;  // while enabled
+  int sleepIndex_ = -1;                     // in the system's sleepers; -1 awake
+  double sleptAt_ = 0.0;                    // the system's clock when it fell asleep
 };
 
 // Advances every enabled animator once a frame, after the components' update.
@@ -132,13 +144,25 @@ class AnimatorSystem final : public Subsystem {
 
   const ViewRange& view() const { return view_; }
   ViewRange& view() { return view_; }
+  std::size_t sleeping() const { return sleepers_.size(); }
 
   void add(Animator& animator);
   void remove(Animator& animator);
-  std::size_t count() const { return animators_.size(); }
+  std::size_t count() const { return animators_.size() + sleepers_.size(); }
+  // Back to the frame-by-frame list, its clock moved on by the time it slept.
+  void wake(Animator& animator);
+  // Seconds a sleeping animator's clock is behind.
+  float sleptSeconds(const Animator& animator) const;
 
  private:
+  void sleep(Animator& animator, float frameSeconds);
+  void wakeSeen(std::size_t from, std::size_t step, float extent);
+
   std::vector<Ref<Animator>> animators_;
+  std::vector<Animator*> sleepers_;  // they leave it when disabled or destroyed
+  double clock_ = 0.0;               // game seconds of the frames advanced
+  unsigned lookedAt_ = 0;            // the view's generation the sleepers were last checked against
+  std::size_t sweep_ = 0;            // which sleepers the frame's sweep looks at
   ViewRange view_;
 };
 

@@ -46,7 +46,9 @@ class AnimatorStateMachine {
   // time, and no parameter has changed since, so the next update would only
   // advance the time: advanceTime does just that.
   bool quiet() const { return quietState_ == stateIndex_ && quietVersion_ == parameters_.version(); }
-  void advanceTime(float deltaSeconds) { stateTime_ += deltaSeconds * speed_ * state_->speed; }
+  void advanceTime(float deltaSeconds) { stateTime_ += deltaSeconds * timeRate(); }
+  // State seconds a second: the playback speed times the state's.
+  float timeRate() const { return state_ ? speed_ * state_->speed : 0.0f; }
   void writePose(PoseWriter& writer) const;
 
   const std::string& currentState() const;

@@ -23,9 +23,26 @@ void ViewRange::refresh(Engine& engine) {
                                             : std::min(camera.farClip, limit);
     eyes_.push_back({camera.gameObject().position(), reach});
   });
+  if (strayed()) {
+    anchors_ = eyes_;
+    ++generation_;
+  }
 }
 
-void ViewRange::clear() { eyes_.clear(); }
+bool ViewRange::strayed() const {
+  if (eyes_.size() != anchors_.size()) return true;
+  for (std::size_t i = 0; i < eyes_.size(); ++i) {
+    const Vec3 moved = eyes_[i].at - anchors_[i].at;
+    if (glm::dot(moved, moved) > kDrift * kDrift || eyes_[i].reach != anchors_[i].reach) return true;
+  }
+  return false;
+}
+
+void ViewRange::clear() {
+  eyes_.clear();
+  anchors_.clear();
+  ++generation_;
+}
 
 bool ViewRange::sees(Vec3 point, float extent) const {
   if (eyes_.empty()) return true;
