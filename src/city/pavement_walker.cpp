@@ -64,6 +64,7 @@ void PavementWalker::start() {
   stripRadius_ = 0.5f * std::max(length, 0.0f);
   stripCentre_ = origin_ + forward_ * stripRadius_;
   if (auto* system = engine().subsystem<AnimatorSystem>()) view_ = &system->view();
+  time_ = &time();
   if (auto* animator = self.getComponent<Animator>()) {
     animator_ = Ref<Animator>(animator);
     speedSlot_ = animator->floatSlot("speed");
@@ -100,7 +101,7 @@ void PavementWalker::onEnable() {
 }
 
 void PavementWalker::update() {
-  clock_ += time().deltaTime();
+  clock_ += time_->deltaTime();
   if (!inView_ && clock_ < nextLook_ && view_->generation() == lookedAt_) return;
   const Place place = placeAt(clock_);
   pace(place);

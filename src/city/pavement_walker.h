@@ -21,6 +21,7 @@ namespace busline {
 template <class T>
 class ClassBuilder;
 class Animator;
+class Time;
 class ViewRange;
 
 class PavementWalker : public Component {
@@ -65,6 +66,7 @@ class PavementWalker : public Component {
   unsigned lookedAt_ = 0;  // the view's generation when it last looked
   float nextLook_ = 0.0f;  // clock seconds
   const ViewRange* view_ = nullptr;
+  const Time* time_ = nullptr;  // the engine's: a far walker touches nothing but itself
   Vec3 stripCentre_{0.0f};
   float stripRadius_ = 0.0f;
   Vec3 origin_{0.0f};

@@ -128,8 +128,9 @@ class Animator : public Component {
 
   friend class AnimatorSystem;
   AnimatorSystem* system_ = nullptr;  // while enabled
-  int sleepIndex_ = -1;                     // in the system's sleepers; -1 awake
-  double sleptAt_ = 0.0;                    // the system's clock when it fell asleep
+  int sleepIndex_ = -1;               // in the system's sleepers; -1 awake
+  bool listed_ = false;               // in the system's frame-by-frame list
+  double sleptAt_ = 0.0;              // the system's clock when it fell asleep
 };
 
 // Advances every enabled animator once a frame, after the components' update.

@@ -18,7 +18,11 @@ constexpr float kSleeperTravel = 15.0f;  // metres in kSweepFrames frames
 
 void AnimatorSystem::beforeUpdate(Engine& engine) { view_.refresh(engine); }
 
-void AnimatorSystem::sceneUnloading(Engine& /*engine*/, Scene& /*scene*/) { view_.clear(); }
+void AnimatorSystem::sceneUnloading(Engine& /*engine*/, Scene& /*scene*/) {
+  view_.clear();
+  // Back in the list of refs, which outlive their animators safely.
+  while (!sleepers_.empty()) wake(*sleepers_.back());
+}
 
 void AnimatorSystem::afterUpdate(Engine& engine) {
   // Again: a script may have switched cameras during the update.
@@ -29,7 +33,6 @@ void AnimatorSystem::afterUpdate(Engine& engine) {
   } else if (!sleepers_.empty()) {
     wakeSeen(sweep_++ % kSweepFrames, kSweepFrames, ViewRange::kFigureExtent + kSleeperTravel);
   }
-  std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
   // A copy: a clip that hides an object disables the animators under it,
   // which leave the list while it is walked.
   const std::vector<Ref<Animator>> running = animators_;
@@ -40,6 +43,12 @@ void AnimatorSystem::afterUpdate(Engine& engine) {
     const bool seen = view_.sees(animator->gameObject().position());
     if (animator->advance(gameSeconds, seen) && !seen) sleep(*animator, gameSeconds);
   }
+  std::erase_if(animators_, [](const Ref<Animator>& ref) {
+    Animator* a = ref.get();
+    if (a && a->sleepIndex_ < 0) return false;
+    if (a) a->listed_ = false;
+    return true;
+  });
   clock_ += gameSeconds;
 }
 
@@ -60,8 +69,7 @@ void AnimatorSystem::sleep(Animator& animator, float frameSeconds) {
   // Its clock has this frame already.
   animator.sleptAt_ = clock_ + frameSeconds;
   animator.sleepIndex_ = static_cast<int>(sleepers_.size());
-  sleepers_.push_back(&animator);
-  std::erase_if(animators_, [&](const Ref<Animator>& a) { return a.rawUnchecked() == &animator; });
+  sleepers_.push_back(&animator);  // it leaves the frame-by-frame list at the end of the frame's pass
 }
 
 void AnimatorSystem::wake(Animator& animator) {
@@ -72,7 +80,8 @@ void AnimatorSystem::wake(Animator& animator) {
   sleepers_.pop_back();
   animator.sleepIndex_ = -1;
   if (AnimatorStateMachine* m = animator.machine_.get()) m->advanceTime(static_cast<float>(clock_ - animator.sleptAt_));
-  animators_.push_back(Ref<Animator>(&animator));
+  if (!animator.listed_) animators_.push_back(Ref<Animator>(&animator));
+  animator.listed_ = true;
 }
 
 float AnimatorSystem::sleptSeconds(const Animator& animator) const {
@@ -82,11 +91,13 @@ float AnimatorSystem::sleptSeconds(const Animator& animator) const {
 void AnimatorSystem::add(Animator& animator) {
   const Ref<Animator> ref(&animator);
   if (std::find(animators_.begin(), animators_.end(), ref) == animators_.end()) animators_.push_back(ref);
+  animator.listed_ = true;
 }
 
 void AnimatorSystem::remove(Animator& animator) {
   wake(animator);
   std::erase_if(animators_, [&](const Ref<Animator>& a) { return a.get() == &animator; });
+  animator.listed_ = false;
 }
 
 }  // namespace busline
