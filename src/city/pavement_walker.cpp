@@ -61,6 +61,7 @@ void PavementWalker::start() {
   const Vec3 f = self.forward();
   forward_ = glm::length(Vec2(f.x, f.z)) > 1e-4f ? glm::normalize(Vec3(f.x, 0.0f, f.z)) : Vec3(0, 0, 1);
   yaw_ = self.eulerAngles().y;
+  placeStrip();
   stripRadius_ = 0.5f * std::max(length, 0.0f);
   stripCentre_ = origin_ + forward_ * stripRadius_;
   if (auto* system = engine().subsystem<AnimatorSystem>()) view_ = &system->view();
@@ -73,14 +74,23 @@ void PavementWalker::start() {
   show(placeAt(clock_));
 }
 
+void PavementWalker::placeStrip() {
+  const GameObject* parent = gameObject().parent();
+  localOrigin_ = parent ? parent->inverseTransformPoint(origin_) : origin_;
+  localStep_ = (parent ? parent->inverseTransformPoint(origin_ + forward_) : origin_ + forward_) - localOrigin_;
+  const Quat toLocal = parent ? glm::inverse(parent->rotation()) : Quat(1.0f, 0.0f, 0.0f, 0.0f);
+  localOut_ = glm::normalize(toLocal * quatFromEuler({0.0f, yaw_, 0.0f}));
+  localBack_ = glm::normalize(toLocal * quatFromEuler({0.0f, yaw_ + 180.0f, 0.0f}));
+}
+
 bool PavementWalker::seen() const {
   return !view_ || view_->sees(stripCentre_, stripRadius_ + ViewRange::kFigureExtent + ViewRange::kDrift);
 }
 
 void PavementWalker::show(const Place& place) {
   GameObject& self = gameObject();
-  self.setPosition(origin_ + forward_ * place.along);
-  self.setEulerAngles({0.0f, place.facing > 0.0f ? yaw_ : yaw_ + 180.0f, 0.0f});
+  self.setLocalPosition(localOrigin_ + localStep_ * place.along);
+  self.setLocalRotation(place.facing > 0.0f ? localOut_ : localBack_);
   pace(place);
 }
 

@@ -10,7 +10,8 @@
 // Out of every camera's view (ViewRange) it only keeps its clock, gives its
 // animator its pace when that changes (at the turns), and looks again when
 // the view changes; seen again, it is put where its clock says: its path and
-// timing are the same seen or not.
+// timing are the same seen or not. Its strip is worked out in its parent's
+// space once, at start: the pavement does not move.
 
 #include "platform/component.h"
 #include "platform/math.h"
@@ -54,6 +55,7 @@ class PavementWalker : public Component {
 
  private:
   void show(const Place& place);
+  void placeStrip();
   void pace(const Place& place);
   bool seen() const;
   void lookAway();
@@ -69,6 +71,11 @@ class PavementWalker : public Component {
   const Time* time_ = nullptr;  // the engine's: a far walker touches nothing but itself
   Vec3 stripCentre_{0.0f};
   float stripRadius_ = 0.0f;
+  // The strip in the parent's space, and the turn it walks out and back with.
+  Vec3 localOrigin_{0.0f};
+  Vec3 localStep_{0.0f, 0.0f, 1.0f};  // a metre out along the strip
+  Quat localOut_{1.0f, 0.0f, 0.0f, 0.0f};
+  Quat localBack_{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 origin_{0.0f};
   Vec3 forward_{0.0f, 0.0f, 1.0f};
   float yaw_ = 0.0f;
