@@ -199,6 +199,7 @@ TrafficDriver::Ahead TrafficDriver::freeRoad(const LaneNetwork& lanes, float sig
   // The road ahead: the rest of this lane, then the lane it will take, then that lane's first next.
   int lane = lane_;
   float at = distance_;
+  size_t segment = 0;  // where on `lane` the last point was
   int following = chooseNext(lanes);
   if (const float merge = mergeGap(lanes); merge < ahead.gap) ahead = {merge, nullptr, false};
   if (const float giveWay = giveWayGap(lanes, signalSeconds); giveWay < ahead.gap) ahead = {giveWay, nullptr, false};
@@ -208,10 +209,11 @@ TrafficDriver::Ahead TrafficDriver::freeRoad(const LaneNetwork& lanes, float sig
       if (following < 0) return ahead;
       at -= lanes.lanes()[static_cast<size_t>(lane)].length();
       lane = following;
+      segment = 0;
       const std::vector<int>& next = lanes.lanes()[static_cast<size_t>(lane)].next;
       following = next.empty() ? -1 : next.front();
     }
-    const Vec3 p = lanes.pointAt(lane, at);
+    const Vec3 p = lanes.pointAt(lane, at, segment);
     for (const RoadObstacle* near : nearby_) {
       const RoadObstacle& obstacle = *near;
       const float clearance = obstacle.halfWidth + halfWidth + kSideMargin;
