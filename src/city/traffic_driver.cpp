@@ -35,6 +35,22 @@ float yawOf(Vec3 direction) { return glm::degrees(std::atan2(direction.x, direct
 
 }  // namespace
 
+void RoadObstacles::clear() {
+  all_.clear();
+  indexed_ = false;
+}
+
+void RoadObstacles::index() const {
+  byX_.clear();
+  longest_ = 0.0f;
+  for (std::uint32_t i = 0; i < all_.size(); ++i) {
+    byX_.emplace_back(all_[i].centre.x, i);
+    longest_ = std::max(longest_, all_[i].halfLength);
+  }
+  std::sort(byX_.begin(), byX_.end());
+  indexed_ = true;
+}
+
 float speedForGap(float gap, float decel) { return gap <= 0.0f ? 0.0f : std::sqrt(2.0f * decel * gap); }
 
 void TrafficDriver::describe(ClassBuilder<TrafficDriver>& c) {
@@ -184,17 +200,17 @@ float TrafficDriver::giveWayGap(const LaneNetwork& lanes, float signalSeconds) c
 }
 
 TrafficDriver::Ahead TrafficDriver::freeRoad(const LaneNetwork& lanes, float signalSeconds,
-                                             const std::vector<RoadObstacle>& obstacles) {
+                                             const RoadObstacles& obstacles) {
   Ahead ahead{signalGap(lanes, signalSeconds), nullptr, false};
   // Only what stands within reach of the road it watches.
   nearby_.clear();
   const Vec3 here = gameObject().position();
-  for (const RoadObstacle& obstacle : obstacles) {
-    if (obstacle.owner == this) continue;
+  obstacles.forEachNearX(here.x, kLookAhead + halfWidth + 1.0f, [&](const RoadObstacle& obstacle) {
+    if (obstacle.owner == this) return;
     const float reach = kLookAhead + obstacle.halfLength + halfWidth + 1.0f;
     const Vec3 d = obstacle.centre - here;
     if (d.x * d.x + d.z * d.z < reach * reach) nearby_.push_back(&obstacle);
-  }
+  });
   if (nearby_.empty()) return ahead;
   // The road ahead: the rest of this lane, then the lane it will take, then that lane's first next.
   int lane = lane_;
@@ -241,7 +257,7 @@ bool TrafficDriver::queuesBehind(const RoadObstacle& obstacle) const {
   return glm::dot(d, forward) - obstacle.halfLength - halfLength > 0.0f;  // all of it ahead of its nose
 }
 
-bool TrafficDriver::step(const LaneNetwork& lanes, float signalSeconds, const std::vector<RoadObstacle>& obstacles,
+bool TrafficDriver::step(const LaneNetwork& lanes, float signalSeconds, const RoadObstacles& obstacles,
                          float dt) {
   if (parked_ || lane_ < 0) return true;
   if (!wheelsTurning()) {
