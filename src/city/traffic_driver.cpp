@@ -219,6 +219,18 @@ TrafficDriver::Ahead TrafficDriver::freeRoad(const LaneNetwork& lanes, float sig
   int following = chooseNext(lanes);
   if (const float merge = mergeGap(lanes); merge < ahead.gap) ahead = {merge, nullptr, false};
   if (const float giveWay = giveWayGap(lanes, signalSeconds); giveWay < ahead.gap) ahead = {giveWay, nullptr, false};
+  // A point of the road ahead is at most the metres walked (and the joins between lanes) from
+  // where the car stands, so an obstacle is clear of every point until the walk could reach it.
+  const Vec3 start = lanes.pointAt(lane_, distance_);
+  reachedAfter_.clear();
+  float nearest = kLookAhead + 1.0f;
+  for (const RoadObstacle* near : nearby_) {
+    const float dx = near->centre.x - start.x, dz = near->centre.z - start.z;
+    const float surelyClear = near->halfWidth + halfWidth + kSideMargin + near->halfLength + 0.01f;
+    reachedAfter_.push_back(std::sqrt(dx * dx + dz * dz) - surelyClear - 0.1f);  // a hair for rounding
+    nearest = std::min(nearest, reachedAfter_.back());
+  }
+  float joins = 0.0f;  // metres the walk may jump where one lane meets the next
   for (float s = kSampleStep; s < kLookAhead && s - halfLength - kStandOff < ahead.gap; s += kSampleStep) {
     at += kSampleStep;
     while (at > lanes.lanes()[static_cast<size_t>(lane)].length()) {
@@ -226,12 +238,16 @@ TrafficDriver::Ahead TrafficDriver::freeRoad(const LaneNetwork& lanes, float sig
       at -= lanes.lanes()[static_cast<size_t>(lane)].length();
       lane = following;
       segment = 0;
+      joins += kLaneJoinTolerance;
       const std::vector<int>& next = lanes.lanes()[static_cast<size_t>(lane)].next;
       following = next.empty() ? -1 : next.front();
     }
+    const float walked = s + joins;
+    if (walked < nearest) continue;
     const Vec3 p = lanes.pointAt(lane, at, segment);
-    for (const RoadObstacle* near : nearby_) {
-      const RoadObstacle& obstacle = *near;
+    for (std::size_t i = 0; i < nearby_.size(); ++i) {
+      if (walked < reachedAfter_[i]) continue;
+      const RoadObstacle& obstacle = *nearby_[i];
       const float clearance = obstacle.halfWidth + halfWidth + kSideMargin;
       // Farther from its centre than its half length and the clearance (and a hair for rounding) is
       // clear of it for sure: most points are, and the distance to its centre line costs more.

@@ -173,6 +173,7 @@ class TrafficDriver : public Component {
   const void* heldBy_ = nullptr;
   float heldByTheBusFor_ = 0.0f;  // s it has stood held by the bus across its way
   std::vector<const RoadObstacle*> nearby_;  // this step's obstacles within reach
+  std::vector<float> reachedAfter_;          // m of road ahead before each of them may be in the way
   std::mt19937 random_{7};
   // Its place in the order cars are made in: the same every run, wherever memory puts the car.
   std::uint64_t made_ = ++madeSoFar_;
