@@ -112,18 +112,19 @@ void PhysicsWorld::Impl::moveStatic(ColliderId id, ColliderData& c) {
 }
 
 void PhysicsWorld::Impl::wakeCells(const CellRect& rect) {
+  // Empty cells too: a collider filed there later comes straight into Bullet.
   for (int x = rect.x0; x <= rect.x1; ++x) {
-    for (int z = rect.z0; z <= rect.z1; ++z) {
-      const std::uint64_t key = keyOf(x, z);
-      StaticCell& cell = cells[key];
-      if (cell.awake) continue;
-      cell.awake = true;
-      awakeCells.push_back(key);
-      for (ColliderId id : cell.members) {
-        ColliderData& c = colliders.at(id);
-        if (++c.awakeCells == 1) unpark(c);
-      }
-    }
+    for (int z = rect.z0; z <= rect.z1; ++z) wakeCell(keyOf(x, z), cells[keyOf(x, z)]);
+  }
+}
+
+void PhysicsWorld::Impl::wakeCell(std::uint64_t key, StaticCell& cell) {
+  if (cell.awake) return;
+  cell.awake = true;
+  awakeCells.push_back(key);
+  for (ColliderId id : cell.members) {
+    ColliderData& c = colliders.at(id);
+    if (++c.awakeCells == 1) unpark(c);
   }
 }
 
@@ -138,13 +139,18 @@ void PhysicsWorld::Impl::sleepCell(StaticCell& cell) {
 void PhysicsWorld::Impl::wakeCellsAlong(glm::vec3 from, glm::vec3 to, float radius) {
   const glm::vec3 lo = glm::min(from, to) - radius, hi = glm::max(from, to) + radius;
   const CellRect rect = rectOf(toBt(lo), toBt(hi));
+  // Only cells that hold something: a query makes none (a long one would make thousands).
   if (cellCount(rect) <= static_cast<long>(cells.size())) {
-    wakeCells(rect);
+    for (int x = rect.x0; x <= rect.x1; ++x) {
+      for (int z = rect.z0; z <= rect.z1; ++z) {
+        auto found = cells.find(keyOf(x, z));
+        if (found != cells.end()) wakeCell(found->first, found->second);
+      }
+    }
     return;
   }
-  // A query across more cells than the world has: wake those it has.
-  for (const auto& [key, cell] : cells) {
-    if (!cell.awake && within(key, rect)) wakeCells(around(key, 0));
+  for (auto& [key, cell] : cells) {
+    if (within(key, rect)) wakeCell(key, cell);
   }
 }
 

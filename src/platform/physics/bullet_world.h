@@ -144,6 +144,7 @@ struct PhysicsWorld::Impl {
   void wakeCellsAlong(glm::vec3 from, glm::vec3 to, float radius);
   void followMovers();
   void wakeCells(const CellRect& rect);
+  void wakeCell(std::uint64_t key, StaticCell& cell);
   void sleepCell(StaticCell& cell);
   void park(ColliderData& c);
   void unpark(ColliderData& c);
