@@ -164,8 +164,8 @@ bool PhysicsWorld::Impl::isMover(const BodyData& b) const {
 }
 
 void PhysicsWorld::Impl::followMovers() {
-  std::vector<std::uint64_t> now;
-  now.reserve(moverCells.size());
+  std::vector<std::uint64_t>& now = moverCellsNow;
+  now.clear();
   bodies.forEach([&](BodyId, BodyData& b) {
     if (!b.inWorld || !isMover(b)) return;
     const btVector3& at = b.rigid->getWorldTransform().getOrigin();

@@ -174,6 +174,7 @@ struct PhysicsWorld::Impl {
   std::unordered_map<std::uint64_t, StaticCell> cells;
   std::vector<std::uint64_t> awakeCells;  // keys of the awake cells
   std::vector<std::uint64_t> moverCells;  // the cells the movers were in at the last look, sorted
+  std::vector<std::uint64_t> moverCellsNow;  // this step's, kept to spare an allocation a step
 };
 
 }  // namespace busline::physics
