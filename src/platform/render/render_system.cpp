@@ -237,6 +237,7 @@ void RenderSystem::applyQuality(render::GraphicsQuality quality) {
   renderer_->setSmoothing(settings.fxaa && !multisampled);
   renderer_->setSurfaceFiltering(settings.anisotropy, settings.blendMipmaps);
   renderer_->setShadowSamples(settings.shadowSamples);
+  renderer_->setDetailReach(settings.detail);
 }
 
 // A window's multisampling is fixed when it opens: open it again, with a new
