@@ -210,6 +210,9 @@ void RenderSystem::drawFrame(Engine& engine) {
   drawMeshes(scene);
   drawEffects(scene, sun);
   if (auto* overlay = engine.subsystem<render::OverlayDrawer>()) overlay->drawOverlay(*renderer_);
+  // The frame before this one was drawing on the GPU's side until now (see
+  // Window::presentLater); it must be shown before this one draws over it.
+  if (window_) window_->presentOwed();
   renderer_->endFrame();
 }
 
