@@ -148,6 +148,7 @@ void Window::present(double maxFramesPerSecond) {
   owed_ = false;
   waitForFrameSlot(maxFramesPerSecond);
   SDL_GL_SwapWindow(window_);
+  ++framesShown_;
   lastPresent_ = std::chrono::steady_clock::now();
 }
 

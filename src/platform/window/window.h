@@ -69,6 +69,8 @@ class Window {
   // Shows a frame handed over by presentLater, if one waits; call before
   // drawing into the window's frame again.
   void presentOwed();
+  bool frameOwed() const { return owed_; }
+  long framesShown() const { return framesShown_; }
   bool vsyncActive() const { return vsyncActive_; }
 
   SDL_Window* handle() const { return window_; }
@@ -92,6 +94,7 @@ class Window {
   bool closeRequested_ = false;
   std::chrono::steady_clock::time_point lastPresent_{};
   bool owed_ = false;
+  long framesShown_ = 0;
   double owedFramesPerSecond_ = 60.0;
 };
 
