@@ -108,6 +108,9 @@ class GlBackend final : public GpuBackend {
   std::array<GLuint, kMeshPrograms> meshPrograms_{};
   GLuint passMeshProgram_ = 0;
   GLuint shadowProgram_ = 0, spriteProgram_ = 0, overlayProgram_ = 0, skyProgram_ = 0;
+  // The overlay's build for untextured quads (panels, the dimming behind a
+  // dialog): it samples no texture, which on a CPU renderer costs per pixel.
+  GLuint flatOverlayProgram_ = 0;
   GLuint skyVao_ = 0;  // no attributes: the sky's corners come from gl_VertexID
   GLuint instanceBuffer_ = 0;
   GLuint shadowFramebuffer_ = 0, shadowMap_ = 0;
@@ -136,9 +139,11 @@ bool GlBackend::build(std::string* error) {
   shadowProgram_ = gl::buildProgram("shadow", gl::kShadowVertex, gl::kShadowFragment, error);
   spriteProgram_ = gl::buildProgram("sprite", gl::kSpriteVertex, gl::kSpriteFragment, error);
   overlayProgram_ = gl::buildProgram("overlay", gl::kOverlayVertex, gl::kOverlayFragment, error);
+  const std::string flatOverlay = gl::withDefines(gl::kOverlayFragment, "#define UNTEXTURED\n");
+  flatOverlayProgram_ = gl::buildProgram("untextured overlay", gl::kOverlayVertex, flatOverlay.c_str(), error);
   skyProgram_ = gl::buildProgram("sky", gl::kSkyVertex, gl::kSkyFragment, error);
   smoothProgram_ = gl::buildProgram("fxaa", gl::kSmoothVertex, gl::kSmoothFragment, error);
-  if (!shadowProgram_ || !spriteProgram_ || !overlayProgram_ || !skyProgram_ || !smoothProgram_) return false;
+  if (!shadowProgram_ || !spriteProgram_ || !overlayProgram_ || !flatOverlayProgram_ || !skyProgram_ || !smoothProgram_) return false;
   glGenVertexArrays(1, &skyVao_);
   glGenBuffers(1, &instanceBuffer_);
   buildShadowMap();
@@ -178,7 +183,8 @@ GlBackend::~GlBackend() {
   glDeleteTextures(1, &sceneColour_);
   glDeleteRenderbuffers(1, &sceneDepth_);
   glDeleteTextures(1, &shadowMap_);
-  for (GLuint program : {shadowProgram_, spriteProgram_, overlayProgram_, skyProgram_, smoothProgram_}) glDeleteProgram(program);
+  for (GLuint program : {shadowProgram_, spriteProgram_, overlayProgram_, flatOverlayProgram_, skyProgram_, smoothProgram_})
+    glDeleteProgram(program);
   for (GLuint program : meshPrograms_) glDeleteProgram(program);
 }
 
@@ -543,15 +549,19 @@ void GlBackend::beginOverlay(glm::ivec2 framebufferSize) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
-  glUseProgram(overlayProgram_);
   const glm::vec2 screen(framebufferSize);
-  glUniform2fv(glGetUniformLocation(overlayProgram_, "uScreen"), 1, glm::value_ptr(screen));
+  for (GLuint program : {flatOverlayProgram_, overlayProgram_}) {
+    glUseProgram(program);
+    glUniform2fv(glGetUniformLocation(program, "uScreen"), 1, glm::value_ptr(screen));
+  }
 }
 
 void GlBackend::drawOverlay(TextureId texture, Blend blend, const glm::ivec4* clip, std::span<const OverlayVertex> vertices) {
   if (vertices.empty()) return;
-  glUseProgram(overlayProgram_);
-  bindTexture(texture);
+  // Without a picture of its own a quad would sample the white texture.
+  const bool untextured = !textures_.contains(texture);
+  glUseProgram(untextured ? flatOverlayProgram_ : overlayProgram_);
+  if (!untextured) bindTexture(texture);
   setBlend(blend);
   if (clip) {
     glEnable(GL_SCISSOR_TEST);

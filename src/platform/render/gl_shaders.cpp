@@ -307,7 +307,11 @@ bool filled() {
 }
 void main() {
   if (!filled()) discard;
+#ifdef UNTEXTURED
+  fragColour = vColour;
+#else
   fragColour = texture(uTexture, vUv) * vColour;
+#endif
 }
 )";
 
