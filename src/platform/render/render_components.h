@@ -35,6 +35,7 @@
 #include "platform/math.h"
 #include "platform/registry.h"
 #include "platform/render/particles.h"
+#include "platform/render/prepared_mesh.h"
 #include "platform/render/render_types.h"
 
 namespace busline {
@@ -87,6 +88,13 @@ class MeshRenderer : public Component {
     bool worldKnown = false;
     Mat4 world{1.0f};
     float stretch = 1.0f;
+    // What it was last handed to the renderer as, and what from: made again
+    // when its place, mesh or material changes, or for another renderer.
+    std::uint64_t preparedFor = 0;  // the renderer's serial; 0: not prepared
+    render::MeshId preparedMesh = 0;
+    Vec3 preparedScale{1.0f};
+    render::Material preparedMaterial;
+    render::PreparedMesh prepared;
   };
   GridPlace& gridPlace() { return gridPlace_; }
   const GridPlace& gridPlace() const { return gridPlace_; }

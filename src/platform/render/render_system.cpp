@@ -11,6 +11,7 @@
 #include "platform/render/image.h"
 #include "platform/render/overlay_drawer.h"
 #include "platform/render/render_components.h"
+#include "platform/render/scene_order.h"
 #include "platform/scene.h"
 #include "platform/store.h"
 #include "platform/window/window.h"
@@ -81,13 +82,14 @@ glm::ivec2 RenderSystem::framebufferSize() const { return window_ ? window_->dra
 
 void RenderSystem::sceneLoaded(Engine&, Scene&) { environmentOf_ = nullptr; }
 
-// A renderer whose object or a parent moved may now lie in another cell.
+// A renderer whose object or a parent moved may now lie in another cell. A
+// moved object under another that moved is followed with it, once.
 void RenderSystem::followMoves(const Scene& scene) {
   const ClassInfo* meshClass = registeredClass<MeshRenderer>();
-  std::vector<GameObject*> stack;
+  std::vector<GameObject*>& stack = moveStack_;
   for (const Ref<GameObject>& ref : scene.movedObjects()) {
     GameObject* moved = ref.get();
-    if (!moved || !moved->activeInHierarchy()) continue;
+    if (!moved || movedWithAParent(*moved) || !moved->activeInHierarchy()) continue;
     stack.push_back(moved);
     while (!stack.empty()) {
       GameObject* o = stack.back();
@@ -105,6 +107,12 @@ void RenderSystem::followMoves(const Scene& scene) {
   }
 }
 
+bool RenderSystem::movedWithAParent(const GameObject& object) {
+  for (const GameObject* p = object.parent(); p; p = p->parent())
+    if (p->movedThisFrame()) return true;
+  return false;
+}
+
 // Draws it unless all of it lies farther than `reach` metres from `eye`.
 bool RenderSystem::drawMesh(MeshRenderer& component, Vec3 eye, float reach) {
   MeshRenderer::GridPlace& place = component.gridPlace();
@@ -115,6 +123,7 @@ bool RenderSystem::drawMesh(MeshRenderer& component, Vec3 eye, float reach) {
     place.stretch = std::sqrt(std::max({glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])),
                                         glm::dot(Vec3(m[2]), Vec3(m[2]))}));
     place.worldKnown = true;
+    place.preparedFor = 0;
   }
   const Mat4& world = place.world;
   const float farthest = reach + 0.5f * glm::length(component.size) * place.stretch;
@@ -130,7 +139,15 @@ bool RenderSystem::drawMesh(MeshRenderer& component, Vec3 eye, float reach) {
   material.unlit = component.unlit;
   material.castsShadow = component.castShadows;
   material.layer = component.layer;
-  renderer_->drawMesh(r.id, material, glm::scale(world, r.scale));
+  if (place.preparedFor != renderer_->serial() || place.preparedMesh != r.id || place.preparedScale != r.scale ||
+      !(place.preparedMaterial == material)) {
+    place.prepared = renderer_->prepareMesh(r.id, material, glm::scale(world, r.scale));
+    place.preparedFor = renderer_->serial();
+    place.preparedMesh = r.id;
+    place.preparedScale = r.scale;
+    place.preparedMaterial = material;
+  }
+  renderer_->drawPrepared(place.prepared);
   return true;
 }
 
@@ -161,11 +178,12 @@ void RenderSystem::drawMeshes(Scene& scene) {
 }
 
 void RenderSystem::drawEffects(Scene& scene, const render::DirectionalLight& sun) {
-  for (ParticleEmitter* emitter : scene.findObjectsOfType<ParticleEmitter>())
-    if (emitter->enabled()) renderer_->drawParticles(emitter->particles());
-  const Camera* main = Camera::main();
-  for (LensFlare* flare : scene.findObjectsOfType<LensFlare>()) {
-    if (!flare->enabled()) continue;
+  render::enabledInOrder(scene, emitters_);
+  for (ParticleEmitter* emitter : emitters_) renderer_->drawParticles(emitter->particles());
+  render::enabledInOrder(scene, flares_);
+  if (flares_.empty()) return;
+  const Camera* main = mainCamera();
+  for (LensFlare* flare : flares_) {
     render::LensFlareView view;
     view.position = flare->gameObject().position();
     // Far along the way back to the sun, so the glow sits where the sun is.
@@ -175,6 +193,23 @@ void RenderSystem::drawEffects(Scene& scene, const render::DirectionalLight& sun
     view.size = flare->size;
     renderer_->drawLensFlare(view);
   }
+}
+
+// What Camera::main finds, from this frame's cameras.
+const Camera* RenderSystem::mainCamera() const {
+  for (const Camera* camera : cameras_)
+    if (camera->isMain()) return camera;
+  return nullptr;
+}
+
+// The first sun in the scene's order; the scene's own when there is none.
+render::DirectionalLight RenderSystem::sunOf(const Scene& scene) {
+  suns_.clear();
+  scene.forEachEnabled<Light>([&](Light& light) {
+    if (!light.isLamp()) suns_.push_back(&light);
+  });
+  render::inSceneOrder(suns_);
+  return suns_.empty() ? environment_.sun : suns_.front()->sun();
 }
 
 // Every lamp that is on: by night all of them, by day those not kept for the night.
@@ -197,16 +232,11 @@ void RenderSystem::drawFrame(Engine& engine) {
   if (window_) window_->makeCurrent();
   renderer_->beginFrame(framebufferSize());
   renderer_->setEnvironment(environment_.environment);
-  render::DirectionalLight sun = environment_.sun;
-  for (Light* light : scene.findObjectsOfType<Light>())
-    if (light->enabled() && !light->isLamp()) {
-      sun = light->sun();
-      break;
-    }
+  const render::DirectionalLight sun = sunOf(scene);
   renderer_->setSun(sun);
   addLamps(scene);
-  for (Camera* camera : scene.findObjectsOfType<Camera>())
-    if (camera->enabled()) renderer_->addCamera(camera->view());
+  render::enabledInOrder(scene, cameras_);
+  for (const Camera* camera : cameras_) renderer_->addCamera(camera->view());
   drawMeshes(scene);
   drawEffects(scene, sun);
   if (auto* overlay = engine.subsystem<render::OverlayDrawer>()) overlay->drawOverlay(*renderer_);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/render/graphics_quality.h"
 #include "platform/render/mesh_grid.h"
@@ -28,7 +29,11 @@ class Window;
 namespace busline {
 
 class Camera;
+class GameObject;
+class LensFlare;
+class Light;
 class MeshRenderer;
+class ParticleEmitter;
 
 class RenderSystem final : public Subsystem {
  public:
@@ -71,10 +76,13 @@ class RenderSystem final : public Subsystem {
   void applyQuality(render::GraphicsQuality quality);
   void reopenWindow(int multisamples);
   void followMoves(const Scene& scene);
+  static bool movedWithAParent(const GameObject& object);
   float reachOf(const Camera& camera) const;
   bool drawMesh(MeshRenderer& component, Vec3 eye, float reach);
   void drawMeshes(Scene& scene);
   void drawEffects(Scene& scene, const render::DirectionalLight& sun);
+  const Camera* mainCamera() const;
+  render::DirectionalLight sunOf(const Scene& scene);
   void addLamps(const Scene& scene);
 
   std::unique_ptr<window::Window> window_;
@@ -85,9 +93,15 @@ class RenderSystem final : public Subsystem {
   bool drawsFrames_ = true;
   render::MeshGrid meshGrid_;
   float drawDistance_ = 1.0e9f;
-  std::uint64_t walk_ = 0;
+  std::uint64_t walk_ = 0;  // counts mesh walks, to draw each renderer once per walk
   std::optional<render::GraphicsQuality> quality_;
-  std::optional<render::GraphicsQuality> machineDefault_;  // counts mesh walks, to draw each renderer once per walk
+  std::optional<render::GraphicsQuality> machineDefault_;
+  // This frame's finds, kept so a frame allocates nothing once they have grown.
+  std::vector<Camera*> cameras_;
+  std::vector<Light*> suns_;
+  std::vector<ParticleEmitter*> emitters_;
+  std::vector<LensFlare*> flares_;
+  std::vector<GameObject*> moveStack_;
 };
 
 }  // namespace busline

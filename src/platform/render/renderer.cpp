@@ -154,10 +154,10 @@ void Renderer::beginFrame(glm::ivec2 framebufferSize) {
   clipStack_.clear();
 }
 
-void Renderer::drawMesh(MeshId mesh, const Material& material, const glm::mat4& model) {
+PreparedMesh Renderer::prepareMesh(MeshId mesh, const Material& material, const glm::mat4& model) const {
+  PreparedMesh item;
   auto info = meshInfo_.find(mesh);
-  if (info == meshInfo_.end()) return;
-  MeshItem item;
+  if (info == meshInfo_.end()) return item;
   item.mesh = mesh;
   item.texture = material.texture;
   item.transparent = material.colour.a < 0.999f;
@@ -170,7 +170,7 @@ void Renderer::drawMesh(MeshId mesh, const Material& material, const glm::mat4& 
   item.radius = info->second.bounds.radius * largestScale(model);
   item.boxMin = info->second.boxMin;
   item.boxMax = info->second.boxMax;
-  meshes_.push_back(item);
+  return item;
 }
 
 void Renderer::drawSprites(TextureId texture, Blend blend, std::span<const SpriteInstance> sprites) {

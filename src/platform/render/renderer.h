@@ -31,6 +31,7 @@
 #include "platform/render/gpu_backend.h"
 #include "platform/render/mesh_data.h"
 #include "platform/render/particles.h"
+#include "platform/render/prepared_mesh.h"
 #include "platform/render/render_types.h"
 #include "platform/render/text_cache.h"
 #include "platform/render/ui_painter.h"
@@ -108,7 +109,15 @@ class Renderer final : public UiPainter {
   // How many lamps light a frame at most (the graphics quality sets it).
   void setLampBudget(int lamps) { lampBudget_ = std::clamp(lamps, 0, kMaxLamps); }
   int lampBudget() const { return lampBudget_; }
-  void drawMesh(MeshId mesh, const Material& material, const glm::mat4& model);
+  void drawMesh(MeshId mesh, const Material& material, const glm::mat4& model) {
+    drawPrepared(prepareMesh(mesh, material, model));
+  }
+  // What drawMesh files; mesh 0 for a mesh this renderer does not have. Valid
+  // until that mesh is destroyed.
+  PreparedMesh prepareMesh(MeshId mesh, const Material& material, const glm::mat4& model) const;
+  void drawPrepared(const PreparedMesh& prepared) {
+    if (prepared.mesh) meshes_.push_back(prepared);
+  }
   void drawSprites(TextureId texture, Blend blend, std::span<const SpriteInstance> sprites);
   void drawParticles(const ParticleSystem& particles);
   void drawLensFlare(const LensFlareView& flare) { flares_.push_back(flare); }
@@ -137,17 +146,6 @@ class Renderer final : public UiPainter {
     std::size_t triangles = 0;
     BoundingSphere bounds;
     glm::vec3 boxMin{0.0f}, boxMax{0.0f};  // the mesh's own axis-aligned box
-  };
-  struct MeshItem {
-    MeshId mesh = 0;
-    TextureId texture = 0;
-    bool transparent = false;
-    bool castsShadow = true;
-    int layer = 0;
-    MeshInstance instance;
-    glm::vec3 centre{0.0f};  // world bounding sphere
-    float radius = 0.0f;
-    glm::vec3 boxMin{0.0f}, boxMax{0.0f};
   };
   struct SpriteRun {
     TextureId texture = 0;
@@ -184,7 +182,7 @@ class Renderer final : public UiPainter {
   MeshId registerMesh(const MeshData& mesh);
   const CameraView* focusCamera() const;
   void drawShadowPass(const CameraView& focus);
-  void drawCameraPass(const CameraView& camera, std::vector<bool>& seen);
+  void drawCameraPass(const CameraView& camera);
   void drawMeshRuns(const std::vector<std::size_t>& sorted);
   void drawOverlayList(const OverlayList& list);
   void addFlareSprites(const CameraView& camera);
@@ -211,7 +209,7 @@ class Renderer final : public UiPainter {
   bool shadowReady_ = false;
   glm::mat4 shadowViewProjection_{1.0f};
   std::vector<CameraView> cameras_;
-  std::vector<MeshItem> meshes_;
+  std::vector<PreparedMesh> meshes_;
   std::vector<SpriteInstance> sprites_;
   std::vector<SpriteRun> spriteRuns_;
   std::vector<LensFlareView> flares_;
@@ -223,6 +221,10 @@ class Renderer final : public UiPainter {
   OverlayList uiOverlay_;
   std::vector<glm::vec4> clipStack_;  // canvas rects, already intersected
   std::vector<MeshInstance> scratchInstances_;
+  // Kept from frame to frame so a frame allocates nothing once they have grown.
+  std::vector<char> seen_;  // by mesh: drawn by some camera this frame
+  std::vector<std::size_t> casters_, opaque_, transparent_;
+  std::vector<std::pair<std::uint64_t, std::size_t>> sortKeys_;
   FrameStats stats_;
 };
 
