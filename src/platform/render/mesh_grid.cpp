@@ -30,11 +30,14 @@ MeshGrid::Spot MeshGrid::spotOf(const MeshRenderer& renderer) {
   return spot;
 }
 
-std::vector<MeshRenderer*>& MeshGrid::listOf(const Spot& spot) { return spot.large ? large_ : cells_[spot.cell]; }
+std::vector<MeshRenderer*>& MeshGrid::listOf(const Spot& spot) {
+  return spot.large ? large_ : cells_[spot.cell].renderers;
+}
 
 void MeshGrid::insert(MeshRenderer& renderer, const Spot& spot) {
   MeshRenderer::GridPlace& place = renderer.gridPlace();
   std::vector<MeshRenderer*>& list = listOf(spot);
+  if (!spot.large) cells_[spot.cell].bounded = false;
   place.cell = spot.cell;
   place.large = spot.large;
   place.layer = std::clamp(renderer.layer, 0, 31);
@@ -69,14 +72,26 @@ void MeshGrid::place(MeshRenderer& renderer) {
   const MeshRenderer::GridPlace& place = renderer.gridPlace();
   if (place.slot < 0) return;
   const Spot spot = spotOf(renderer);
-  if (spot.cell == place.cell && spot.large == place.large) return;
+  if (spot.cell == place.cell && spot.large == place.large) {
+    if (!spot.large) cells_[spot.cell].bounded = false;  // moved within it
+    return;
+  }
   erase(renderer);
   insert(renderer, spot);
 }
 
+void MeshGrid::widen(const MeshRenderer& renderer, Vec3 lo, Vec3 hi) {
+  const MeshRenderer::GridPlace& place = renderer.gridPlace();
+  if (place.slot < 0 || place.large) return;
+  auto found = cells_.find(place.cell);
+  if (found == cells_.end() || !found->second.bounded) return;
+  found->second.lo = glm::min(found->second.lo, lo);
+  found->second.hi = glm::max(found->second.hi, hi);
+}
+
 void MeshGrid::clear() {
-  for (auto& [key, list] : cells_) {
-    for (MeshRenderer* r : list) r->gridPlace().slot = -1;
+  for (auto& [key, cell] : cells_) {
+    for (MeshRenderer* r : cell.renderers) r->gridPlace().slot = -1;
   }
   for (MeshRenderer* r : large_) r->gridPlace().slot = -1;
   cells_.clear();

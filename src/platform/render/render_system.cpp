@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <spdlog/spdlog.h>
@@ -146,6 +147,8 @@ bool RenderSystem::drawMesh(MeshRenderer& component, Vec3 eye, float reach) {
     place.preparedMesh = r.id;
     place.preparedScale = r.scale;
     place.preparedMaterial = material;
+    const render::PreparedMesh& p = place.prepared;
+    meshGrid_.widen(component, p.centre - p.radius, p.centre + p.radius);
   }
   renderer_->drawPrepared(place.prepared);
   return true;
@@ -162,25 +165,51 @@ float RenderSystem::reachOf(const Camera& camera) const {
 }
 
 // Only the shown renderers near a camera, from the grid: hidden parts of the
-// level and city blocks out of reach cost nothing here.
+// level and city blocks out of reach cost nothing here, and neither do cells
+// that no camera and no shadow sees. A lens flare looks for meshes between it
+// and the camera, seen or not: with one in the frame every near cell is walked.
 void RenderSystem::drawMeshes(Scene& scene) {
   followMoves(scene);
   const std::uint64_t walk = ++walk_;
+  const bool cullCells = flares_.empty();
   scene.forEachEnabled<Camera>([&](Camera& camera) {
     const Vec3 eye = camera.gameObject().position();
     const auto layers = static_cast<std::uint32_t>(camera.cullingMask);
     const float reach = reachOf(camera);
-    meshGrid_.forEachNear(eye, reach, layers, [&](MeshRenderer& component) {
+    auto visit = [&](MeshRenderer& component) {
       if (component.gridPlace().seen == walk) return;
       if (drawMesh(component, eye, reach)) component.gridPlace().seen = walk;
-    });
+    };
+    meshGrid_.forEachNear(
+        eye, reach, layers,
+        [&](render::MeshGrid::Cell& cell, int layer) {
+          if (cullCells && cell.bounded && !renderer_->boxMayShow(cell.lo, cell.hi, layer)) return;
+          for (MeshRenderer* component : cell.renderers) visit(*component);
+          if (!cell.bounded) boundCell(cell);
+        },
+        visit);
   });
+}
+
+// The box around what a cell's renderers draw, once every one of them has
+// been drawn where it now is; until then the cell is walked whole.
+void RenderSystem::boundCell(render::MeshGrid::Cell& cell) const {
+  Vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+  for (const MeshRenderer* component : cell.renderers) {
+    const MeshRenderer::GridPlace& place = component->gridPlace();
+    if (!place.worldKnown || place.preparedFor != renderer_->serial() || !place.prepared.mesh) return;
+    lo = glm::min(lo, place.prepared.centre - place.prepared.radius);
+    hi = glm::max(hi, place.prepared.centre + place.prepared.radius);
+  }
+  if (cell.renderers.empty()) return;
+  cell.lo = lo;
+  cell.hi = hi;
+  cell.bounded = true;
 }
 
 void RenderSystem::drawEffects(Scene& scene, const render::DirectionalLight& sun) {
   render::enabledInOrder(scene, emitters_);
   for (ParticleEmitter* emitter : emitters_) renderer_->drawParticles(emitter->particles());
-  render::enabledInOrder(scene, flares_);
   if (flares_.empty()) return;
   const Camera* main = mainCamera();
   for (LensFlare* flare : flares_) {
@@ -237,6 +266,7 @@ void RenderSystem::drawFrame(Engine& engine) {
   addLamps(scene);
   render::enabledInOrder(scene, cameras_);
   for (const Camera* camera : cameras_) renderer_->addCamera(camera->view());
+  render::enabledInOrder(scene, flares_);
   drawMeshes(scene);
   drawEffects(scene, sun);
   if (auto* overlay = engine.subsystem<render::OverlayDrawer>()) overlay->drawOverlay(*renderer_);

@@ -80,6 +80,7 @@ class RenderSystem final : public Subsystem {
   float reachOf(const Camera& camera) const;
   bool drawMesh(MeshRenderer& component, Vec3 eye, float reach);
   void drawMeshes(Scene& scene);
+  void boundCell(render::MeshGrid::Cell& cell) const;
   void drawEffects(Scene& scene, const render::DirectionalLight& sun);
   const Camera* mainCamera() const;
   render::DirectionalLight sunOf(const Scene& scene);

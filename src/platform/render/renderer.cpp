@@ -45,6 +45,7 @@ Renderer::Renderer(std::unique_ptr<GpuBackend> backend, std::string fontPath)
 void Renderer::setShadowMapSize(int texels) {
   if (texels <= 0) return;
   shadowMapSize_ = texels;
+  views_.known = false;
   backend_->setShadowMapSize(texels);
 }
 
@@ -144,6 +145,7 @@ void Renderer::beginFrame(glm::ivec2 framebufferSize) {
   framebuffer_ = glm::max(framebufferSize, glm::ivec2(1));
   canvas_ = canvasScaleFor(framebuffer_);
   cameras_.clear();
+  views_.known = false;
   meshes_.clear();
   sprites_.clear();
   spriteRuns_.clear();

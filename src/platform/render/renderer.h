@@ -28,7 +28,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/camera_math.h"
 #include "platform/render/gpu_backend.h"
+#include "platform/render/key_order.h"
 #include "platform/render/mesh_data.h"
 #include "platform/render/particles.h"
 #include "platform/render/prepared_mesh.h"
@@ -96,8 +98,17 @@ class Renderer final : public UiPainter {
   void setSun(const DirectionalLight& sun, bool on = true) {
     sun_ = sun;
     sunOn_ = on;
+    views_.known = false;
   }
-  void addCamera(const CameraView& camera) { cameras_.push_back(camera); }
+  void addCamera(const CameraView& camera) {
+    cameras_.push_back(camera);
+    views_.known = false;
+  }
+  // Once the frame's cameras and sun are given: whether a mesh of `layer`
+  // lying inside the box lo..hi could be drawn by a camera or cast a shadow
+  // this frame. False only where every such mesh would be culled anyway, so a
+  // caller may leave out what lies in that box without changing the picture.
+  bool boxMayShow(const glm::vec3& lo, const glm::vec3& hi, int layer);
   // A lamp that may light this frame; only the nearest few to the main camera do.
   void addLamp(const Lamp& lamp) { lamps_.push_back(lamp); }
   // FXAA over the 3D picture (for frames without multisampling).
@@ -179,7 +190,19 @@ class Renderer final : public UiPainter {
     bool snapToPixels = false;
   };
 
+  // The frame's views for boxMayShow: each camera's frustum and the sun's
+  // shadow box, as the passes will cull with them.
+  struct FrameViews {
+    bool known = false;
+    std::vector<std::pair<Frustum, std::uint32_t>> cameras;  // and their culling masks
+    bool shadowed = false;
+    Frustum light;
+    std::uint32_t shadowMask = 0;
+  };
+
   MeshId registerMesh(const MeshData& mesh);
+  const FrameViews& views();
+  std::size_t focusIndex() const;
   const CameraView* focusCamera() const;
   void drawShadowPass(const CameraView& focus);
   void drawCameraPass(const CameraView& camera);
@@ -209,6 +232,7 @@ class Renderer final : public UiPainter {
   bool shadowReady_ = false;
   glm::mat4 shadowViewProjection_{1.0f};
   std::vector<CameraView> cameras_;
+  FrameViews views_;
   std::vector<PreparedMesh> meshes_;
   std::vector<SpriteInstance> sprites_;
   std::vector<SpriteRun> spriteRuns_;
@@ -225,6 +249,7 @@ class Renderer final : public UiPainter {
   std::vector<char> seen_;  // by mesh: drawn by some camera this frame
   std::vector<std::size_t> casters_, opaque_, transparent_;
   std::vector<std::pair<std::uint64_t, std::size_t>> sortKeys_;
+  KeyOrder keyOrder_;
   FrameStats stats_;
 };
 

@@ -62,7 +62,7 @@ void Renderer::drawShadowPass(const CameraView& focus) {
   casters.clear();
   for (std::size_t i = 0; i < meshes_.size(); ++i)
     if (meshes_[i].castsShadow && drawsLayer(focus, meshes_[i].layer) && light.containsSphere(meshes_[i].centre, meshes_[i].radius)) casters.push_back(i);
-  sortByKey(casters, sortKeys_, [&](std::size_t i) { return std::uint64_t{meshes_[i].mesh}; });
+  keyOrder_.order(casters, [&](std::size_t i) { return std::uint64_t{meshes_[i].mesh}; });
   backend_->beginShadowPass(shadowViewProjection_);
   for (std::size_t begin = 0; begin < casters.size();) {
     const MeshId mesh = meshes_[casters[begin]].mesh;
@@ -124,7 +124,7 @@ void Renderer::drawCameraPass(const CameraView& camera) {
       (meshes_[i].transparent ? transparent : opaque).push_back(i);
       seen_[i] = 1;
     }
-  sortByKey(opaque, sortKeys_, [&](std::size_t i) {
+  keyOrder_.order(opaque, [&](std::size_t i) {
     return static_cast<std::uint64_t>(meshes_[i].mesh) << 32 | meshes_[i].texture;
   });
   sortByKey(transparent, sortKeys_, [&](std::size_t i) { return orderedKey(-glm::distance(meshes_[i].centre, pass.eye)); });
