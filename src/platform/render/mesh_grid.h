@@ -15,6 +15,9 @@
 // camera and no shadow sees without looking at its renderers. A renderer that
 // joins the cell or moves leaves the box unknown until the cell is next
 // walked whole; one whose drawn bounds grew while it was drawn widens it.
+// Changes of colour, picture or shadow casting made out of view show when the
+// renderer is next in view; a change of size or mesh is seen once its old
+// bounds come into view (the game sets those before a renderer is shown).
 
 #include <cmath>
 #include <cstdint>

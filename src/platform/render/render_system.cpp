@@ -172,12 +172,16 @@ void RenderSystem::drawMeshes(Scene& scene) {
   followMoves(scene);
   const std::uint64_t walk = ++walk_;
   const bool cullCells = flares_.empty();
+  const std::uint64_t serial = renderer_->serial();
   scene.forEachEnabled<Camera>([&](Camera& camera) {
     const Vec3 eye = camera.gameObject().position();
     const auto layers = static_cast<std::uint32_t>(camera.cullingMask);
     const float reach = reachOf(camera);
     auto visit = [&](MeshRenderer& component) {
-      if (component.gridPlace().seen == walk) return;
+      const MeshRenderer::GridPlace& place = component.gridPlace();
+      if (place.seen == walk) return;
+      // Drawn before where it still is, and out of every view now: nothing to look at.
+      if (cullCells && place.worldKnown && place.preparedFor == serial && !renderer_->mayShow(place.prepared)) return;
       if (drawMesh(component, eye, reach)) component.gridPlace().seen = walk;
     };
     meshGrid_.forEachNear(

@@ -109,6 +109,8 @@ class Renderer final : public UiPainter {
   // this frame. False only where every such mesh would be culled anyway, so a
   // caller may leave out what lies in that box without changing the picture.
   bool boxMayShow(const glm::vec3& lo, const glm::vec3& hi, int layer);
+  // The same for a prepared mesh, by its bounding sphere.
+  bool mayShow(const PreparedMesh& prepared);
   // A lamp that may light this frame; only the nearest few to the main camera do.
   void addLamp(const Lamp& lamp) { lamps_.push_back(lamp); }
   // FXAA over the 3D picture (for frames without multisampling).

@@ -70,4 +70,15 @@ bool Renderer::boxMayShow(const glm::vec3& lo, const glm::vec3& hi, int layer) {
   return v.shadowed && (v.shadowMask & bit) && !boxOutside(v.light, lo, hi);
 }
 
+bool Renderer::mayShow(const PreparedMesh& prepared) {
+  if (prepared.layer < 0 || prepared.layer >= 32) return false;
+  const std::uint32_t bit = 1u << prepared.layer;
+  const float radius = prepared.radius + kSlack;
+  const FrameViews& v = views();
+  for (const auto& [frustum, mask] : v.cameras)
+    if ((mask & bit) && frustum.containsSphere(prepared.centre, radius)) return true;
+  // Casting or not is left to the shadow pass: it may have changed since it was prepared.
+  return v.shadowed && (v.shadowMask & bit) && v.light.containsSphere(prepared.centre, radius);
+}
+
 }  // namespace busline::render

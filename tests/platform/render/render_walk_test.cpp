@@ -153,9 +153,12 @@ TEST_F(RenderWalk, AChangeMadeWhileOutOfViewShowsWhenItComesIntoView) {
 }
 
 TEST_F(RenderWalk, AMeshOutOfViewStillCastsItsShadowIntoView) {
-  box("Near behind", {0, 4, -8});
+  MeshRenderer* near = box("Near behind", {0, 4, -8});
   box("Far behind", {0, 4, -600});
+  near->castShadows = false;
   settle();
+  EXPECT_TRUE(frame().shadows.empty());
+  near->castShadows = true;  // changed while out of view
   const Drawn d = frame();
   EXPECT_TRUE(d.seen.empty());
   ASSERT_EQ(d.shadows.size(), 1u);
