@@ -43,8 +43,6 @@ class GameObject {
   Scene& scene() const { return *scene_; }
   const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
   bool isPendingDestroy() const { return pendingDestroy_; }
-  // On the running scene's list of moved objects (Scene::movedObjects).
-  bool movedThisFrame() const { return moved_; }
 
   // --- active state ---------------------------------------------------------
   bool activeSelf() const { return activeSelf_; }

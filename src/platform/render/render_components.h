@@ -84,6 +84,7 @@ class MeshRenderer : public Component {
     int slot = -1;            // in its cell's list (or the large ones); -1 when not kept
     int layer = 0;            // the layer it was filed under
     std::uint64_t seen = 0;   // the walk that last drew it, so two cameras draw it once
+    std::uint64_t followed = 0;  // the round of moves that last placed it
     // Its object's world matrix and largest axis scale, kept until it or a parent moves.
     bool worldKnown = false;
     Mat4 world{1.0f};

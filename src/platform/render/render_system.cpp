@@ -84,13 +84,15 @@ glm::ivec2 RenderSystem::framebufferSize() const { return window_ ? window_->dra
 void RenderSystem::sceneLoaded(Engine&, Scene&) { environmentOf_ = nullptr; }
 
 // A renderer whose object or a parent moved may now lie in another cell. A
-// moved object under another that moved is followed with it, once.
+// renderer under several moved objects is placed once, at the first of them,
+// so the cells' lists keep the order they always had.
 void RenderSystem::followMoves(const Scene& scene) {
   const ClassInfo* meshClass = registeredClass<MeshRenderer>();
+  const std::uint64_t round = ++followed_;
   std::vector<GameObject*>& stack = moveStack_;
   for (const Ref<GameObject>& ref : scene.movedObjects()) {
     GameObject* moved = ref.get();
-    if (!moved || movedWithAParent(*moved) || !moved->activeInHierarchy()) continue;
+    if (!moved || !moved->activeInHierarchy()) continue;
     stack.push_back(moved);
     while (!stack.empty()) {
       GameObject* o = stack.back();
@@ -98,6 +100,8 @@ void RenderSystem::followMoves(const Scene& scene) {
       for (const auto& c : o->components()) {
         if (c->classInfo() != meshClass) continue;
         auto& mesh = *static_cast<MeshRenderer*>(c.get());
+        if (mesh.gridPlace().followed == round) continue;
+        mesh.gridPlace().followed = round;
         mesh.gridPlace().worldKnown = false;
         meshGrid_.place(mesh);
       }
@@ -106,12 +110,6 @@ void RenderSystem::followMoves(const Scene& scene) {
       }
     }
   }
-}
-
-bool RenderSystem::movedWithAParent(const GameObject& object) {
-  for (const GameObject* p = object.parent(); p; p = p->parent())
-    if (p->movedThisFrame()) return true;
-  return false;
 }
 
 // Draws it unless all of it lies farther than `reach` metres from `eye`.

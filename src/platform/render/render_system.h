@@ -76,7 +76,6 @@ class RenderSystem final : public Subsystem {
   void applyQuality(render::GraphicsQuality quality);
   void reopenWindow(int multisamples);
   void followMoves(const Scene& scene);
-  static bool movedWithAParent(const GameObject& object);
   float reachOf(const Camera& camera) const;
   bool drawMesh(MeshRenderer& component, Vec3 eye, float reach);
   void drawMeshes(Scene& scene);
@@ -95,6 +94,7 @@ class RenderSystem final : public Subsystem {
   render::MeshGrid meshGrid_;
   float drawDistance_ = 1.0e9f;
   std::uint64_t walk_ = 0;  // counts mesh walks, to draw each renderer once per walk
+  std::uint64_t followed_ = 0;  // counts rounds of following moves, to place each renderer once per round
   std::optional<render::GraphicsQuality> quality_;
   std::optional<render::GraphicsQuality> machineDefault_;
   // This frame's finds, kept so a frame allocates nothing once they have grown.
