@@ -10,15 +10,16 @@
 
 namespace busline::render {
 
+// What culling reads comes first, so a pass over many of them reads little.
 struct PreparedMesh {
+  glm::vec3 centre{0.0f};  // world bounding sphere
+  float radius = 0.0f;
   MeshId mesh = 0;  // 0: nothing to draw
   TextureId texture = 0;
   bool transparent = false;
   bool castsShadow = true;
   int layer = 0;
   MeshInstance instance;
-  glm::vec3 centre{0.0f};  // world bounding sphere
-  float radius = 0.0f;
   glm::vec3 boxMin{0.0f}, boxMax{0.0f};  // the mesh's own box
 };
 

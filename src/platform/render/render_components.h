@@ -83,18 +83,19 @@ class MeshRenderer : public Component {
     bool large = false;
     int slot = -1;            // in its cell's list (or the large ones); -1 when not kept
     int layer = 0;            // the layer it was filed under
-    std::uint64_t seen = 0;   // the walk that last drew it, so two cameras draw it once
     std::uint64_t followed = 0;  // the round of moves that last placed it
     // Its object's world matrix and largest axis scale, kept until it or a parent moves.
-    bool worldKnown = false;
     Mat4 world{1.0f};
     float stretch = 1.0f;
     // What it was last handed to the renderer as, and what from: made again
     // when its place, mesh or material changes, or for another renderer.
-    std::uint64_t preparedFor = 0;  // the renderer's serial; 0: not prepared
     render::MeshId preparedMesh = 0;
     Vec3 preparedScale{1.0f};
     render::Material preparedMaterial;
+    // Read for every renderer a walk comes by, so kept side by side.
+    std::uint64_t seen = 0;  // the walk that last drew it, so two cameras draw it once
+    bool worldKnown = false;
+    std::uint64_t preparedFor = 0;  // the renderer's serial; 0: not prepared
     render::PreparedMesh prepared;
   };
   GridPlace& gridPlace() { return gridPlace_; }
