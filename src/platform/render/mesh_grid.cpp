@@ -34,10 +34,14 @@ std::vector<MeshRenderer*>& MeshGrid::listOf(const Spot& spot) {
   return spot.large ? large_ : cells_[spot.cell].renderers;
 }
 
+// A renderer's cell stays while the renderer is in it (a cell goes once empty).
+MeshCell* MeshGrid::cellAt(const Spot& spot) { return spot.large ? nullptr : &cells_[spot.cell]; }
+
 void MeshGrid::insert(MeshRenderer& renderer, const Spot& spot) {
   MeshRenderer::GridPlace& place = renderer.gridPlace();
   std::vector<MeshRenderer*>& list = listOf(spot);
-  if (!spot.large) cells_[spot.cell].bounded = false;
+  place.filedIn = cellAt(spot);
+  if (place.filedIn) place.filedIn->bounded = false;
   place.cell = spot.cell;
   place.large = spot.large;
   place.layer = std::clamp(renderer.layer, 0, 31);
@@ -57,6 +61,7 @@ void MeshGrid::erase(MeshRenderer& renderer) {
   list.pop_back();
   if (list.empty() && !place.large) cells_.erase(place.cell);
   place.slot = -1;
+  place.filedIn = nullptr;
   --count_;
 }
 
@@ -73,7 +78,7 @@ void MeshGrid::place(MeshRenderer& renderer) {
   if (place.slot < 0) return;
   const Spot spot = spotOf(renderer);
   if (spot.cell == place.cell && spot.large == place.large) {
-    if (!spot.large) cells_[spot.cell].bounded = false;  // moved within it
+    if (place.filedIn) place.filedIn->bounded = false;  // moved within it
     return;
   }
   erase(renderer);
@@ -82,16 +87,18 @@ void MeshGrid::place(MeshRenderer& renderer) {
 
 void MeshGrid::widen(const MeshRenderer& renderer, Vec3 lo, Vec3 hi) {
   const MeshRenderer::GridPlace& place = renderer.gridPlace();
-  if (place.slot < 0 || place.large) return;
-  auto found = cells_.find(place.cell);
-  if (found == cells_.end() || !found->second.bounded) return;
-  found->second.lo = glm::min(found->second.lo, lo);
-  found->second.hi = glm::max(found->second.hi, hi);
+  MeshCell* cell = place.slot < 0 ? nullptr : place.filedIn;
+  if (!cell || !cell->bounded) return;
+  cell->lo = glm::min(cell->lo, lo);
+  cell->hi = glm::max(cell->hi, hi);
 }
 
 void MeshGrid::clear() {
   for (auto& [key, cell] : cells_) {
-    for (MeshRenderer* r : cell.renderers) r->gridPlace().slot = -1;
+    for (MeshRenderer* r : cell.renderers) {
+      r->gridPlace().slot = -1;
+      r->gridPlace().filedIn = nullptr;
+    }
   }
   for (MeshRenderer* r : large_) r->gridPlace().slot = -1;
   cells_.clear();

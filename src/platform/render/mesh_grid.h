@@ -32,6 +32,13 @@ class MeshRenderer;
 
 namespace render {
 
+// The renderers filed under one cell of one layer.
+struct MeshCell {
+  std::vector<MeshRenderer*> renderers;
+  bool bounded = false;  // lo..hi holds what each of its renderers draws
+  Vec3 lo{0.0f}, hi{0.0f};
+};
+
 class MeshGrid {
  public:
   static constexpr float kCellMetres = 128.0f;
@@ -43,11 +50,7 @@ class MeshGrid {
   void clear();
   std::size_t size() const { return count_; }
 
-  struct Cell {
-    std::vector<MeshRenderer*> renderers;
-    bool bounded = false;  // lo..hi holds what each of its renderers draws
-    Vec3 lo{0.0f}, hi{0.0f};
-  };
+  using Cell = MeshCell;
 
   // Every cell of the layers in `layers` (one bit a layer) that lies within
   // `radius` metres of `centre` (on the ground), as visit(cell, layer); then
@@ -68,6 +71,7 @@ class MeshGrid {
   static int layerOf(const MeshRenderer& renderer);
   static Spot spotOf(const MeshRenderer& renderer);
   std::vector<MeshRenderer*>& listOf(const Spot& spot);
+  MeshCell* cellAt(const Spot& spot);
   void insert(MeshRenderer& renderer, const Spot& spot);
   void erase(MeshRenderer& renderer);
 

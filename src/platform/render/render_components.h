@@ -40,6 +40,10 @@
 
 namespace busline {
 
+namespace render {
+struct MeshCell;
+}
+
 class MeshRenderer : public Component {
  public:
   std::string mesh = "box";   // shape name, or "custom" for vertices and triangles
@@ -82,6 +86,7 @@ class MeshRenderer : public Component {
     std::int64_t cell = 0;
     bool large = false;
     int slot = -1;            // in its cell's list (or the large ones); -1 when not kept
+    render::MeshCell* filedIn = nullptr;  // its cell; none for a large one
     int layer = 0;            // the layer it was filed under
     std::uint64_t followed = 0;  // the round of moves that last placed it
     // Its object's world matrix and largest axis scale, kept until it or a parent moves.
