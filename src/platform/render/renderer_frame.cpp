@@ -157,7 +157,10 @@ const CameraView* Renderer::focusCamera() const {
 const FrameStats& Renderer::endFrame() {
   stats_ = {};
   shadowReady_ = false;
-  std::stable_sort(cameras_.begin(), cameras_.end(), [](const CameraView& a, const CameraView& b) { return a.depth < b.depth; });
+  // By depth, ties in the order given: an insertion sort, stable like
+  // std::stable_sort but with no buffer to allocate for a frame's few cameras.
+  for (std::size_t i = 1; i < cameras_.size(); ++i)
+    for (std::size_t j = i; j > 0 && cameras_[j].depth < cameras_[j - 1].depth; --j) std::swap(cameras_[j], cameras_[j - 1]);
   backend_->beginFrame(framebuffer_, environment_.skyColour);
   const CameraView* focus = focusCamera();
   litLamps_ = focus ? nearestLamps(lamps_, cameraEye(*focus), lampBudget_) : std::vector<Lamp>{};
