@@ -85,14 +85,17 @@ void RenderSystem::sceneLoaded(Engine&, Scene&) { environmentOf_ = nullptr; }
 
 // A renderer whose object or a parent moved may now lie in another cell. A
 // renderer under several moved objects is placed once, at the first of them,
-// so the cells' lists keep the order they always had.
+// so the cells' lists keep the order they always had; an object whose parent
+// was followed before it this frame has been followed with it.
 void RenderSystem::followMoves(const Scene& scene) {
   const ClassInfo* meshClass = registeredClass<MeshRenderer>();
   const std::uint64_t round = ++followed_;
+  followedRoots_.beginRound(scene.movedObjects().size());
   std::vector<GameObject*>& stack = moveStack_;
   for (const Ref<GameObject>& ref : scene.movedObjects()) {
     GameObject* moved = ref.get();
-    if (!moved || !moved->activeInHierarchy()) continue;
+    if (!moved || followedWithAParent(*moved) || !moved->activeInHierarchy()) continue;
+    followedRoots_.insert(moved);
     stack.push_back(moved);
     while (!stack.empty()) {
       GameObject* o = stack.back();
@@ -110,6 +113,12 @@ void RenderSystem::followMoves(const Scene& scene) {
       }
     }
   }
+}
+
+bool RenderSystem::followedWithAParent(const GameObject& object) const {
+  for (const GameObject* p = object.parent(); p; p = p->parent())
+    if (followedRoots_.contains(p)) return true;
+  return false;
 }
 
 // Draws it unless all of it lies farther than `reach` metres from `eye`.

@@ -17,6 +17,7 @@
 
 #include "platform/render/graphics_quality.h"
 #include "platform/render/mesh_grid.h"
+#include "platform/render/pointer_set.h"
 #include "platform/render/render_types.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_environment.h"
@@ -76,6 +77,7 @@ class RenderSystem final : public Subsystem {
   void applyQuality(render::GraphicsQuality quality);
   void reopenWindow(int multisamples);
   void followMoves(const Scene& scene);
+  bool followedWithAParent(const GameObject& object) const;
   float reachOf(const Camera& camera) const;
   bool drawMesh(MeshRenderer& component, Vec3 eye, float reach);
   void drawMeshes(Scene& scene);
@@ -103,6 +105,7 @@ class RenderSystem final : public Subsystem {
   std::vector<ParticleEmitter*> emitters_;
   std::vector<LensFlare*> flares_;
   std::vector<GameObject*> moveStack_;
+  render::PointerSet followedRoots_;  // the moved objects followed this frame
 };
 
 }  // namespace busline
