@@ -13,6 +13,11 @@ namespace busline {
 
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
 
+void GameObject::setName(std::string name) {
+  name_ = std::move(name);
+  scene_->pathsChanged();
+}
+
 GameObject::~GameObject() {
   // Children and components go first, so their refs to this object expire in order.
   children_.clear();
@@ -120,6 +125,7 @@ std::unique_ptr<GameObject> GameObject::releaseChild(GameObject* child) {
   if (it == children_.end()) return nullptr;
   std::unique_ptr<GameObject> owned = std::move(*it);
   children_.erase(it);
+  scene_->pathsChanged();
   owned->parent_ = nullptr;
   owned->forgetWorld();
   return owned;
@@ -138,6 +144,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
   if (newParent) {
     self->parent_ = newParent;
     newParent->children_.push_back(std::move(self));
+    scene_->pathsChanged();
   } else {
     scene_->adoptRoot(std::move(self));
   }
@@ -164,7 +171,8 @@ void GameObject::setLocalEulerAngles(Vec3 degrees) {
 }
 
 Quat GameObject::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  knowWorld();
+  return worldRotation_;
 }
 
 void GameObject::setRotation(Quat worldRotation) {
@@ -184,11 +192,21 @@ Mat4 GameObject::localMatrix() const {
   return glm::scale(m, localScale_);
 }
 
-Mat4 GameObject::worldMatrix() const {
-  if (!worldKnown_) {
-    world_ = parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
-    worldKnown_ = true;
+void GameObject::knowWorld() const {
+  if (worldKnown_) return;
+  if (parent_) {
+    parent_->knowWorld();
+    world_ = parent_->world_ * localMatrix();
+    worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+  } else {
+    world_ = localMatrix();
+    worldRotation_ = localRotation_;
   }
+  worldKnown_ = true;
+}
+
+Mat4 GameObject::worldMatrix() const {
+  knowWorld();
   return world_;
 }
 

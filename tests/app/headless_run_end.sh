@@ -29,8 +29,9 @@ wait 0.5"
 is_png "$work/failed.png" || fail "no picture after a failing script"
 
 # SIGTERM while the script waits for something that never comes (an hour of
-# frames of 1 ms: far longer than the test).
-printf '%s\n' "scene MainMenu" "wait until active NoSuchThing timeout 3600" >"$work/killed.scn"
+# frames of 1 ms: far longer than the test). In a level: a menu's frame is so
+# cheap that the hour of frames can pass within the test's few seconds.
+printf '%s\n' "scene Level1" "wait until active NoSuchThing timeout 3600" >"$work/killed.scn"
 "$busline" --headless --dt 0.001 --log-level warn --data-dir "$work/data" --script "$work/killed.scn" \
   --screenshot "$work/killed.png" 2>"$work/killed.err" &
 pid=$!

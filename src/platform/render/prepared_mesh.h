@@ -15,6 +15,7 @@ struct PreparedMesh {
   glm::vec3 centre{0.0f};  // world bounding sphere
   float radius = 0.0f;
   MeshId mesh = 0;  // 0: nothing to draw
+  MeshId shown = 0;  // the build of `mesh` the current pass draws (coarser far away)
   TextureId texture = 0;
   bool transparent = false;
   bool castsShadow = true;
