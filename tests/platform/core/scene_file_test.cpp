@@ -165,6 +165,56 @@ TEST_F(SceneFile, TemplatesAreBuiltWithOverrides) {
   EXPECT_NEAR(bus1->gameObject().position().x, 5.0f, 1e-6f);
 }
 
+// Instances that only set properties and add components or children read the
+// template's tree in place: each gets its own overrides and additions, none
+// leaks into the next instance, and a wrong property of one is named.
+TEST_F(SceneFile, InstancesOfOneTemplateKeepTheirOwnOverrides) {
+  std::ofstream(dir_ / "prefabs" / "lamp.json") << R"({"name": "Lamp", "tag": "Light", "position": [0, 3, 0],
+      "components": [{"type": "Probe", "count": 1, "target": "./Bulb"}], "children": [{"name": "Bulb"}]})";
+  loadSceneText(R"({"objects": [
+      {"template": "lamp", "name": "Plain"},
+      {"template": "lamp", "name": "Moved", "position": [7, 0, 0], "tag": "Street", "active": false},
+      {"template": "lamp", "name": "Added", "components": [{"type": "Probe", "count": 2, "target": "./Shade"}],
+       "children": [{"name": "Shade"}]},
+      {"template": "lamp", "name": "Last"}]})");
+  const Scene& scene = engine_->scene();
+  const GameObject* plain = scene.findPath("Plain");
+  const GameObject* moved = scene.findPath("Moved");
+  const GameObject* added = scene.findPath("Added");
+  ASSERT_TRUE(plain && moved && added);
+  EXPECT_EQ(plain->tag(), "Light");
+  EXPECT_NEAR(plain->position().y, 3.0f, 1e-6f);
+  EXPECT_EQ(moved->tag(), "Street");
+  EXPECT_FALSE(moved->activeSelf());
+  EXPECT_NEAR(moved->position().x, 7.0f, 1e-6f);
+  EXPECT_NEAR(moved->position().y, 0.0f, 1e-6f) << "the instance's position replaces the template's";
+  ASSERT_EQ(added->components().size(), 2u);
+  EXPECT_EQ(added->child(1)->name(), "Shade") << "the instance's children come after the template's";
+  EXPECT_EQ(dynamic_cast<Probe&>(*added->components()[1]).target.get(), scene.findPath("Added/Shade"));
+  EXPECT_EQ(probe("Added")->target.get(), scene.findPath("Added/Bulb"));
+  for (const char* path : {"Plain", "Last"}) {
+    const GameObject* o = scene.findPath(path);
+    EXPECT_EQ(o->components().size(), 1u) << path << " took another instance's component";
+    EXPECT_EQ(o->childCount(), 1u) << path << " took another instance's child";
+  }
+  struct Case {
+    const char* instance;
+    std::vector<std::string> messageParts;
+  };
+  for (const Case& c : std::vector<Case>{
+           {R"("glow": true)", {"lamp.json", "\"Bad\"", "glow", "is not an object property"}},
+           {R"("components": {"type": "Probe"})", {"Broken.json", "components", "must be a list"}},
+           {R"("position": [1, 2])", {"lamp.json", "\"Bad\"", "bad property"}}}) {
+    try {
+      loadSceneText(std::string(R"({"objects": [{"template": "lamp", "name": "Bad", )") + c.instance + "}]}",
+                    "Broken");
+      ADD_FAILURE() << "loaded an instance with " << c.instance;
+    } catch (const SceneError& e) {
+      for (const auto& part : c.messageParts) EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+    }
+  }
+}
+
 // An instance's own children go after the template's, or before the child
 // "childrenBefore" names (a canvas draws them under it); a name the template
 // lacks stops the load.
