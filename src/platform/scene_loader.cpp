@@ -50,12 +50,15 @@ namespace {
 constexpr int kMaxTemplateDepth = 16;
 
 
-json readJsonFile(const std::filesystem::path& file) {
+std::string readText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw SceneError(file, "", "", "cannot be read (missing or not readable)");
   std::ostringstream content;
   content << in.rdbuf();
-  const std::string text = std::move(content).str();
+  return std::move(content).str();
+}
+
+json parseJsonText(const std::string& text, const std::filesystem::path& file) {
   if (const auto line = lineNestedDeeperThan(text)) {
     throw SceneError(file, "", "", "line " + std::to_string(*line) + ": objects and lists nest deeper than " +
                                        std::to_string(kMaxJsonNesting) + " levels");
@@ -66,6 +69,33 @@ json readJsonFile(const std::filesystem::path& file) {
     // parse_error, and out_of_range for numbers too large for a double.
     throw SceneError(file, "", "", std::string("is not valid JSON: ") + e.what());
   }
+}
+
+json readJsonFile(const std::filesystem::path& file) { return parseJsonText(readText(file), file); }
+
+// The scene files parsed last, kept by their whole text: restarting a level,
+// the commonest load, parses nothing, and a file changed in any way is parsed
+// again. Few are kept, for a city level's tree takes megabytes.
+std::shared_ptr<const json> parsedScene(const std::filesystem::path& file) {
+  struct Parsed {
+    std::string text;
+    std::shared_ptr<const json> doc;
+  };
+  constexpr std::size_t kKept = 2;
+  static std::mutex guard;
+  static std::deque<Parsed> recent;  // the latest first
+  std::string text = readText(file);
+  {
+    const std::lock_guard lock(guard);
+    for (const Parsed& parsed : recent) {
+      if (parsed.text == text) return parsed.doc;
+    }
+  }
+  auto doc = std::make_shared<const json>(parseJsonText(text, file));
+  const std::lock_guard lock(guard);
+  recent.push_front({std::move(text), doc});
+  if (recent.size() > kKept) recent.pop_back();
+  return doc;
 }
 
 // Template files parsed once per process and kept while the file stays the
@@ -615,7 +645,7 @@ float SceneBuilder::stepUnchecked(int budget) {
   State& s = *state_;
   if (s.finished) return 1.0f;
   if (!s.started) {
-    auto doc = std::make_shared<json>(readJsonFile(s.file));
+    const std::shared_ptr<const json> doc = parsedScene(s.file);
     checkTopLevel(*doc, s.file);
     s.scene = std::make_unique<Scene>(s.engine, s.sceneName, s.buildIndex);
     if (doc->contains("environment")) s.scene->setEnvironmentJson((*doc)["environment"].dump());

@@ -257,6 +257,28 @@ TEST_F(SceneFile, ATemplateChangedOnDiskIsReadAgainAtTheNextLoad) {
   EXPECT_EQ(probe("Sign")->count, 22);
 }
 
+// Scene files are kept parsed by their whole text: a file rewritten with the
+// same length and the same time of change still loads what it now says, and
+// a file put back loads as it did.
+TEST_F(SceneFile, ASceneFileIsKeptByWhatItSays) {
+  const auto file = dir_ / "scenes" / "Kept.json";
+  auto loadWithCount = [&](int count) {
+    const auto changed = std::filesystem::exists(file) ? std::filesystem::last_write_time(file)
+                                                       : std::filesystem::file_time_type::clock::now();
+    loadSceneText(R"({"objects": [{"name": "Sign", "components": [{"type": "Probe", "count": )" +
+                      std::to_string(count) + "}]}]}",
+                  "Kept");
+    std::filesystem::last_write_time(file, changed);
+    const Probe* sign = probe("Sign");
+    return sign ? sign->count : -1;
+  };
+  EXPECT_EQ(loadWithCount(1), 1);
+  EXPECT_EQ(loadWithCount(1), 1) << "the same text again";
+  EXPECT_EQ(loadWithCount(7), 7) << "one digit changed, the size and the time of change the same";
+  EXPECT_EQ(loadWithCount(1), 1) << "the first text back";
+  EXPECT_EQ(loadWithCount(3), 3);
+}
+
 TEST_F(SceneFile, TemplateInstantiatedInARunningSceneStartsLikeAnyObject) {
   std::ofstream(dir_ / "prefabs" / "coin.json") << R"({"name": "Coin", "components": [{"type": "Probe"}]})";
   loadSceneText(R"({"objects": []})");
