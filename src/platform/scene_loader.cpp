@@ -166,6 +166,8 @@ struct BuildItem {
   // A template instance's own properties, read over its template's root
   // (`node`), which is shared and never copied; nullptr for any other object.
   std::shared_ptr<const json> instance;
+  // What the instance's "set" gives fields of the template's components.
+  std::shared_ptr<const FieldOverrides> overrides;
   GameObject* parent;
   const std::filesystem::path* file;
   int templateDepth;
@@ -205,7 +207,7 @@ class Builder {
                   const std::filesystem::path& file) {
     if (kept_.empty() || kept_.back() != doc) kept_.push_back(doc);
     if (files_.empty() || files_.back() != file) files_.push_back(file);
-    enqueue({std::shared_ptr<const json>(doc, &node), nullptr, parent, &files_.back(), 0});
+    enqueue({std::shared_ptr<const json>(doc, &node), nullptr, nullptr, parent, &files_.back(), 0});
   }
   bool queueEmpty() const { return queue_.empty(); }
   size_t queued() const { return queue_.size(); }
@@ -255,7 +257,7 @@ class Builder {
     // The template's components and children first, then the instance's own.
     const std::shared_ptr<const json>* layers[] = {&item.node, &item.instance};
     for (const auto* layer : layers) {
-      if (*layer && (*layer)->contains("components")) buildComponents(*object, (**layer)["components"], item.file);
+      if (*layer && (*layer)->contains("components")) buildComponents(*object, (**layer)["components"], item);
     }
     for (const auto* layer : layers) {
       if (*layer && (*layer)->contains("children")) enqueueChildren(*object, *layer, item);
@@ -268,7 +270,7 @@ class Builder {
     for (const json* layer : {&properties.node, properties.instance}) {
       if (!layer) continue;
       for (const auto& [key, unused] : layer->items()) {
-        if (layer == properties.instance && key == "template") continue;
+        if (layer == properties.instance && (key == "template" || key == "set")) continue;
         if (std::find(std::begin(kKeys), std::end(kKeys), key) != std::end(kKeys)) continue;
         const std::string name = properties.name("?");
         throw SceneError(*item.file, item.parent ? item.parent->path() + "/" + name : name, key,
@@ -281,7 +283,8 @@ class Builder {
     const json& children = (*owner)["children"];
     if (!children.is_array()) throw SceneError(*item.file, object.path(), "children", "must be a list of objects");
     for (const auto& child : children) {
-      enqueue({std::shared_ptr<const json>(owner, &child), nullptr, &object, item.file, item.templateDepth});
+      enqueue({std::shared_ptr<const json>(owner, &child), nullptr, item.overrides, &object, item.file,
+               item.templateDepth});
     }
   }
 
@@ -313,7 +316,8 @@ class Builder {
     return out;
   }
 
-  void buildComponents(GameObject& object, const json& list, const std::filesystem::path* file) {
+  void buildComponents(GameObject& object, const json& list, const BuildItem& item) {
+    const std::filesystem::path* file = item.file;
     if (!list.is_array()) throw SceneError(*file, object.path(), "components", "must be a list");
     for (const auto& entry : list) {
       if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
@@ -323,18 +327,47 @@ class Builder {
       const ClassInfo* cls = Registry::instance().find(type);
       if (!cls || !cls->create) throw SceneError(*file, object.path(), type, "unknown component class " + type);
       Component* c = object.adoptComponent(cls->create(), cls);
-      for (const auto& [key, value] : entry.items()) {
-        if (key == "type") continue;
+      forEachField(entry, overridesOf(item, entry), [&](const std::string& key, const json& value) {
+        if (key == "type") return;
         const FieldInfo* field = cls->findField(key);
         if (!field) throw SceneError(*file, object.path(), type + "." + key, "class " + type + " has no field " + key);
         if (key == "enabled") {
           if (!value.is_boolean()) throw SceneError(*file, object.path(), type + ".enabled", "must be true or false");
           field->set(*c, Value(value.get<bool>()));
-          continue;
+          return;
         }
         fields_.push_back({Ref<Component>(c), field, &value, file});
-      }
+      });
     }
+  }
+
+  using Overridden = std::map<std::string, const json*>;
+
+  static const Overridden* overridesOf(const BuildItem& item, const json& entry) {
+    if (!item.overrides) return nullptr;
+    auto found = item.overrides->byEntry.find(&entry);
+    return found != item.overrides->byEntry.end() ? &found->second : nullptr;
+  }
+
+  // The entry's fields in the order of their names, as a merged copy would
+  // list them, with the instance's values where it sets them.
+  template <class Visit>
+  static void forEachField(const json& entry, const Overridden* overridden, Visit&& visit) {
+    if (!overridden) {
+      for (const auto& [key, value] : entry.items()) visit(key, value);
+      return;
+    }
+    auto next = overridden->begin();
+    for (const auto& [key, value] : entry.items()) {
+      for (; next != overridden->end() && next->first < key; ++next) visit(next->first, *next->second);
+      if (next != overridden->end() && next->first == key) {
+        visit(key, *next->second);
+        ++next;
+        continue;
+      }
+      visit(key, value);
+    }
+    for (; next != overridden->end(); ++next) visit(next->first, *next->second);
   }
 
   // --- templates --------------------------------------------------------------
@@ -346,24 +379,32 @@ class Builder {
     if (item.templateDepth >= kMaxTemplateDepth) {
       throw SceneError(*item.file, objectName(node, item.parent), "template", "templates nest too deep (a cycle?)");
     }
-    const std::filesystem::path templateFile = engine_.assetsDir() / "prefabs" / (name + ".json");
     const Template* found = nullptr;
     try {
-      found = &templateFrom(templateFile);
+      found = &templateNamed(name);
     } catch (const SceneError& e) {
       throw SceneError(*item.file, objectName(node, item.parent), "template", e.what());
     }
     const int depth = item.templateDepth + 1;
-    if (!needsMergedCopy(node, *found->doc)) return buildObject({found->doc, item.node, item.parent, &found->file, depth});
+    if (!needsMergedCopy(node, *found->doc)) {
+      if (auto overrides = overridesInPlace(node, *found->doc)) {
+        return buildObject({found->doc, item.node, std::move(overrides), item.parent, &found->file, depth});
+      }
+    }
     auto merged = std::make_shared<json>(*found->doc);
     mergeInstance(*merged, node, *item.file);
     kept_.push_back(merged);
-    return buildObject({merged, nullptr, item.parent, &found->file, depth});
+    return buildObject({merged, nullptr, nullptr, item.parent, &found->file, depth});
   }
 
-  const Template& templateFrom(const std::filesystem::path& file) {
-    auto it = templates_.find(file.string());
-    if (it == templates_.end()) it = templates_.emplace(file.string(), Template{file, parsedTemplate(file)}).first;
+  // By its name: one engine's assets hold one file of each name.
+  const Template& templateNamed(const std::string& name) {
+    auto it = templates_.find(name);
+    if (it == templates_.end()) {
+      std::filesystem::path file = engine_.assetsDir() / "prefabs" / (name + ".json");
+      auto doc = parsedTemplate(file);
+      it = templates_.emplace(name, Template{std::move(file), std::move(doc)}).first;
+    }
     return it->second;
   }
 

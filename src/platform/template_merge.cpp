@@ -44,8 +44,64 @@ bool needsMergedCopy(const json& instance, const json& templateRoot) {
   for (const char* key : {"components", "children"}) {
     if (instance.contains(key) && !instance[key].is_array()) return true;
   }
-  return instance.contains("set") || instance.contains("childrenBefore") || !templateRoot.is_object() ||
-         templateRoot.contains("template");
+  return instance.contains("childrenBefore") || !templateRoot.is_object() || templateRoot.contains("template");
+}
+
+namespace {
+
+// The component entry "child/path:Class.field" names in the template's own
+// tree, or nullptr (see overridesInPlace).
+const json* entryInPlace(const json& root, const std::string& target, std::string& field) {
+  const size_t colon = target.find(':');
+  const size_t dot = target.rfind('.');
+  if (colon == std::string::npos || dot == std::string::npos || dot < colon) return nullptr;
+  std::string path = target.substr(0, colon);
+  const std::string className = target.substr(colon + 1, dot - colon - 1);
+  field = target.substr(dot + 1);
+  const json* node = &root;
+  while (!path.empty()) {
+    if (node->contains("template")) return nullptr;
+    const size_t slash = path.find('/');
+    const std::string segment = path.substr(0, slash);
+    path = slash == std::string::npos ? "" : path.substr(slash + 1);
+    const auto children = node->find("children");
+    if (children == node->end() || !children->is_array()) return nullptr;
+    const json* next = nullptr;
+    for (const json& child : *children) {
+      if (!child.is_object() || (child.contains("name") && !child["name"].is_string())) return nullptr;
+      if (child.value("name", std::string()) == segment) {
+        next = &child;
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    node = next;
+  }
+  if (node->contains("template")) return nullptr;
+  const auto components = node->find("components");
+  if (components == node->end() || !components->is_array()) return nullptr;
+  for (const json& component : *components) {
+    if (!component.is_object() || (component.contains("type") && !component["type"].is_string())) return nullptr;
+    if (component.value("type", std::string()) == className) return field == "type" ? nullptr : &component;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<const FieldOverrides> overridesInPlace(const json& instance, const json& templateRoot) {
+  static const auto kNone = std::make_shared<const FieldOverrides>();
+  const auto set = instance.find("set");
+  if (set == instance.end()) return kNone;
+  auto overrides = std::make_shared<FieldOverrides>();
+  if (!set->is_object()) return nullptr;
+  for (const auto& [target, value] : set->items()) {
+    std::string field;
+    const json* entry = entryInPlace(templateRoot, target, field);
+    if (!entry) return nullptr;
+    overrides->byEntry[entry][field] = &value;
+  }
+  return overrides;
 }
 
 namespace {
