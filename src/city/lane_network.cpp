@@ -264,14 +264,28 @@ size_t segmentAt(const Lane& lane, float distance) {
   return std::min(i, lane.points.size() - 2);
 }
 
+// The point `distance` along segment i of the lane.
+Vec3 pointOnSegment(const Lane& lane, size_t i, float distance) {
+  const float span = lane.distances[i + 1] - lane.distances[i];
+  const float share = std::clamp((distance - lane.distances[i]) / span, 0.0f, 1.0f);
+  return lane.points[i] + (lane.points[i + 1] - lane.points[i]) * share;
+}
+
 }  // namespace
 
 Vec3 LaneNetwork::pointAt(int laneIndex, float distance) const {
   const Lane& lane = lanes_.at(static_cast<size_t>(laneIndex));
-  const size_t i = segmentAt(lane, distance);
-  const float span = lane.distances[i + 1] - lane.distances[i];
-  const float share = std::clamp((distance - lane.distances[i]) / span, 0.0f, 1.0f);
-  return lane.points[i] + (lane.points[i + 1] - lane.points[i]) * share;
+  return pointOnSegment(lane, segmentAt(lane, distance), distance);
+}
+
+Vec3 LaneNetwork::pointAt(int laneIndex, float distance, size_t& segment) const {
+  const Lane& lane = lanes_.at(static_cast<size_t>(laneIndex));
+  // segmentAt's answer: the last segment starting at or before the distance, clamped to the lane.
+  size_t i = std::min(segment, lane.points.size() - 2);
+  if (i > 0 && lane.distances[i] > distance) i = segmentAt(lane, distance);  // walked back: search
+  while (i + 2 < lane.distances.size() && lane.distances[i + 1] <= distance) ++i;
+  segment = i;
+  return pointOnSegment(lane, i, distance);
 }
 
 Vec3 LaneNetwork::directionAt(int laneIndex, float distance) const {

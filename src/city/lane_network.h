@@ -90,6 +90,10 @@ class LaneNetwork {
   float totalLength() const;
 
   Vec3 pointAt(int lane, float distance) const;
+  // The same point, for a walk along one lane at growing distances: `segment`
+  // starts at 0 and is kept between calls, so that each call looks at the
+  // next few segments instead of searching the whole lane.
+  Vec3 pointAt(int lane, float distance, size_t& segment) const;
   // Unit ground direction of travel at that distance.
   Vec3 directionAt(int lane, float distance) const;
   // The aspect of a group `seconds` after the signals started; Green for "".

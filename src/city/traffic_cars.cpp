@@ -180,9 +180,9 @@ void TrafficCars::switchFarCars() {
 void TrafficCars::gatherObstacles() {
   obstacles_.clear();
   for (const Ref<TrafficDriver>& driver : drivers_)
-    if (driver && driver->gameObject().activeInHierarchy() && driver->placed()) obstacles_.push_back(driver->footprint());
+    if (driver && driver->gameObject().activeInHierarchy() && driver->placed()) obstacles_.add(driver->footprint());
   for (const Ref<GameObject>& player : players_)
-    if (player && player->activeInHierarchy()) obstacles_.push_back(roadFootprint(*player));
+    if (player && player->activeInHierarchy()) obstacles_.add(roadFootprint(*player));
 }
 
 void TrafficCars::fixedUpdate() {

@@ -60,7 +60,7 @@ class TrafficCars : public Component {
   const std::vector<Ref<TrafficDriver>>& drivers() const { return drivers_; }
   TrafficLanes* lanes() const { return lanes_.get(); }
   // Everything on the road this step: the cars, what is tagged "Player", the walker.
-  const std::vector<RoadObstacle>& obstacles() const { return obstacles_; }
+  const std::vector<RoadObstacle>& obstacles() const { return obstacles_.all(); }
 
  private:
   void spawn(int count);
@@ -84,7 +84,7 @@ class TrafficCars : public Component {
   std::vector<Ref<TrafficDriver>> drivers_;
   std::vector<Ref<GameObject>> brakeLights_;  // each driver's, found once; none when it has none
   std::vector<Ref<GameObject>> players_;
-  std::vector<RoadObstacle> obstacles_;
+  RoadObstacles obstacles_;
   float sincePlayersGathered_ = 1e9f;
   std::mt19937 random_;
   std::vector<std::size_t> picked_;  // carTemplates' index for each added car

@@ -35,6 +35,22 @@ float yawOf(Vec3 direction) { return glm::degrees(std::atan2(direction.x, direct
 
 }  // namespace
 
+void RoadObstacles::clear() {
+  all_.clear();
+  indexed_ = false;
+}
+
+void RoadObstacles::index() const {
+  byX_.clear();
+  longest_ = 0.0f;
+  for (std::uint32_t i = 0; i < all_.size(); ++i) {
+    byX_.emplace_back(all_[i].centre.x, i);
+    longest_ = std::max(longest_, all_[i].halfLength);
+  }
+  std::sort(byX_.begin(), byX_.end());
+  indexed_ = true;
+}
+
 float speedForGap(float gap, float decel) { return gap <= 0.0f ? 0.0f : std::sqrt(2.0f * decel * gap); }
 
 void TrafficDriver::describe(ClassBuilder<TrafficDriver>& c) {
@@ -184,36 +200,54 @@ float TrafficDriver::giveWayGap(const LaneNetwork& lanes, float signalSeconds) c
 }
 
 TrafficDriver::Ahead TrafficDriver::freeRoad(const LaneNetwork& lanes, float signalSeconds,
-                                             const std::vector<RoadObstacle>& obstacles) {
+                                             const RoadObstacles& obstacles) {
   Ahead ahead{signalGap(lanes, signalSeconds), nullptr, false};
   // Only what stands within reach of the road it watches.
   nearby_.clear();
   const Vec3 here = gameObject().position();
-  for (const RoadObstacle& obstacle : obstacles) {
-    if (obstacle.owner == this) continue;
+  obstacles.forEachNearX(here.x, kLookAhead + halfWidth + 1.0f, [&](const RoadObstacle& obstacle) {
+    if (obstacle.owner == this) return;
     const float reach = kLookAhead + obstacle.halfLength + halfWidth + 1.0f;
     const Vec3 d = obstacle.centre - here;
     if (d.x * d.x + d.z * d.z < reach * reach) nearby_.push_back(&obstacle);
-  }
+  });
   if (nearby_.empty()) return ahead;
   // The road ahead: the rest of this lane, then the lane it will take, then that lane's first next.
   int lane = lane_;
   float at = distance_;
+  size_t segment = 0;  // where on `lane` the last point was
   int following = chooseNext(lanes);
   if (const float merge = mergeGap(lanes); merge < ahead.gap) ahead = {merge, nullptr, false};
   if (const float giveWay = giveWayGap(lanes, signalSeconds); giveWay < ahead.gap) ahead = {giveWay, nullptr, false};
+  // A point of the road ahead is at most the metres walked (and the joins between lanes) from
+  // where the car stands, so an obstacle is clear of every point until the walk could reach it.
+  const Vec3 start = lanes.pointAt(lane_, distance_);
+  reachedAfter_.clear();
+  float nearest = kLookAhead + 1.0f;
+  for (const RoadObstacle* near : nearby_) {
+    const float dx = near->centre.x - start.x, dz = near->centre.z - start.z;
+    const float surelyClear = near->halfWidth + halfWidth + kSideMargin + near->halfLength + 0.01f;
+    reachedAfter_.push_back(std::sqrt(dx * dx + dz * dz) - surelyClear - 0.1f);  // a hair for rounding
+    nearest = std::min(nearest, reachedAfter_.back());
+  }
+  float joins = 0.0f;  // metres the walk may jump where one lane meets the next
   for (float s = kSampleStep; s < kLookAhead && s - halfLength - kStandOff < ahead.gap; s += kSampleStep) {
     at += kSampleStep;
     while (at > lanes.lanes()[static_cast<size_t>(lane)].length()) {
       if (following < 0) return ahead;
       at -= lanes.lanes()[static_cast<size_t>(lane)].length();
       lane = following;
+      segment = 0;
+      joins += kLaneJoinTolerance;
       const std::vector<int>& next = lanes.lanes()[static_cast<size_t>(lane)].next;
       following = next.empty() ? -1 : next.front();
     }
-    const Vec3 p = lanes.pointAt(lane, at);
-    for (const RoadObstacle* near : nearby_) {
-      const RoadObstacle& obstacle = *near;
+    const float walked = s + joins;
+    if (walked < nearest) continue;
+    const Vec3 p = lanes.pointAt(lane, at, segment);
+    for (std::size_t i = 0; i < nearby_.size(); ++i) {
+      if (walked < reachedAfter_[i]) continue;
+      const RoadObstacle& obstacle = *nearby_[i];
       const float clearance = obstacle.halfWidth + halfWidth + kSideMargin;
       // Farther from its centre than its half length and the clearance (and a hair for rounding) is
       // clear of it for sure: most points are, and the distance to its centre line costs more.
@@ -239,7 +273,7 @@ bool TrafficDriver::queuesBehind(const RoadObstacle& obstacle) const {
   return glm::dot(d, forward) - obstacle.halfLength - halfLength > 0.0f;  // all of it ahead of its nose
 }
 
-bool TrafficDriver::step(const LaneNetwork& lanes, float signalSeconds, const std::vector<RoadObstacle>& obstacles,
+bool TrafficDriver::step(const LaneNetwork& lanes, float signalSeconds, const RoadObstacles& obstacles,
                          float dt) {
   if (parked_ || lane_ < 0) return true;
   if (!wheelsTurning()) {

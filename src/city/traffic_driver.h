@@ -12,7 +12,10 @@
 // S-curve and stands straight, as in a bay), halfLength and halfWidth (m, its
 // footprint).
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,6 +41,42 @@ struct RoadObstacle {
   float halfLength = 2.0f;
   float halfWidth = 1.0f;
 };
+
+// Everything on the road in one step, with an index by x: each car looks only
+// at those within its reach instead of at all of them.
+class RoadObstacles {
+ public:
+  RoadObstacles() = default;
+  RoadObstacles(std::vector<RoadObstacle> all) : all_(std::move(all)) {}  // NOLINT: a plain list reads as one
+  RoadObstacles(std::initializer_list<RoadObstacle> all) : all_(all) {}
+  const std::vector<RoadObstacle>& all() const { return all_; }
+  void clear();
+  void add(const RoadObstacle& obstacle) { all_.push_back(obstacle); }
+  // Visits, in the order they were added, every obstacle whose centre is
+  // within `reach` (plus its own half length) of x; some farther too.
+  template <class Visit>
+  void forEachNearX(float x, float reach, Visit&& visit) const;
+
+ private:
+  void index() const;
+  std::vector<RoadObstacle> all_;
+  mutable std::vector<std::pair<float, std::uint32_t>> byX_;  // centre x, place in all_
+  mutable std::vector<std::uint32_t> found_;
+  mutable float longest_ = 0.0f;  // the largest half length
+  mutable bool indexed_ = false;
+};
+
+template <class Visit>
+void RoadObstacles::forEachNearX(float x, float reach, Visit&& visit) const {
+  if (!indexed_) index();
+  // A hair more than the reach: the caller's exact test rounds on its own.
+  const float span = reach + longest_ + 1.0f;
+  auto it = std::lower_bound(byX_.begin(), byX_.end(), std::make_pair(x - span, std::uint32_t{0}));
+  found_.clear();
+  for (; it != byX_.end() && it->first <= x + span; ++it) found_.push_back(it->second);
+  std::sort(found_.begin(), found_.end());
+  for (std::uint32_t i : found_) visit(all_[i]);
+}
 
 // The fastest a car may drive with `gap` metres of free road ahead and
 // braking at `decel`, so that it stands at the end of the gap.
@@ -70,7 +109,7 @@ class TrafficDriver : public Component {
   // skipped); `signalSeconds` the signals' clock. Returns false when the car
   // came to a dead end, or has stood kGiveUpAfter held by the bus across its
   // way (a car of its own route waits on), and wants placing elsewhere.
-  bool step(const LaneNetwork& lanes, float signalSeconds, const std::vector<RoadObstacle>& obstacles, float dt);
+  bool step(const LaneNetwork& lanes, float signalSeconds, const RoadObstacles& obstacles, float dt);
 
   int lane() const { return lane_; }
   float distance() const { return distance_; }
@@ -94,7 +133,7 @@ class TrafficDriver : public Component {
   };
   // The bus (or a walker) ahead goes its way, all of it beyond its nose.
   bool queuesBehind(const RoadObstacle& obstacle) const;
-  Ahead freeRoad(const LaneNetwork& lanes, float signalSeconds, const std::vector<RoadObstacle>& obstacles);
+  Ahead freeRoad(const LaneNetwork& lanes, float signalSeconds, const RoadObstacles& obstacles);
   float signalGap(const LaneNetwork& lanes, float signalSeconds);
   // Room to the lane's end when a car on another lane into the same next lane
   // goes first there (a car already through a junction's way in; on equal
@@ -134,6 +173,7 @@ class TrafficDriver : public Component {
   const void* heldBy_ = nullptr;
   float heldByTheBusFor_ = 0.0f;  // s it has stood held by the bus across its way
   std::vector<const RoadObstacle*> nearby_;  // this step's obstacles within reach
+  std::vector<float> reachedAfter_;          // m of road ahead before each of them may be in the way
   std::mt19937 random_{7};
   // Its place in the order cars are made in: the same every run, wherever memory puts the car.
   std::uint64_t made_ = ++madeSoFar_;

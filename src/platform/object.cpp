@@ -13,6 +13,11 @@ namespace busline {
 
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
 
+void GameObject::setName(std::string name) {
+  name_ = std::move(name);
+  scene_->pathsChanged();
+}
+
 GameObject::~GameObject() {
   // Children and components go first, so their refs to this object expire in order.
   children_.clear();
@@ -120,6 +125,7 @@ std::unique_ptr<GameObject> GameObject::releaseChild(GameObject* child) {
   if (it == children_.end()) return nullptr;
   std::unique_ptr<GameObject> owned = std::move(*it);
   children_.erase(it);
+  scene_->pathsChanged();
   owned->parent_ = nullptr;
   owned->forgetWorld();
   return owned;
@@ -138,6 +144,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
   if (newParent) {
     self->parent_ = newParent;
     newParent->children_.push_back(std::move(self));
+    scene_->pathsChanged();
   } else {
     scene_->adoptRoot(std::move(self));
   }

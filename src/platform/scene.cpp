@@ -12,7 +12,15 @@
 namespace busline {
 
 Scene::Scene(Engine& engine, std::string name, int buildIndex)
-    : engine_(&engine), name_(std::move(name)), buildIndex_(buildIndex) {}
+    : engine_(&engine), name_(std::move(name)), buildIndex_(buildIndex) {
+  pathsChanged();
+}
+
+void Scene::pathsChanged() {
+  // One count for every scene of the process: a stamp is never seen twice.
+  static std::uint64_t lastStamp = 0;
+  pathsStamp_ = ++lastStamp;
+}
 
 Scene::~Scene() {
   // Hooks have run in destroyAllObjects when the scene was live; what is left
@@ -24,6 +32,7 @@ Scene::~Scene() {
 GameObject* Scene::createObject(std::string name, GameObject* parent) {
   auto object = std::make_unique<GameObject>(*this, std::move(name));
   GameObject* raw = object.get();
+  pathsChanged();
   if (parent) {
     raw->parent_ = parent;
     parent->children_.push_back(std::move(object));
@@ -38,6 +47,7 @@ std::unique_ptr<GameObject> Scene::releaseRoot(GameObject* root) {
   if (it == roots_.end()) return nullptr;
   std::unique_ptr<GameObject> owned = std::move(*it);
   roots_.erase(it);
+  pathsChanged();
   return owned;
 }
 
@@ -45,6 +55,7 @@ void Scene::adoptRoot(std::unique_ptr<GameObject> root) {
   root->parent_ = nullptr;
   root->forgetWorld();
   roots_.push_back(std::move(root));
+  pathsChanged();
 }
 
 // --- finding ----------------------------------------------------------------------
@@ -429,6 +440,7 @@ void Scene::destroyAllObjects() {
     if (r) destroyNow(*r);
   }
   roots_.clear();
+  pathsChanged();
   for (HookList& pass : passes_) pass.clear();
   pendingStart_.clear();
   moved_.clear();

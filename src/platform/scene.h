@@ -5,6 +5,7 @@
 // paths (findPath) see every object, shown or hidden.
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,6 +55,10 @@ class Scene {
   // ("Canvas/PauseDialog", "Cars/#2"). A first segment that names no root is
   // looked up by name anywhere, first match in hierarchy order, shown or not.
   GameObject* findPath(std::string_view path) const;
+  // Changes whenever an object of the scene is created, destroyed, renamed or
+  // moved in the hierarchy: while it stays the same, findPath finds what it
+  // found before. Never the same in two scenes, so a stamp names one scene too.
+  std::uint64_t pathsStamp() const { return pathsStamp_; }
 
   // First component of that class on an active object, in hierarchy order.
   // Read from the scene's index of each class, not by walking the objects.
@@ -133,6 +138,8 @@ class Scene {
   bool live_ = false;
   std::string environmentJson_;
   std::vector<std::unique_ptr<GameObject>> roots_;
+  std::uint64_t pathsStamp_ = 0;
+  void pathsChanged();
   std::array<HookList, kHookPassCount> passes_{HookList(HookPass::FixedUpdate), HookList(HookPass::Update),
                                               HookList(HookPass::LateUpdate)};
   std::vector<std::vector<Component*>> byClass_;       // by class id, shown or hidden

@@ -84,6 +84,15 @@ bool splitIndex(const std::string& text, std::string& name, std::optional<size_t
 
 }  // namespace
 
+GameObject* ScenarioContext::findPath(const std::string& path) {
+  const Scene& scene = engine_.scene();
+  FoundPath& found = foundPaths_[path];
+  // The stamp changes with any object created, destroyed, renamed or moved,
+  // so an object found under the same stamp is alive and still the answer.
+  if (found.stamp != scene.pathsStamp()) found = {scene.pathsStamp(), scene.findPath(path)};
+  return found.object;
+}
+
 std::optional<ScenarioContext::Element> ScenarioContext::resolve(const std::string& element, std::string& problem) {
   Scene& scene = engine_.scene();
   if (!element.empty() && element[0] == '@') {
@@ -129,7 +138,7 @@ std::optional<ScenarioContext::Element> ScenarioContext::resolve(const std::stri
   }
   const size_t colon = element.rfind(':');
   const std::string path = colon == std::string::npos ? element : element.substr(0, colon);
-  GameObject* object = scene.findPath(path);
+  GameObject* object = findPath(path);
   if (!object) {
     problem = "no object at " + path + " in scene " + scene.name();
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/value.h"
@@ -69,6 +70,14 @@ class ScenarioContext {
   std::optional<Element> resolve(const std::string& element, std::string& problem);
 
  private:
+  // Scene::findPath, kept while the scene's paths stay as they were: a
+  // `wait until` asks for the same path every frame.
+  GameObject* findPath(const std::string& path);
+  struct FoundPath {
+    std::uint64_t stamp = 0;  // the scene's paths stamp when it was found
+    GameObject* object = nullptr;
+  };
+  std::unordered_map<std::string, FoundPath> foundPaths_;
   Engine& engine_;
   float frameSeconds_;
   const Scene* scene_ = nullptr;   // the scene seen after the last frame

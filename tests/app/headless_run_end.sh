@@ -28,13 +28,10 @@ wait 0.5"
 [[ $status == 1 ]] || fail "a failing script exited $status, not 1"
 is_png "$work/failed.png" || fail "no picture after a failing script"
 
-# SIGTERM while the script waits for something that never comes (ten hours
-# of frames of 1 ms: far longer than the test, even with a quick frame).
-{
-  echo "scene MainMenu"
-  for _ in $(seq 1 9); do echo "wait 3600"; done
-  echo "wait until active NoSuchThing timeout 3600"
-} >"$work/killed.scn"
+# SIGTERM while the script waits for something that never comes (an hour of
+# frames of 1 ms: far longer than the test). In a level: a menu's frame is so
+# cheap that the hour of frames can pass within the test's few seconds.
+printf '%s\n' "scene Level1" "wait until active NoSuchThing timeout 3600" >"$work/killed.scn"
 "$busline" --headless --dt 0.001 --log-level warn --data-dir "$work/data" --script "$work/killed.scn" \
   --screenshot "$work/killed.png" 2>"$work/killed.err" &
 pid=$!

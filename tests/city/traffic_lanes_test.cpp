@@ -138,6 +138,27 @@ TEST(SharedLaneNetwork, IsKeyedByTheWholeText) {
 
 class CityLanes : public test::CityFixture {};
 
+// A walk along a lane that keeps its place between points (as a car looking
+// ahead does) finds every point exactly where the search from the lane's start
+// does: on every lane of a city, off both ends, on short and long steps, and
+// starting again from a place behind.
+TEST_F(CityLanes, AWalkAlongALaneFindsThePointsTheSearchFinds) {
+  load("Level1");
+  const LaneNetwork& network = component<TrafficLanes>("TrafficLanes").lanes();
+  ASSERT_FALSE(network.lanes().empty());
+  for (int lane = 0; lane < static_cast<int>(network.lanes().size()); ++lane) {
+    const float length = network.lanes()[static_cast<size_t>(lane)].length();
+    for (float step : {0.37f, 1.0f, 7.5f}) {
+      size_t segment = 0;
+      for (float d = -1.0f; d <= length + 1.0f; d += step) {
+        ASSERT_EQ(network.pointAt(lane, d, segment), network.pointAt(lane, d)) << "lane " << lane << " at " << d;
+      }
+      const float behind = length / 3.0f;  // the kept place is past it
+      EXPECT_EQ(network.pointAt(lane, behind, segment), network.pointAt(lane, behind)) << "lane " << lane;
+    }
+  }
+}
+
 // Every lane of the city runs on the road: a ray from above each point meets
 // the road surface first (the ground, or the bridge's deck and ramps where the
 // lane climbs them), not a building, a tree, a post or a parked car (vehicles,

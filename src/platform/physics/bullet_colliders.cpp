@@ -112,11 +112,13 @@ void PhysicsWorld::Impl::addColliderObject(ColliderData& c) {
     } else {
       world->addCollisionObject(&object, groups::kTrigger, groups::kTriggerMask);
     }
-  } else {
+  } else if (c.body) {
     // A sleeping static collider's bounds are not recomputed each step.
     object.forceActivationState(ISLAND_SLEEPING);
     world->addCollisionObject(&object, groups::kStatic, groups::kStaticMask);
     world->updateSingleAabb(&object);
+  } else {
+    fileStatic(colliders.idAt(static_cast<std::uint32_t>(object.getUserIndex())), c);
   }
   c.inWorld = true;
 }
@@ -137,7 +139,9 @@ void PhysicsWorld::Impl::placeCollider(ColliderId id, ColliderData& c) {
 void PhysicsWorld::Impl::unplaceCollider(ColliderData& c) {
   if (!c.inWorld) return;
   c.inWorld = false;
-  if (c.object) {
+  if (c.object && !c.trigger && !c.body) {
+    unfileStatic(c);
+  } else if (c.object) {
     world->removeCollisionObject(c.object.get());
   } else if (BodyData* b = body(c.body)) {
     rebuildBodyShape(*b);
@@ -212,7 +216,12 @@ void PhysicsWorld::setColliderPose(ColliderId id, const Pose& pose) {
   }
   if (b) return;  // a body's trigger follows it before each step
   c->object->setWorldTransform(toBt(pose));
-  if (c->inWorld) impl_->world->updateSingleAabb(c->object.get());
+  if (!c->inWorld) return;
+  if (c->trigger) {
+    impl_->world->updateSingleAabb(c->object.get());
+  } else {
+    impl_->moveStatic(id, *c);
+  }
 }
 
 Pose PhysicsWorld::colliderPose(ColliderId id) const {

@@ -41,7 +41,7 @@ PhysicsWorld::Impl::~Impl() {
     if (v.inWorld) world->removeAction(v.vehicle.get());
   });
   colliders.forEach([this](ColliderId, ColliderData& c) {
-    if (c.object && c.inWorld) world->removeCollisionObject(c.object.get());
+    if (c.object && c.inWorld && !c.parked) world->removeCollisionObject(c.object.get());
   });
   bodies.forEach([this](BodyId, BodyData& b) {
     if (b.inWorld) world->removeRigidBody(b.rigid.get());
@@ -50,6 +50,7 @@ PhysicsWorld::Impl::~Impl() {
 
 void PhysicsWorld::Impl::step() {
   events.clear();
+  followMovers();
   followBodyTriggers();
   driveVehicles();
   // One internal step per call: with substeps, forces set before the call
@@ -147,6 +148,7 @@ std::uint64_t PhysicsWorld::stepCount() const { return impl_->steps; }
 std::optional<RayHit> PhysicsWorld::raycast(glm::vec3 from, glm::vec3 to, bool hitTriggers, BodyId ignore) const {
   const int ignoreSlot = impl_->body(ignore) ? static_cast<int>(ignore.index) : -1;
   const int mask = hitTriggers ? btBroadphaseProxy::AllFilter : groups::kSolidMask;
+  impl_->wakeCellsAlong(from, to, 0.0f);
   const auto hit = castRay(*impl_->world, toBt(from), toBt(to), mask, ignoreSlot);
   if (!hit) return std::nullopt;
   RayHit result;
@@ -208,6 +210,7 @@ std::optional<RayHit> PhysicsWorld::sphereCast(glm::vec3 from, glm::vec3 to, flo
     if (!sphereOverlapsSolid(from, radius, ignore)) return std::nullopt;
     return RayHit{{}, {}, from, glm::vec3(0.0f, 1.0f, 0.0f), 0.0f};
   }
+  impl_->wakeCellsAlong(from, to, radius);
   btSphereShape ball(radius);
   const btTransform start(btQuaternion::getIdentity(), toBt(from));
   const btTransform end(btQuaternion::getIdentity(), toBt(to));
@@ -230,6 +233,7 @@ std::optional<RayHit> PhysicsWorld::sphereCast(glm::vec3 from, glm::vec3 to, flo
 
 bool PhysicsWorld::sphereOverlapsSolid(glm::vec3 centre, float radius, BodyId ignore) const {
   const int ignoreSlot = impl_->body(ignore) ? static_cast<int>(ignore.index) : -1;
+  impl_->wakeCellsAlong(centre, centre, radius);
   btSphereShape ball(radius);
   btCollisionObject probe;
   probe.setCollisionShape(&ball);

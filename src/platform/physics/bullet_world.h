@@ -10,9 +10,21 @@
 // slot, user index 2 says which, user index 3 is the slot of the body it
 // belongs to (-1: none), and a compound child shape's user index is its
 // collider's slot.
+//
+// Static cells: a city has thousands of static colliders, and every moving
+// body's bounds were checked against all of them each step. A static solid
+// collider (no body, no trigger) is filed in the ground cells its bounds
+// cover and is in Bullet only while one of those cells is awake. Cells wake
+// around every mover that can touch a static collider (a dynamic body, a
+// vehicle, a body with triggers; a kinematic body's solids never pair with
+// static ones) well before it can get there, and fall asleep farther out;
+// rays, sweeps and overlap tests wake the cells they reach before they run.
+// So every pair and every hit is as it was with the whole city in Bullet.
+// A collider whose bounds cover many cells is never put out.
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -45,6 +57,17 @@ struct BodyData {
   VehicleId vehicle;
 };
 
+// Cells of the ground plane (x, z) that a collider's bounds cover, inclusive.
+struct CellRect {
+  int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
+  bool operator==(const CellRect&) const = default;
+};
+
+struct StaticCell {
+  std::vector<ColliderId> members;
+  bool awake = false;
+};
+
 struct ColliderData {
   std::uint32_t serial = 0;
   std::unique_ptr<btStridingMeshInterface> mesh;  // mesh shapes only
@@ -55,6 +78,12 @@ struct ColliderData {
   bool trigger = false;
   bool enabled = true;
   bool inWorld = false;  // object in the world, or shape in the body's compound
+  // Static cells (static solid colliders only): filed in `cells`, and out of
+  // Bullet (parked) while none of them is awake.
+  bool filed = false;
+  bool parked = false;
+  int awakeCells = 0;
+  CellRect cells;
   float volume = 0.0f;   // m³, shares the body's mass out
   std::uint64_t userData = 0;
 };
@@ -108,6 +137,19 @@ struct PhysicsWorld::Impl {
   btTransform childTransform(const BodyData& b, const ColliderData& c) const;
   ColliderId colliderOf(const btCollisionObject* object, int childIndex) const;
 
+  // --- static cells (bullet_cells.cpp) ---
+  void fileStatic(ColliderId id, ColliderData& c);  // into its cells, and into Bullet if one is awake
+  void unfileStatic(ColliderData& c);               // out of its cells and out of Bullet
+  void moveStatic(ColliderId id, ColliderData& c);  // after its transform changed
+  void wakeCellsAlong(glm::vec3 from, glm::vec3 to, float radius);
+  void followMovers();
+  void wakeCells(const CellRect& rect);
+  void wakeCell(std::uint64_t key, StaticCell& cell);
+  void sleepCell(StaticCell& cell);
+  void park(ColliderData& c);
+  void unpark(ColliderData& c);
+  bool isMover(const BodyData& b) const;
+
   // --- vehicles (bullet_vehicle.cpp) ---
   void driveVehicles();
   void syncVehicleInWorld(VehicleData& v);
@@ -128,6 +170,11 @@ struct PhysicsWorld::Impl {
   std::vector<ContactEvent> events;
   std::uint32_t nextSerial = 1;
   std::uint64_t steps = 0;
+
+  std::unordered_map<std::uint64_t, StaticCell> cells;
+  std::vector<std::uint64_t> awakeCells;  // keys of the awake cells
+  std::vector<std::uint64_t> moverCells;  // the cells the movers were in at the last look, sorted
+  std::vector<std::uint64_t> moverCellsNow;  // this step's, kept to spare an allocation a step
 };
 
 }  // namespace busline::physics

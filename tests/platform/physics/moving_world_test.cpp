@@ -1,5 +1,6 @@
 // The physics backend's Bullet world visits only the objects that can move
-// when it updates bounds and saves kinematic states: a step must come out
+// when it updates bounds, saves kinematic states and numbers the simulation
+// islands: a step must come out
 // exactly as in Bullet's own world, bit for bit, with thousands of sleeping
 // static colliders, static triggers, falling bodies that go to sleep,
 // kinematic bodies and objects added and removed on the way.
@@ -94,7 +95,7 @@ class Scene {
     addBody({1.0f, 6.0f, 1.0f}, false);
   }
 
-  // Every body's transform and velocity and every object's bounds, as bytes.
+  // Every body's transform and velocity and every object's bounds and island marks, as bytes.
   std::vector<float> state() const {
     std::vector<float> out;
     auto put = [&](const btVector3& v) { out.insert(out.end(), {v.x(), v.y(), v.z()}); };
@@ -109,6 +110,8 @@ class Scene {
     for (int i = 0; i < objects.size(); ++i) {
       put(objects[i]->getBroadphaseHandle()->m_aabbMin);
       put(objects[i]->getBroadphaseHandle()->m_aabbMax);
+      out.insert(out.end(), {static_cast<float>(objects[i]->getIslandTag()),
+                             static_cast<float>(objects[i]->getCompanionId()), objects[i]->getHitFraction()});
     }
     out.push_back(static_cast<float>(world_->getDispatcher()->getNumManifolds()));
     out.push_back(static_cast<float>(world_->getPairCache()->getNumOverlappingPairs()));
