@@ -171,7 +171,8 @@ void GameObject::setLocalEulerAngles(Vec3 degrees) {
 }
 
 Quat GameObject::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  knowWorld();
+  return worldRotation_;
 }
 
 void GameObject::setRotation(Quat worldRotation) {
@@ -191,11 +192,21 @@ Mat4 GameObject::localMatrix() const {
   return glm::scale(m, localScale_);
 }
 
-Mat4 GameObject::worldMatrix() const {
-  if (!worldKnown_) {
-    world_ = parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
-    worldKnown_ = true;
+void GameObject::knowWorld() const {
+  if (worldKnown_) return;
+  if (parent_) {
+    parent_->knowWorld();
+    world_ = parent_->world_ * localMatrix();
+    worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+  } else {
+    world_ = localMatrix();
+    worldRotation_ = localRotation_;
   }
+  worldKnown_ = true;
+}
+
+Mat4 GameObject::worldMatrix() const {
+  knowWorld();
   return world_;
 }
 

@@ -145,8 +145,9 @@ class GameObject {
     if (!moved_) noteMoved();
   }
   void noteMoved();
-  // The world matrix is kept until the transform or a parent's changes. A
-  // known one has known ones above it, so an unknown one has none below.
+  // The world matrix and rotation are kept until the transform or a parent's
+  // changes. A known one has known ones above it, so an unknown one has none below.
+  void knowWorld() const;
   void forgetWorld() {
     if (!worldKnown_) return;
     worldKnown_ = false;
@@ -167,6 +168,7 @@ class GameObject {
   Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 localScale_{1.0f};
   mutable Mat4 world_{1.0f};
+  mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable bool worldKnown_ = false;
   std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
 };

@@ -2,6 +2,7 @@
 // bound to a shared stream buffer, which each draw refills: instancing turns a
 // street of boxes into a handful of calls.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <cstddef>
@@ -83,7 +84,7 @@ class GlBackend final : public GpuBackend {
   void setBlend(Blend blend);
   void filterBoundSurface() const;
   void setMeshUniforms(GLuint program, const CameraPass& pass);
-  void setLampUniforms(std::span<const Lamp> lamps);
+  void setLampUniforms(GLuint program, std::span<const Lamp> lamps);
   void sizeSceneTarget(glm::ivec2 size);
   GLuint sceneTarget() const { return smoothing_ ? sceneFramebuffer_ : 0; }
 
@@ -93,10 +94,23 @@ class GlBackend final : public GpuBackend {
   GLuint sceneFramebuffer_ = 0, sceneColour_ = 0, sceneDepth_ = 0;
   glm::ivec2 sceneSize_{0};
 
-  // Two builds of the mesh shader: the sun alone (every day frame) and the
-  // sun with lamps (night frames); drawMeshes uses the one the pass chose.
-  GLuint lampProgram_ = 0, passMeshProgram_ = 0;
-  GLuint meshProgram_ = 0, shadowProgram_ = 0, spriteProgram_ = 0, overlayProgram_ = 0, skyProgram_ = 0;
+  // Builds of the mesh shader for each mix of lamps, shadows and rain (see
+  // MeshVariant), by meshProgramIndex; drawMeshes uses the one the pass chose.
+  static constexpr std::size_t kMeshPrograms = 12;
+  static gl::MeshVariant meshVariant(std::size_t index) {
+    static constexpr int kShadowSamples[] = {0, 1, 4};
+    return {index % 2 ? kMaxLamps : 0, kShadowSamples[index / 2 % 3], index / 6 != 0};
+  }
+  static std::size_t meshProgramIndex(const gl::MeshVariant& variant) {
+    const std::size_t shadow = variant.shadowSamples == 0 ? 0 : variant.shadowSamples == 1 ? 1 : 2;
+    return (variant.lamps > 0 ? 1u : 0u) + 2 * shadow + (variant.wet ? 6u : 0u);
+  }
+  std::array<GLuint, kMeshPrograms> meshPrograms_{};
+  GLuint passMeshProgram_ = 0;
+  GLuint shadowProgram_ = 0, spriteProgram_ = 0, overlayProgram_ = 0, skyProgram_ = 0;
+  // The overlay's build for untextured quads (panels, the dimming behind a
+  // dialog): it samples no texture, which on a CPU renderer costs per pixel.
+  GLuint flatOverlayProgram_ = 0;
   GLuint skyVao_ = 0;  // no attributes: the sky's corners come from gl_VertexID
   GLuint instanceBuffer_ = 0;
   GLuint shadowFramebuffer_ = 0, shadowMap_ = 0;
@@ -117,15 +131,19 @@ class GlBackend final : public GpuBackend {
 };
 
 bool GlBackend::build(std::string* error) {
-  meshProgram_ = gl::buildProgram("mesh", gl::kMeshVertex, gl::kMeshFragment, error);
-  const std::string lampFragment = gl::withDefines(gl::kMeshFragment, "#define LAMPS " + std::to_string(kMaxLamps) + "\n");
-  lampProgram_ = gl::buildProgram("mesh with lamps", gl::kMeshVertex, lampFragment.c_str(), error);
+  for (std::size_t i = 0; i < kMeshPrograms; ++i) {
+    const std::string fragment = gl::withDefines(gl::kMeshFragment, gl::meshFragmentDefines(meshVariant(i)));
+    meshPrograms_[i] = gl::buildProgram("mesh", gl::kMeshVertex, fragment.c_str(), error);
+    if (!meshPrograms_[i]) return false;
+  }
   shadowProgram_ = gl::buildProgram("shadow", gl::kShadowVertex, gl::kShadowFragment, error);
   spriteProgram_ = gl::buildProgram("sprite", gl::kSpriteVertex, gl::kSpriteFragment, error);
   overlayProgram_ = gl::buildProgram("overlay", gl::kOverlayVertex, gl::kOverlayFragment, error);
+  const std::string flatOverlay = gl::withDefines(gl::kOverlayFragment, "#define UNTEXTURED\n");
+  flatOverlayProgram_ = gl::buildProgram("untextured overlay", gl::kOverlayVertex, flatOverlay.c_str(), error);
   skyProgram_ = gl::buildProgram("sky", gl::kSkyVertex, gl::kSkyFragment, error);
   smoothProgram_ = gl::buildProgram("fxaa", gl::kSmoothVertex, gl::kSmoothFragment, error);
-  if (!meshProgram_ || !lampProgram_ || !shadowProgram_ || !spriteProgram_ || !overlayProgram_ || !skyProgram_ || !smoothProgram_) return false;
+  if (!shadowProgram_ || !spriteProgram_ || !overlayProgram_ || !flatOverlayProgram_ || !skyProgram_ || !smoothProgram_) return false;
   glGenVertexArrays(1, &skyVao_);
   glGenBuffers(1, &instanceBuffer_);
   buildShadowMap();
@@ -137,12 +155,13 @@ bool GlBackend::build(std::string* error) {
     glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
   maxAnisotropy_ = std::min(maxAnisotropy_, 8.0f);
   anisotropy_ = maxAnisotropy_;
-  for (GLuint program : {meshProgram_, lampProgram_, spriteProgram_, overlayProgram_, smoothProgram_}) {
+  for (GLuint program : {spriteProgram_, overlayProgram_, smoothProgram_}) {
     glUseProgram(program);
     uniformInt(program, program == smoothProgram_ ? "uScene" : "uTexture", 0);
   }
-  for (GLuint program : {meshProgram_, lampProgram_}) {
+  for (GLuint program : meshPrograms_) {
     glUseProgram(program);
+    uniformInt(program, "uTexture", 0);
     uniformInt(program, "uShadowMap", static_cast<int>(kShadowUnit));
   }
   return true;
@@ -164,9 +183,9 @@ GlBackend::~GlBackend() {
   glDeleteTextures(1, &sceneColour_);
   glDeleteRenderbuffers(1, &sceneDepth_);
   glDeleteTextures(1, &shadowMap_);
-  for (GLuint program : {meshProgram_, lampProgram_, shadowProgram_, spriteProgram_, overlayProgram_, skyProgram_,
-                         smoothProgram_})
+  for (GLuint program : {shadowProgram_, spriteProgram_, overlayProgram_, flatOverlayProgram_, skyProgram_, smoothProgram_})
     glDeleteProgram(program);
+  for (GLuint program : meshPrograms_) glDeleteProgram(program);
 }
 
 void GlBackend::setShadowMapSize(int texels) {
@@ -408,13 +427,11 @@ void GlBackend::beginCameraPass(const CameraPass& pass) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
 
-  setMeshUniforms(meshProgram_, pass);
-  passMeshProgram_ = meshProgram_;
-  if (!pass.lamps.empty()) {
-    setMeshUniforms(lampProgram_, pass);
-    setLampUniforms(pass.lamps);
-    passMeshProgram_ = lampProgram_;
-  }
+  const int shadowSamples = pass.shadowed && shadowDrawn_ ? shadowSamples_ : 0;
+  const gl::MeshVariant variant{pass.lamps.empty() ? 0 : kMaxLamps, shadowSamples, pass.environment.wetness > 0.0f};
+  passMeshProgram_ = meshPrograms_[meshProgramIndex(variant)];
+  setMeshUniforms(passMeshProgram_, pass);
+  if (!pass.lamps.empty()) setLampUniforms(passMeshProgram_, pass.lamps);
   const glm::vec3 fog{pass.environment.fogStart, pass.environment.fogEnd, pass.environment.fog ? 1.0f : 0.0f};
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
@@ -437,8 +454,6 @@ void GlBackend::setMeshUniforms(GLuint program, const CameraPass& pass) {
   // Depth -1..1 and xy -1..1 to the shadow map's 0..1.
   const glm::mat4 toTexture{0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1.0f};
   uniformMat4(program, "uShadowMatrix", toTexture * pass.shadowViewProjection);
-  uniformInt(program, "uShadowed", pass.shadowed && shadowDrawn_ ? 1 : 0);
-  uniformInt(program, "uShadowSamples", shadowSamples_);
   const float sun = pass.lightOn ? pass.light.intensity : 0.0f;
   uniformVec3(program, "uToLight", -glm::normalize(pass.light.direction));
   uniformVec3(program, "uLightColour", glm::vec3(pass.light.colour) * sun);
@@ -451,7 +466,7 @@ void GlBackend::setMeshUniforms(GLuint program, const CameraPass& pass) {
   uniformVec4(program, "uWet", glm::vec4(glm::vec3(pass.environment.horizonColour), pass.environment.wetness));
 }
 
-void GlBackend::setLampUniforms(std::span<const Lamp> lamps) {
+void GlBackend::setLampUniforms(GLuint program, std::span<const Lamp> lamps) {
   const std::size_t count = std::min(lamps.size(), static_cast<std::size_t>(kMaxLamps));
   glm::vec4 place[kMaxLamps], aim[kMaxLamps];
   glm::vec3 colour[kMaxLamps];
@@ -464,15 +479,15 @@ void GlBackend::setLampUniforms(std::span<const Lamp> lamps) {
     colour[i] = glm::vec3(lamp.colour) * lamp.intensity;
   }
   const auto n = static_cast<GLsizei>(count);
-  uniformInt(lampProgram_, "uLampCount", n);
-  glUniform4fv(glGetUniformLocation(lampProgram_, "uLampPlace"), n, glm::value_ptr(place[0]));
-  glUniform4fv(glGetUniformLocation(lampProgram_, "uLampAim"), n, glm::value_ptr(aim[0]));
-  glUniform3fv(glGetUniformLocation(lampProgram_, "uLampColour"), n, glm::value_ptr(colour[0]));
+  uniformInt(program, "uLampCount", n);
+  glUniform4fv(glGetUniformLocation(program, "uLampPlace"), n, glm::value_ptr(place[0]));
+  glUniform4fv(glGetUniformLocation(program, "uLampAim"), n, glm::value_ptr(aim[0]));
+  glUniform3fv(glGetUniformLocation(program, "uLampColour"), n, glm::value_ptr(colour[0]));
 }
 
 void GlBackend::drawMeshes(MeshId mesh, TextureId texture, bool transparent, std::span<const MeshInstance> instances) {
   if (mesh == 0 || mesh >= meshes_.size() || !meshes_[mesh].vao || instances.empty()) return;
-  glUseProgram(passMeshProgram_ ? passMeshProgram_ : meshProgram_);
+  glUseProgram(passMeshProgram_ ? passMeshProgram_ : meshPrograms_[0]);
   bindTexture(texture);
   if (transparent) {
     setBlend(Blend::Alpha);
@@ -534,15 +549,19 @@ void GlBackend::beginOverlay(glm::ivec2 framebufferSize) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
-  glUseProgram(overlayProgram_);
   const glm::vec2 screen(framebufferSize);
-  glUniform2fv(glGetUniformLocation(overlayProgram_, "uScreen"), 1, glm::value_ptr(screen));
+  for (GLuint program : {flatOverlayProgram_, overlayProgram_}) {
+    glUseProgram(program);
+    glUniform2fv(glGetUniformLocation(program, "uScreen"), 1, glm::value_ptr(screen));
+  }
 }
 
 void GlBackend::drawOverlay(TextureId texture, Blend blend, const glm::ivec4* clip, std::span<const OverlayVertex> vertices) {
   if (vertices.empty()) return;
-  glUseProgram(overlayProgram_);
-  bindTexture(texture);
+  // Without a picture of its own a quad would sample the white texture.
+  const bool untextured = !textures_.contains(texture);
+  glUseProgram(untextured ? flatOverlayProgram_ : overlayProgram_);
+  if (!untextured) bindTexture(texture);
   setBlend(blend);
   if (clip) {
     glEnable(GL_SCISSOR_TEST);

@@ -45,6 +45,9 @@ void main() {
 }
 )";
 
+// Built in variants (see meshFragmentDefines): a CPU renderer runs every
+// branch of a shader whatever the uniforms say, so what a frame does not show
+// (rain, shadows, lamps) is left out of the build it draws with.
 const char* const kMeshFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
@@ -54,8 +57,6 @@ in vec4 vShadow;
 flat in float vUnlit;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
-uniform int uShadowed;
-uniform int uShadowSamples;  // 1, or 4 for softer edges
 uniform vec3 uToLight;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
@@ -87,6 +88,7 @@ vec3 lampLight(vec3 n) {
   return sum;
 }
 #endif
+#ifdef WET
 // Rain on the ground: upward faces darken and take a sheen of the sky that
 // grows towards grazing angles, with the sun's glint in it.
 vec3 wetted(vec3 lit, vec3 n) {
@@ -97,13 +99,18 @@ vec3 wetted(vec3 lit, vec3 n) {
   float glint = pow(max(dot(reflect(-view, n), uToLight), 0.0), 60.0);
   return lit * (1.0 - 0.4 * wet) + wet * (uWet.rgb * (0.08 + 0.5 * grazing) + uLightColour * glint * 0.6);
 }
+#endif
 float sunVisibility(vec3 n) {
-  if (uShadowed == 0) return 1.0;
+#ifndef SHADOWED
+  return 1.0;
+#else
   vec3 p = vShadow.xyz / vShadow.w;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float slope = 1.0 - max(dot(n, uToLight), 0.0);
   p.z -= 0.0015 + 0.004 * slope;
-  if (uShadowSamples == 1) return texture(uShadowMap, p);
+#if SHADOWED == 1
+  return texture(uShadowMap, p);
+#else
   vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
   float sum = 0.0;
   sum += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z));
@@ -111,6 +118,8 @@ float sunVisibility(vec3 n) {
   sum += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z));
   sum += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z));
   return sum * 0.25;
+#endif
+#endif
 }
 void main() {
   vec4 albedo = texture(uTexture, vUv) * vColour;
@@ -124,7 +133,11 @@ void main() {
 #ifdef LAMPS
   light += lampLight(n);
 #endif
+#ifdef WET
   vec3 lit = wetted(albedo.rgb * light, n);
+#else
+  vec3 lit = albedo.rgb * light;
+#endif
   float fog = uFog.z > 0.5 ? clamp((distance(vWorld, uEye) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 0.0;
   fragColour = vec4(mix(lit, uFogColour, fog), albedo.a);
 }
@@ -294,7 +307,11 @@ bool filled() {
 }
 void main() {
   if (!filled()) discard;
+#ifdef UNTEXTURED
+  fragColour = vColour;
+#else
   fragColour = texture(uTexture, vUv) * vColour;
+#endif
 }
 )";
 
@@ -317,6 +334,14 @@ GLuint compile(GLenum type, const char* source, const char* name, std::string* e
 }
 
 }  // namespace
+
+std::string meshFragmentDefines(const MeshVariant& variant) {
+  std::string defines;
+  if (variant.lamps > 0) defines += "#define LAMPS " + std::to_string(variant.lamps) + "\n";
+  if (variant.shadowSamples > 0) defines += "#define SHADOWED " + std::to_string(variant.shadowSamples) + "\n";
+  if (variant.wet) defines += "#define WET\n";
+  return defines;
+}
 
 std::string withDefines(const char* source, const std::string& defines) {
   std::string text(source);

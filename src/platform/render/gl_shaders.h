@@ -20,6 +20,16 @@ extern const char* const kSmoothFragment;
 extern const char* const kOverlayVertex;
 extern const char* const kOverlayFragment;
 
+// What a build of the mesh fragment shader draws: lamps (up to that many;
+// 0 for the sun alone), the sun's shadow map with 1 or 4 samples a pixel (0
+// for none), rain on the ground.
+struct MeshVariant {
+  int lamps = 0;
+  int shadowSamples = 0;
+  bool wet = false;
+};
+std::string meshFragmentDefines(const MeshVariant& variant);
+
 // The source with `defines` ("#define NAME VALUE" lines) after its #version line.
 std::string withDefines(const char* source, const std::string& defines);
 

@@ -11,11 +11,14 @@ namespace {
 // smooths no edges (the software renderer's default, where every pass
 // counts); high draws to the camera's far clip. On a software renderer
 // anisotropic filtering was half of a windowed frame: low has none, takes the
-// nearer mipmap and one shadow sample.
+// nearer mipmap and one shadow sample. There, too, the trees, poles and
+// people of a street were most of a frame's triangles, each set up on one
+// thread however small: low draws the far ones with fewer facets, where a
+// facet spans about a pixel of their outline.
 constexpr std::array<QualitySettings, 3> kLevels = {{
-    {0, 1024, 450.0f, 4, false, 1, false, 1},
-    {2, 2048, 700.0f, 6, true, 4, true, 4},
-    {4, 4096, 1.0e9f, 8, true, 8, true, 4},
+    {0, 1024, 450.0f, 4, false, 1, false, 1, {16.0f, 6.0f}},
+    {2, 2048, 700.0f, 6, true, 4, true, 4, {}},
+    {4, 4096, 1.0e9f, 8, true, 8, true, 4, {}},
 }};
 
 // Frames per second at low quality that leave room for each level above it.

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/render/mesh_detail.h"
+
 namespace busline::render {
 
 inline constexpr std::string_view kGraphicsQualityKey = "GraphicsQuality";
@@ -26,6 +28,8 @@ struct QualitySettings {
   int anisotropy = 1;
   bool blendMipmaps = false;
   int shadowSamples = 1;      // of the shadow map per pixel: 1 (hard edges) or 4 (softer)
+  // Round shapes this few pixels in radius take builds with fewer facets.
+  DetailReach detail;
 };
 
 QualitySettings qualitySettings(GraphicsQuality quality);

@@ -210,6 +210,9 @@ void RenderSystem::drawFrame(Engine& engine) {
   drawMeshes(scene);
   drawEffects(scene, sun);
   if (auto* overlay = engine.subsystem<render::OverlayDrawer>()) overlay->drawOverlay(*renderer_);
+  // The frame before this one was drawing on the GPU's side until now (see
+  // Window::presentLater); it must be shown before this one draws over it.
+  if (window_) window_->presentOwed();
   renderer_->endFrame();
 }
 
@@ -237,6 +240,7 @@ void RenderSystem::applyQuality(render::GraphicsQuality quality) {
   renderer_->setSmoothing(settings.fxaa && !multisampled);
   renderer_->setSurfaceFiltering(settings.anisotropy, settings.blendMipmaps);
   renderer_->setShadowSamples(settings.shadowSamples);
+  renderer_->setDetailReach(settings.detail);
 }
 
 // A window's multisampling is fixed when it opens: open it again, with a new

@@ -2,6 +2,7 @@
 #include "platform/render/renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <filesystem>
@@ -75,18 +76,34 @@ BuiltinMesh Renderer::builtinMesh(MeshKind kind, glm::vec3 size) {
   }
   auto it = builtinMeshes_.find(key);
   if (it == builtinMeshes_.end()) {
-    MeshData data;
-    switch (kind) {
-      case MeshKind::Box: data = makeBox(); break;
-      case MeshKind::Plane: data = makePlane(); break;
-      case MeshKind::Sphere: data = makeSphere(); break;
-      case MeshKind::Cylinder: data = makeCylinder(); break;
-      case MeshKind::Capsule: data = makeCapsule(capsuleRatio); break;
-      case MeshKind::Wedge: data = makeWedge(); break;
+    const MeshId full = registerMesh(builtinMeshData(kind, capsuleRatio, 0));
+    if (kind == MeshKind::Sphere || kind == MeshKind::Cylinder || kind == MeshKind::Capsule) {
+      auto& coarser = coarser_[full];
+      for (int detail = 1; detail < kMeshDetails; ++detail)
+        coarser[static_cast<std::size_t>(detail - 1)] = registerMesh(builtinMeshData(kind, capsuleRatio, detail));
     }
-    it = builtinMeshes_.emplace(key, registerMesh(data)).first;
+    it = builtinMeshes_.emplace(key, full).first;
   }
   return {it->second, size};
+}
+
+// Detail 0 is the full build; each step after it has about half the facets
+// around and fewer rings.
+MeshData Renderer::builtinMeshData(MeshKind kind, float capsuleRatio, int detail) const {
+  static constexpr std::array<int, kMeshDetails> kAround{24, 12, 6};
+  static constexpr std::array<int, kMeshDetails> kSphereAround{16, 8, 6};
+  static constexpr std::array<int, kMeshDetails> kSphereRings{12, 6, 4};
+  static constexpr std::array<int, kMeshDetails> kCapRings{8, 4, 2};
+  const auto d = static_cast<std::size_t>(detail);
+  switch (kind) {
+    case MeshKind::Box: return makeBox();
+    case MeshKind::Plane: return makePlane();
+    case MeshKind::Sphere: return makeSphere(kSphereAround[d], kSphereRings[d]);
+    case MeshKind::Cylinder: return makeCylinder(kAround[d]);
+    case MeshKind::Capsule: return makeCapsule(capsuleRatio, kAround[d], kCapRings[d]);
+    case MeshKind::Wedge: return makeWedge();
+  }
+  return makeBox();
 }
 
 MeshId Renderer::createMesh(const MeshData& mesh, std::string* error) {
@@ -159,6 +176,7 @@ void Renderer::drawMesh(MeshId mesh, const Material& material, const glm::mat4& 
   if (info == meshInfo_.end()) return;
   MeshItem item;
   item.mesh = mesh;
+  item.shown = mesh;
   item.texture = material.texture;
   item.transparent = material.colour.a < 0.999f;
   item.castsShadow = material.castsShadow && !item.transparent && !material.unlit;

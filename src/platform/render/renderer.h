@@ -30,6 +30,7 @@
 
 #include "platform/render/gpu_backend.h"
 #include "platform/render/mesh_data.h"
+#include "platform/render/mesh_detail.h"
 #include "platform/render/particles.h"
 #include "platform/render/render_types.h"
 #include "platform/render/text_cache.h"
@@ -72,6 +73,10 @@ class Renderer final : public UiPainter {
   // See GpuBackend: texture filtering of surfaces and shadow samples.
   void setSurfaceFiltering(int anisotropy, bool blendMipmaps) { backend_->setSurfaceFiltering(anisotropy, blendMipmaps); }
   void setShadowSamples(int samples) { backend_->setShadowSamples(samples); }
+  // Round built-in shapes this small on screen are drawn with fewer facets
+  // (see mesh_detail.h); the default keeps every shape in full.
+  void setDetailReach(const DetailReach& reach) { detailReach_ = reach; }
+  const DetailReach& detailReach() const { return detailReach_; }
 
   // --- resources -------------------------------------------------------------
   // A shape of `size` metres (see mesh_data.h). Capsules are built per
@@ -140,6 +145,7 @@ class Renderer final : public UiPainter {
   };
   struct MeshItem {
     MeshId mesh = 0;
+    MeshId shown = 0;  // the build of `mesh` the current pass draws (coarser far away)
     TextureId texture = 0;
     bool transparent = false;
     bool castsShadow = true;
@@ -182,6 +188,10 @@ class Renderer final : public UiPainter {
   };
 
   MeshId registerMesh(const MeshData& mesh);
+  MeshData builtinMeshData(MeshKind kind, float capsuleRatio, int detail) const;
+  // Sets each item's shown build for a pass that sees `pixelsPerMetre(distance)` per metre of radius.
+  template <class PixelsPerMetre>
+  void chooseDetail(const std::vector<std::size_t>& items, const glm::vec3& eye, PixelsPerMetre pixelsPerMetre);
   const CameraView* focusCamera() const;
   void drawShadowPass(const CameraView& focus);
   void drawCameraPass(const CameraView& camera, std::vector<bool>& seen);
@@ -201,6 +211,9 @@ class Renderer final : public UiPainter {
   std::string textureFolder_ = "assets/textures";
   std::unordered_map<MeshId, MeshInfo> meshInfo_;
   std::map<int, MeshId> builtinMeshes_;  // by kind, capsules also by ratio
+  // The coarser builds of the round built-in shapes, by their full build.
+  std::unordered_map<MeshId, std::array<MeshId, kMeshDetails - 1>> coarser_;
+  DetailReach detailReach_;
   std::map<std::string, TextureId, std::less<>> texturesByName_;
 
   glm::ivec2 framebuffer_{1280, 720};

@@ -48,19 +48,38 @@ glm::ivec4 Renderer::viewportPixels(const CameraView& camera) const {
   return {origin, extent};
 }
 
+template <class PixelsPerMetre>
+void Renderer::chooseDetail(const std::vector<std::size_t>& items, const glm::vec3& eye, PixelsPerMetre pixelsPerMetre) {
+  for (std::size_t i : items) {
+    MeshItem& item = meshes_[i];
+    item.shown = item.mesh;
+    if (detailReach_.coarseBelow <= 0.0f && detailReach_.coarsestBelow <= 0.0f) continue;
+    auto coarser = coarser_.find(item.mesh);
+    if (coarser == coarser_.end()) continue;
+    const float distance = glm::distance(item.centre, eye);
+    if (distance <= item.radius) continue;
+    const int detail = meshDetailFor(item.radius * pixelsPerMetre(distance), detailReach_);
+    if (detail > 0) item.shown = coarser->second[static_cast<std::size_t>(detail - 1)];
+  }
+}
+
 void Renderer::drawShadowPass(const CameraView& focus) {
   shadowViewProjection_ = sunShadowBox(sun_, cameraEye(focus), cameraForward(focus), shadowMapSize_);
   const Frustum light = frustumOf(shadowViewProjection_);
   std::vector<std::size_t> casters;
   for (std::size_t i = 0; i < meshes_.size(); ++i)
     if (meshes_[i].castsShadow && drawsLayer(focus, meshes_[i].layer) && light.containsSphere(meshes_[i].centre, meshes_[i].radius)) casters.push_back(i);
-  sortByKey<MeshId>(casters, [&](std::size_t i) { return meshes_[i].mesh; });
+  // The sun's view is orthographic: a caster's size in the map is the same anywhere in it.
+  const glm::mat4& sun = shadowViewProjection_;
+  const float texelsPerMetre = 0.5f * static_cast<float>(shadowMapSize_) * glm::length(glm::vec3(sun[0][0], sun[1][0], sun[2][0]));
+  chooseDetail(casters, cameraEye(focus), [&](float) { return texelsPerMetre; });
+  sortByKey<MeshId>(casters, [&](std::size_t i) { return meshes_[i].shown; });
   backend_->beginShadowPass(shadowViewProjection_);
   for (std::size_t begin = 0; begin < casters.size();) {
-    const MeshId mesh = meshes_[casters[begin]].mesh;
+    const MeshId mesh = meshes_[casters[begin]].shown;
     scratchInstances_.clear();
     std::size_t end = begin;
-    for (; end < casters.size() && meshes_[casters[end]].mesh == mesh; ++end) scratchInstances_.push_back(meshes_[casters[end]].instance);
+    for (; end < casters.size() && meshes_[casters[end]].shown == mesh; ++end) scratchInstances_.push_back(meshes_[casters[end]].instance);
     backend_->drawShadowCasters(mesh, scratchInstances_);
     countDraw(static_cast<std::int64_t>(triangleCount(mesh) * scratchInstances_.size()), &stats_.shadowDrawCalls);
     begin = end;
@@ -77,11 +96,11 @@ void Renderer::drawMeshRuns(const std::vector<std::size_t>& sorted) {
     std::size_t end = begin;
     for (; end < sorted.size(); ++end) {
       const MeshItem& item = meshes_[sorted[end]];
-      if (item.mesh != first.mesh || item.texture != first.texture || item.transparent != first.transparent) break;
+      if (item.shown != first.shown || item.texture != first.texture || item.transparent != first.transparent) break;
       scratchInstances_.push_back(item.instance);
     }
-    backend_->drawMeshes(first.mesh, first.texture, first.transparent, scratchInstances_);
-    countDraw(static_cast<std::int64_t>(triangleCount(first.mesh) * scratchInstances_.size()), &stats_.sceneDrawCalls);
+    backend_->drawMeshes(first.shown, first.texture, first.transparent, scratchInstances_);
+    countDraw(static_cast<std::int64_t>(triangleCount(first.shown) * scratchInstances_.size()), &stats_.sceneDrawCalls);
     stats_.meshInstances += static_cast<int>(scratchInstances_.size());
     begin = end;
   }
@@ -111,12 +130,14 @@ void Renderer::drawCameraPass(const CameraView& camera, std::vector<bool>& seen)
       visible.push_back(i);
       seen[i] = true;
     }
+  const float height = static_cast<float>(pass.viewport.w);
+  chooseDetail(visible, pass.eye, [&](float distance) { return pixelsPerMetre(pass.projection, height, distance); });
   // Opaque meshes grouped by mesh and texture, then the sky where they left
   // room, then see-through meshes far to near, then sprites.
   std::vector<std::size_t> opaque, transparent;
   for (std::size_t i : visible) (meshes_[i].transparent ? transparent : opaque).push_back(i);
   sortByKey<std::uint64_t>(opaque, [&](std::size_t i) {
-    return static_cast<std::uint64_t>(meshes_[i].mesh) << 32 | meshes_[i].texture;
+    return static_cast<std::uint64_t>(meshes_[i].shown) << 32 | meshes_[i].texture;
   });
   sortByKey<float>(transparent, [&](std::size_t i) { return -glm::distance(meshes_[i].centre, pass.eye); });
   drawMeshRuns(opaque);

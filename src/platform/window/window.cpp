@@ -145,9 +145,22 @@ void Window::waitForFrameSlot(double maxFramesPerSecond) {
 }
 
 void Window::present(double maxFramesPerSecond) {
+  owed_ = false;
   waitForFrameSlot(maxFramesPerSecond);
   SDL_GL_SwapWindow(window_);
+  ++framesShown_;
   lastPresent_ = std::chrono::steady_clock::now();
+}
+
+void Window::presentLater(double maxFramesPerSecond) {
+  makeCurrent();
+  glFlush();
+  owed_ = true;
+  owedFramesPerSecond_ = maxFramesPerSecond;
+}
+
+void Window::presentOwed() {
+  if (owed_) present(owedFramesPerSecond_);
 }
 
 }  // namespace busline::window

@@ -61,6 +61,16 @@ class Window {
   // Shows the frame; where vsync is off or not available, first waits so that
   // frames come no faster than `maxFramesPerSecond` (0: no wait).
   void present(double maxFramesPerSecond = 60.0);
+  // Hands the drawn frame to the GPU now and shows it later, at
+  // presentOwed(): on a CPU renderer (llvmpipe) the picture is drawn by its
+  // threads only once handed over and the swap waits for them, so the game's
+  // update of the next frame runs while they draw this one.
+  void presentLater(double maxFramesPerSecond = 60.0);
+  // Shows a frame handed over by presentLater, if one waits; call before
+  // drawing into the window's frame again.
+  void presentOwed();
+  bool frameOwed() const { return owed_; }
+  long framesShown() const { return framesShown_; }
   bool vsyncActive() const { return vsyncActive_; }
 
   SDL_Window* handle() const { return window_; }
@@ -83,6 +93,9 @@ class Window {
   bool vsyncActive_ = false;
   bool closeRequested_ = false;
   std::chrono::steady_clock::time_point lastPresent_{};
+  bool owed_ = false;
+  long framesShown_ = 0;
+  double owedFramesPerSecond_ = 60.0;
 };
 
 }  // namespace busline::window

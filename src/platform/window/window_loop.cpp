@@ -74,9 +74,10 @@ int runWindowLoop(Engine& engine, std::optional<long> frames) {
     // The frame may have opened the window again (a change of multisampling).
     window = window::Window::current();
     if (!window) break;
-    window->present(60.0);
+    window->presentLater(60.0);  // the render system shows it before it draws the next
     rate.frameShown();
   }
+  if (window) window->presentOwed();
   rate.report();
   return 0;
 }

@@ -218,6 +218,26 @@ TEST_F(GlFrame, FogHidesFarThingsInTheFogColour) {
   EXPECT_TRUE(reddest(shot.pixel(close.x, close.y))) << describe(shot.pixel(close.x, close.y));
 }
 
+// Rain is drawn by a build of the mesh shader of its own: a wet frame's
+// ground darkens and takes a sheen of the sky, a box's side stays as dry.
+TEST_F(GlFrame, RainWetsTheGroundAndLeavesSidesAlone) {
+  const auto street = [&](float wetness) {
+    Environment env;
+    env.fog = false;
+    env.horizonColour = {0.9f, 0.3f, 0.9f, 1};  // a sheen that shows
+    env.wetness = wetness;
+    beginScene(env, DirectionalLight{});
+    drawBox({3, 1, 6}, {2, 2, 2}, {0.8f, 0.8f, 0.8f, 1});
+    return finish(wetness > 0.0f ? "gl_frame_wet.png" : "gl_frame_dry.png");
+  };
+  const Image dry = street(0.0f), wet = street(1.0f);
+  const glm::ivec2 ground = pixelOf({-2, 0, 10}), side = pixelOf({3, 1, 4.99f});
+  const glm::u8vec4 dryGround = dry.pixel(ground.x, ground.y), wetGround = wet.pixel(ground.x, ground.y);
+  EXPECT_GT(wetGround.r, dryGround.r + 8) << "the sky's sheen: " << describe(wetGround) << " over " << describe(dryGround);
+  EXPECT_LT(wetGround.g + 8, dryGround.g) << "darkened: " << describe(wetGround) << " over " << describe(dryGround);
+  EXPECT_TRUE(near(wet.pixel(side.x, side.y), glm::vec3(dry.pixel(side.x, side.y)) / 255.0f, 1)) << describe(wet.pixel(side.x, side.y));
+}
+
 TEST_F(GlFrame, TextAndAHalfFilledRingDrawOverTheScene) {
   Environment env;
   env.skyColour = env.horizonColour = {0.1f, 0.1f, 0.3f, 1};

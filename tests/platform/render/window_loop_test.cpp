@@ -25,10 +25,12 @@ class InputProbe final : public Subsystem {
   const char* name() const override { return "input probe"; }
   void beforeUpdate(Engine& engine) override {
     ++frames;
+    const window::Window* window = window::Window::current();
+    owedDuringUpdate += window && window->frameOwed();
     escapes += engine.input().keyWentDown(Key::Escape);
     fingers += static_cast<int>(engine.input().fingerEvents().size());
   }
-  int frames = 0, escapes = 0, fingers = 0;
+  int frames = 0, escapes = 0, fingers = 0, owedDuringUpdate = 0;
 };
 
 class WindowLoop : public ::testing::Test {
@@ -60,6 +62,16 @@ TEST_F(WindowLoop, EventsReachTheInputAndFramesAreDrawn) {
   EXPECT_EQ(probe->frames, 3);
   EXPECT_EQ(probe->escapes, 1);
   EXPECT_EQ(probe->fingers, 1);
+}
+
+TEST_F(WindowLoop, EachFrameIsShownWhileTheNextUpdatesAndTheLastWhenTheRunEnds) {
+  window::Window* window = window::Window::current();
+  ASSERT_NE(window, nullptr);
+  const long shownBefore = window->framesShown();
+  EXPECT_EQ(runWindowLoop(engine, 4), 0);
+  EXPECT_EQ(window->framesShown() - shownBefore, 4) << "every frame drawn reaches the screen, the last one too";
+  EXPECT_FALSE(window->frameOwed());
+  EXPECT_EQ(probe->owedDuringUpdate, 3) << "the frames after the first update while the one before is still with the GPU";
 }
 
 TEST_F(WindowLoop, F11TogglesFullScreen) {
