@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "platform/anim/animator_data.h"
+#include "platform/anim/shared_animator_controller.h"
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/scene.h"
@@ -29,8 +29,8 @@ void Animator::load() {
   if (loaded_) return;
   loaded_ = true;
   try {
-    auto controller = std::make_shared<AnimatorController>(
-        parseAnimatorController({parameters.text, states.text, transitions.text, clips.text, defaultState}));
+    auto controller =
+        sharedAnimatorController({parameters.text, states.text, transitions.text, clips.text, defaultState});
     bindings_.resize(controller->clips.size());
     for (std::size_t i = 0; i < controller->clips.size(); ++i) bindings_[i].resize(controller->clips[i].tracks.size());
     restless_.assign(controller->clips.size(), -1);
