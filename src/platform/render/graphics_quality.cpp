@@ -16,7 +16,7 @@ namespace {
 // thread however small: low draws the far ones with fewer facets, where a
 // facet spans about a pixel of their outline.
 constexpr std::array<QualitySettings, 3> kLevels = {{
-    {0, 1024, 450.0f, 4, false, 1, false, 1, {16.0f, 6.0f}},
+    {0, 1024, 450.0f, 4, false, 1, false, 1, {16.0f, 6.0f, 1.0f, 4.0f}},
     {2, 2048, 700.0f, 6, true, 4, true, 4, {}},
     {4, 4096, 1.0e9f, 8, true, 8, true, 4, {}},
 }};

@@ -10,6 +10,10 @@ int meshDetailFor(float pixels, const DetailReach& reach) {
   return 0;
 }
 
+bool bigEnough(float radius, float distance, float pixelsPerMetre, float below) {
+  return distance <= radius || radius * pixelsPerMetre >= below;
+}
+
 float pixelsPerMetre(const glm::mat4& projection, float height, float distance) {
   const float half = 0.5f * height * projection[1][1];
   const bool orthographic = projection[2][3] == 0.0f;

@@ -19,7 +19,18 @@ inline constexpr int kMeshDetails = 3;
 struct DetailReach {
   float coarseBelow = 0.0f;
   float coarsestBelow = 0.0f;
+  // Any mesh this few pixels in radius on screen is left out: at that size,
+  // without smoothing, it only speckles the picture. 0 keeps all.
+  float hiddenBelow = 0.0f;
+  // A mesh this few pixels in radius on the main camera's screen casts no
+  // shadow: its shadow there would be a speck too. 0 keeps every caster.
+  float castsShadowFrom = 0.0f;
 };
+
+// Whether a mesh `radius` metres round, `distance` metres from the eye, at
+// `pixelsPerMetre` there, is at least `below` pixels in radius. A mesh around
+// the eye is always big enough.
+bool bigEnough(float radius, float distance, float pixelsPerMetre, float below);
 
 // 0 (full) .. kMeshDetails - 1 for a shape `pixels` in radius.
 int meshDetailFor(float pixels, const DetailReach& reach);

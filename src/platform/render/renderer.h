@@ -214,6 +214,9 @@ class Renderer final : public UiPainter {
   // Sets each item's shown build for a pass that sees `pixelsPerMetre(distance)` per metre of radius.
   template <class PixelsPerMetre>
   void chooseDetail(const std::vector<std::size_t>& items, const glm::vec3& eye, PixelsPerMetre pixelsPerMetre);
+  // Leaves out of `items` the meshes under `below` pixels in radius (0: none).
+  template <class PixelsPerMetre>
+  void dropSmall(std::vector<std::size_t>& items, const glm::vec3& eye, float below, PixelsPerMetre pixelsPerMetre) const;
   const CameraView* focusCamera() const;
   void drawShadowPass(const CameraView& focus);
   void drawCameraPass(const CameraView& camera);

@@ -70,6 +70,15 @@ void Renderer::chooseDetail(const std::vector<std::size_t>& items, const glm::ve
   }
 }
 
+template <class PixelsPerMetre>
+void Renderer::dropSmall(std::vector<std::size_t>& items, const glm::vec3& eye, float below, PixelsPerMetre pixelsPerMetre) const {
+  if (below <= 0.0f) return;
+  std::erase_if(items, [&](std::size_t i) {
+    const float distance = glm::distance(meshes_[i].centre, eye);
+    return !bigEnough(meshes_[i].radius, distance, pixelsPerMetre(distance), below);
+  });
+}
+
 void Renderer::drawShadowPass(const CameraView& focus) {
   shadowViewProjection_ = sunShadowBox(sun_, cameraEye(focus), cameraForward(focus), shadowMapSize_);
   const Frustum light = frustumOf(shadowViewProjection_);
@@ -77,6 +86,11 @@ void Renderer::drawShadowPass(const CameraView& focus) {
   casters.clear();
   for (std::size_t i = 0; i < meshes_.size(); ++i)
     if (meshes_[i].castsShadow && drawsLayer(focus, meshes_[i].layer) && light.containsSphere(meshes_[i].centre, meshes_[i].radius)) casters.push_back(i);
+  // Small casters are judged by their size on the main camera's screen, where their shadows are seen.
+  const glm::ivec4 viewport = viewportPixels(focus);
+  const glm::mat4 projection = projectionOf(focus, static_cast<float>(viewport.z) / static_cast<float>(viewport.w));
+  dropSmall(casters, cameraEye(focus), detailReach_.castsShadowFrom,
+            [&](float distance) { return pixelsPerMetre(projection, static_cast<float>(viewport.w), distance); });
   // The sun's view is orthographic: a caster's size in the map is the same anywhere in it.
   const glm::mat4& sun = shadowViewProjection_;
   const float texelsPerMetre = 0.5f * static_cast<float>(shadowMapSize_) * glm::length(glm::vec3(sun[0][0], sun[1][0], sun[2][0]));
@@ -139,12 +153,14 @@ void Renderer::drawCameraPass(const CameraView& camera) {
   opaque.clear();
   transparent.clear();
   for (std::size_t i = 0; i < meshes_.size(); ++i)
-    if (drawsLayer(camera, meshes_[i].layer) && frustum.containsSphere(meshes_[i].centre, meshes_[i].radius)) {
+    if (drawsLayer(camera, meshes_[i].layer) && frustum.containsSphere(meshes_[i].centre, meshes_[i].radius))
       (meshes_[i].transparent ? transparent : opaque).push_back(i);
-      seen_[i] = 1;
-    }
   const float height = static_cast<float>(pass.viewport.w);
   const auto perMetre = [&](float distance) { return pixelsPerMetre(pass.projection, height, distance); };
+  dropSmall(opaque, pass.eye, detailReach_.hiddenBelow, perMetre);
+  dropSmall(transparent, pass.eye, detailReach_.hiddenBelow, perMetre);
+  for (std::size_t i : opaque) seen_[i] = 1;
+  for (std::size_t i : transparent) seen_[i] = 1;
   chooseDetail(opaque, pass.eye, perMetre);
   chooseDetail(transparent, pass.eye, perMetre);
   keyOrder_.order(opaque, [&](std::size_t i) {

@@ -50,6 +50,44 @@ TEST(MeshDetail, WithoutAReachEveryShapeIsDrawnInFull) {
   EXPECT_EQ(trianglesOfOneShape(MeshKind::Cylinder, 300.0f, DetailReach{}), 24 * 4);
 }
 
+// Scene and shadow draws of one box `size` metres across, `distance` metres
+// ahead of a 1280x720 camera with a 60 degree view, in the sun.
+FrameStats statsOfOneBox(float size, float distance, const DetailReach& reach) {
+  std::vector<testing::RecordedCall> calls;
+  Renderer renderer(std::make_unique<testing::RecordingBackend>(calls));
+  renderer.setDetailReach(reach);
+  renderer.beginFrame({1280, 720});
+  renderer.setSun(DirectionalLight{});
+  renderer.addCamera(CameraView{});
+  const BuiltinMesh box = renderer.builtinMesh(MeshKind::Box, glm::vec3(size));
+  renderer.drawMesh(box.mesh, Material{}, glm::scale(glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, distance}), box.scale));
+  return renderer.endFrame();
+}
+
+TEST(MeshDetail, MeshesTooSmallOnScreenAreLeftOutOrCastNoShadowWithinTheirReach) {
+  // A 1 m box has a radius of 0.87 m: about 540 / distance pixels.
+  const DetailReach low{16.0f, 6.0f, 1.0f, 4.0f};
+  struct Case {
+    float size, distance;
+    bool drawn, castsShadow;
+  };
+  const Case cases[] = {
+      {1.0f, 10.0f, true, true},     // 54 px
+      {1.0f, 80.0f, true, true},     // 6.7 px
+      {0.2f, 40.0f, true, false},    // 2.7 px: seen, its shadow a speck
+      {0.2f, 150.0f, false, false},  // 0.7 px
+      {30.0f, 0.0f, true, true},     // around the camera
+  };
+  for (const Case& c : cases) {
+    const FrameStats stats = statsOfOneBox(c.size, c.distance, low);
+    EXPECT_EQ(stats.meshInstances, c.drawn ? 1 : 0) << c.size << " m at " << c.distance << " m";
+    EXPECT_EQ(stats.shadowDrawCalls, c.castsShadow ? 1 : 0) << c.size << " m at " << c.distance << " m";
+  }
+  const FrameStats full = statsOfOneBox(0.2f, 150.0f, DetailReach{});
+  EXPECT_EQ(full.meshInstances, 1) << "without a reach every mesh is drawn";
+  EXPECT_EQ(statsOfOneBox(0.2f, 40.0f, DetailReach{}).shadowDrawCalls, 1) << "and casts";
+}
+
 TEST(MeshDetail, OrthographicViewsKeepOneScaleAtEveryDistance) {
   const glm::mat4 orthographic = glm::ortho(-50.0f, 50.0f, -50.0f, 50.0f, 0.1f, 100.0f);
   EXPECT_FLOAT_EQ(pixelsPerMetre(orthographic, 100.0f, 5.0f), pixelsPerMetre(orthographic, 100.0f, 80.0f));
