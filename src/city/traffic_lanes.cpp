@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "city/shared_lane_network.h"
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/scene.h"
@@ -25,7 +26,7 @@ void TrafficLanes::load() {
   if (loaded_) return;
   loaded_ = true;
   try {
-    lanes_ = LaneNetwork::parse(network.text);
+    lanes_ = sharedLaneNetwork(network.text);
     valid_ = true;
   } catch (const LaneNetworkError& error) {
     problem_ = error.what();
@@ -37,7 +38,7 @@ void TrafficLanes::load() {
 void TrafficLanes::awake() { load(); }
 
 void TrafficLanes::start() {
-  for (const Signal& signal : lanes_.signals()) {
+  for (const Signal& signal : lanes_->signals()) {
     for (const SignalHead& head : signal.heads) {
       GameObject* object = gameObject().scene().findPath(head.path);
       if (!object) {
@@ -70,7 +71,7 @@ void TrafficLanes::showHeads() {
 
 int TrafficLanes::carCount() const {
   if (!valid_ || density <= 0.0f) return 0;
-  return static_cast<int>(std::lround(lanes_.totalLength() / 100.0f * density));
+  return static_cast<int>(std::lround(lanes_->totalLength() / 100.0f * density));
 }
 
 }  // namespace busline

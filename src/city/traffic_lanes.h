@@ -7,6 +7,7 @@
 // A network that fails its checks is logged with the scene, the object and
 // what is wrong (naming the lane or signal); the city then has no lanes.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,10 +27,10 @@ class TrafficLanes : public Component {
 
   bool valid() const { return valid_; }
   const std::string& problem() const { return problem_; }
-  const LaneNetwork& lanes() const { return lanes_; }
+  const LaneNetwork& lanes() const { return *lanes_; }
   // Game seconds the signals have run.
   float signalSeconds() const { return seconds_; }
-  SignalAspect aspect(std::string_view group) const { return lanes_.aspect(group, seconds_); }
+  SignalAspect aspect(std::string_view group) const { return lanes_->aspect(group, seconds_); }
   // The car count `density` asks for over the whole network.
   int carCount() const;
 
@@ -51,7 +52,7 @@ class TrafficLanes : public Component {
   bool loaded_ = false;
   bool valid_ = false;
   std::string problem_;
-  LaneNetwork lanes_;
+  std::shared_ptr<const LaneNetwork> lanes_ = std::make_shared<const LaneNetwork>();  // shared by every load
   std::vector<Head> heads_;
   float seconds_ = 0.0f;
 };

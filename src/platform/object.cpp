@@ -165,10 +165,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
 // --- transform ------------------------------------------------------------------
 
 Vec3 GameObject::localEulerAngles() const { return eulerFromQuat(localRotation_); }
-void GameObject::setLocalEulerAngles(Vec3 degrees) {
-  localRotation_ = quatFromEuler(degrees);
-  moved();
-}
+void GameObject::setLocalEulerAngles(Vec3 degrees) { changeLocalRotation(quatFromEuler(degrees)); }
 
 Quat GameObject::rotation() const {
   knowWorld();
@@ -176,9 +173,9 @@ Quat GameObject::rotation() const {
 }
 
 void GameObject::setRotation(Quat worldRotation) {
+  if (worldRotation == rotation()) return;
   worldRotation = glm::normalize(worldRotation);
-  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * worldRotation) : worldRotation;
-  moved();
+  changeLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * worldRotation) : worldRotation);
 }
 
 Vec3 GameObject::eulerAngles() const { return eulerFromQuat(rotation()); }
@@ -216,8 +213,8 @@ Vec3 GameObject::position() const {
 }
 
 void GameObject::setPosition(Vec3 worldPosition) {
-  localPosition_ = parent_ ? parent_->inverseTransformPoint(worldPosition) : worldPosition;
-  moved();
+  if (worldPosition == position()) return;
+  setLocalPosition(parent_ ? parent_->inverseTransformPoint(worldPosition) : worldPosition);
 }
 
 Vec3 GameObject::transformPoint(Vec3 local) const { return Vec3(worldMatrix() * Vec4(local, 1.0f)); }

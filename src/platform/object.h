@@ -68,19 +68,22 @@ class GameObject {
 
   // --- transform ----------------------------------------------------------------
   Vec3 localPosition() const { return localPosition_; }
+  // Setting what a transform already holds moves nothing: the modules that
+  // follow moves (rendering, physics) skip it.
   void setLocalPosition(Vec3 p) {
+    if (p == localPosition_) return;
     localPosition_ = p;
     moved();
   }
   Quat localRotation() const { return localRotation_; }
   void setLocalRotation(Quat q) {
-    localRotation_ = glm::normalize(q);
-    moved();
+    if (q != localRotation_) changeLocalRotation(glm::normalize(q));
   }
   Vec3 localEulerAngles() const;
   void setLocalEulerAngles(Vec3 degrees);
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 s) {
+    if (s == localScale_) return;
     localScale_ = s;
     moved();
   }
@@ -136,6 +139,11 @@ class GameObject {
   friend class Scene;
   friend class Engine;
 
+  void changeLocalRotation(Quat q) {
+    if (q == localRotation_) return;
+    localRotation_ = q;
+    moved();
+  }
   void removeComponent(Component* component);
   std::unique_ptr<GameObject> releaseChild(GameObject* child);
   // Tells the running scene, once a frame, that this transform (and so its

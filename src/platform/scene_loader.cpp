@@ -20,6 +20,7 @@
 #include "platform/object.h"
 #include "platform/registry.h"
 #include "platform/scene.h"
+#include "platform/template_merge.h"
 
 namespace busline {
 
@@ -49,12 +50,15 @@ namespace {
 constexpr int kMaxTemplateDepth = 16;
 
 
-json readJsonFile(const std::filesystem::path& file) {
+std::string readText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw SceneError(file, "", "", "cannot be read (missing or not readable)");
   std::ostringstream content;
   content << in.rdbuf();
-  const std::string text = std::move(content).str();
+  return std::move(content).str();
+}
+
+json parseJsonText(const std::string& text, const std::filesystem::path& file) {
   if (const auto line = lineNestedDeeperThan(text)) {
     throw SceneError(file, "", "", "line " + std::to_string(*line) + ": objects and lists nest deeper than " +
                                        std::to_string(kMaxJsonNesting) + " levels");
@@ -65,6 +69,33 @@ json readJsonFile(const std::filesystem::path& file) {
     // parse_error, and out_of_range for numbers too large for a double.
     throw SceneError(file, "", "", std::string("is not valid JSON: ") + e.what());
   }
+}
+
+json readJsonFile(const std::filesystem::path& file) { return parseJsonText(readText(file), file); }
+
+// The scene files parsed last, kept by their whole text: restarting a level,
+// the commonest load, parses nothing, and a file changed in any way is parsed
+// again. Few are kept, for a city level's tree takes megabytes.
+std::shared_ptr<const json> parsedScene(const std::filesystem::path& file) {
+  struct Parsed {
+    std::string text;
+    std::shared_ptr<const json> doc;
+  };
+  constexpr std::size_t kKept = 2;
+  static std::mutex guard;
+  static std::deque<Parsed> recent;  // the latest first
+  std::string text = readText(file);
+  {
+    const std::lock_guard lock(guard);
+    for (const Parsed& parsed : recent) {
+      if (parsed.text == text) return parsed.doc;
+    }
+  }
+  auto doc = std::make_shared<const json>(parseJsonText(text, file));
+  const std::lock_guard lock(guard);
+  recent.push_front({std::move(text), doc});
+  if (recent.size() > kKept) recent.pop_back();
+  return doc;
 }
 
 // Template files parsed once per process and kept while the file stays the
@@ -121,19 +152,43 @@ std::optional<float> floatOf(const json& j) {
   return static_cast<float>(d);
 }
 
-// One field value waiting for every object of the scene to exist.
+// One field value waiting for every object of the scene to exist. The value
+// and the file stay with the builder, which keeps every tree it reads.
 struct PendingField {
   Ref<Component> component;
   const FieldInfo* field;
-  json value;
-  std::filesystem::path file;
+  const json* value;
+  const std::filesystem::path* file;
 };
 
 struct BuildItem {
-  std::shared_ptr<const json> node;  // kept alive with the item (template copies)
+  std::shared_ptr<const json> node;
+  // A template instance's own properties, read over its template's root
+  // (`node`), which is shared and never copied; nullptr for any other object.
+  std::shared_ptr<const json> instance;
+  // What the instance's "set" gives fields of the template's components.
+  std::shared_ptr<const FieldOverrides> overrides;
   GameObject* parent;
-  std::filesystem::path file;
+  const std::filesystem::path* file;
   int templateDepth;
+};
+
+// An object's properties: the instance's where it has them, else its template's.
+struct ObjectNode {
+  const json& node;
+  const json* instance;
+
+  const json* find(const char* key) const {
+    if (instance) {
+      if (auto it = instance->find(key); it != instance->end()) return &*it;
+    }
+    auto it = node.find(key);
+    return it != node.end() ? &*it : nullptr;
+  }
+  std::string name(const std::string& otherwise) const {
+    const json* n = find("name");
+    return n && n->is_string() ? n->get<std::string>() : otherwise;
+  }
 };
 
 // What a field wanted and what the scene gave it, put in words only for an error.
@@ -147,7 +202,13 @@ class Builder {
  public:
   Builder(Engine& engine, Scene& scene) : engine_(engine), scene_(scene) {}
 
-  void enqueue(BuildItem item) { queue_.push_back(std::move(item)); }
+  // A tree's top object, from `file`; the builder keeps `doc`, the tree it lies in.
+  void enqueueTop(const std::shared_ptr<const json>& doc, const json& node, GameObject* parent,
+                  const std::filesystem::path& file) {
+    if (kept_.empty() || kept_.back() != doc) kept_.push_back(doc);
+    if (files_.empty() || files_.back() != file) files_.push_back(file);
+    enqueue({std::shared_ptr<const json>(doc, &node), nullptr, nullptr, parent, &files_.back(), 0});
+  }
   bool queueEmpty() const { return queue_.empty(); }
   size_t queued() const { return queue_.size(); }
   size_t built() const { return built_; }
@@ -170,37 +231,61 @@ class Builder {
   }
 
  private:
+  struct Template {
+    std::filesystem::path file;
+    std::shared_ptr<const json> doc;
+  };
+
+  void enqueue(BuildItem item) { queue_.push_back(std::move(item)); }
+
   GameObject* buildObject(const BuildItem& item) {
     const json& node = *item.node;
+    const std::filesystem::path& file = *item.file;
     // Named only when there is a fault to name: a path per object would make loading quadratic in depth.
     auto where = [&item] { return item.parent ? item.parent->path() + "/?" : std::string("?"); };
-    if (!node.is_object()) throw SceneError(item.file, where(), "", "an object must be a JSON object");
-    if (node.contains("template")) return buildTemplateInstance(item);
+    if (!node.is_object()) throw SceneError(file, where(), "", "an object must be a JSON object");
+    if (!item.instance && node.contains("template")) return buildTemplateInstance(item);
+    const ObjectNode properties{node, item.instance.get()};
+    checkPropertyNames(properties, item);
+    const json* nameValue = properties.find("name");
+    if (nameValue && !nameValue->is_string()) throw SceneError(file, where(), "name", "must be a string");
+    const std::string name = nameValue ? nameValue->get<std::string>() : std::string();
+    if (name.empty()) throw SceneError(file, where(), "name", "every object needs a name");
+    GameObject* object = scene_.createObject(name, item.parent);
+    ++built_;
+    applyObjectProperties(*object, properties, file);
+    // The template's components and children first, then the instance's own.
+    const std::shared_ptr<const json>* layers[] = {&item.node, &item.instance};
+    for (const auto* layer : layers) {
+      if (*layer && (*layer)->contains("components")) buildComponents(*object, (**layer)["components"], item);
+    }
+    for (const auto* layer : layers) {
+      if (*layer && (*layer)->contains("children")) enqueueChildren(*object, *layer, item);
+    }
+    return object;
+  }
 
+  static void checkPropertyNames(const ObjectNode& properties, const BuildItem& item) {
     static const char* const kKeys[] = {"name", "tag", "active", "position", "euler", "scale", "components", "children"};
-    for (const auto& [key, unused] : node.items()) {
-      if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) {
-        throw SceneError(item.file, objectName(node, item.parent), key,
+    for (const json* layer : {&properties.node, properties.instance}) {
+      if (!layer) continue;
+      for (const auto& [key, unused] : layer->items()) {
+        if (layer == properties.instance && (key == "template" || key == "set")) continue;
+        if (std::find(std::begin(kKeys), std::end(kKeys), key) != std::end(kKeys)) continue;
+        const std::string name = properties.name("?");
+        throw SceneError(*item.file, item.parent ? item.parent->path() + "/" + name : name, key,
                          "is not an object property (name, tag, active, position, euler, scale, components, children)");
       }
     }
-    if (node.contains("name") && !node["name"].is_string()) {
-      throw SceneError(item.file, where(), "name", "must be a string");
+  }
+
+  void enqueueChildren(GameObject& object, const std::shared_ptr<const json>& owner, const BuildItem& item) {
+    const json& children = (*owner)["children"];
+    if (!children.is_array()) throw SceneError(*item.file, object.path(), "children", "must be a list of objects");
+    for (const auto& child : children) {
+      enqueue({std::shared_ptr<const json>(owner, &child), nullptr, item.overrides, &object, item.file,
+               item.templateDepth});
     }
-    const std::string name = node.value("name", std::string());
-    if (name.empty()) throw SceneError(item.file, where(), "name", "every object needs a name");
-    GameObject* object = scene_.createObject(name, item.parent);
-    ++built_;
-    applyObjectProperties(*object, node, item.file);
-    if (node.contains("components")) buildComponents(*object, node["components"], item.file);
-    if (node.contains("children")) {
-      const json& children = node["children"];
-      if (!children.is_array()) throw SceneError(item.file, object->path(), "children", "must be a list of objects");
-      for (const auto& child : children) {
-        enqueue({std::shared_ptr<const json>(item.node, &child), object, item.file, item.templateDepth});
-      }
-    }
-    return object;
   }
 
   static std::string objectName(const json& node, GameObject* parent) {
@@ -208,13 +293,13 @@ class Builder {
     return parent ? parent->path() + "/" + name : name;
   }
 
-  void applyObjectProperties(GameObject& object, const json& node, const std::filesystem::path& file) {
+  void applyObjectProperties(GameObject& object, const ObjectNode& properties, const std::filesystem::path& file) {
     try {
-      if (node.contains("tag")) object.setTag(node["tag"].get<std::string>());
-      if (node.contains("active")) object.setActive(node["active"].get<bool>());
-      if (node.contains("position")) object.setLocalPosition(vec3(node["position"]));
-      if (node.contains("euler")) object.setLocalEulerAngles(vec3(node["euler"]));
-      if (node.contains("scale")) object.setLocalScale(vec3(node["scale"]));
+      if (const json* tag = properties.find("tag")) object.setTag(tag->get<std::string>());
+      if (const json* active = properties.find("active")) object.setActive(active->get<bool>());
+      if (const json* position = properties.find("position")) object.setLocalPosition(vec3(*position));
+      if (const json* euler = properties.find("euler")) object.setLocalEulerAngles(vec3(*euler));
+      if (const json* scale = properties.find("scale")) object.setLocalScale(vec3(*scale));
     } catch (const std::exception& e) {
       throw SceneError(file, object.path(), "", std::string("bad property: ") + e.what());
     }
@@ -231,28 +316,58 @@ class Builder {
     return out;
   }
 
-  void buildComponents(GameObject& object, const json& list, const std::filesystem::path& file) {
-    if (!list.is_array()) throw SceneError(file, object.path(), "components", "must be a list");
+  void buildComponents(GameObject& object, const json& list, const BuildItem& item) {
+    const std::filesystem::path* file = item.file;
+    if (!list.is_array()) throw SceneError(*file, object.path(), "components", "must be a list");
     for (const auto& entry : list) {
       if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-        throw SceneError(file, object.path(), "components", "each component needs a \"type\" naming its class");
+        throw SceneError(*file, object.path(), "components", "each component needs a \"type\" naming its class");
       }
-      const std::string type = entry["type"];
+      const std::string& type = entry["type"].get_ref<const std::string&>();
       const ClassInfo* cls = Registry::instance().find(type);
-      if (!cls || !cls->create) throw SceneError(file, object.path(), type, "unknown component class " + type);
+      if (!cls || !cls->create) throw SceneError(*file, object.path(), type, "unknown component class " + type);
       Component* c = object.adoptComponent(cls->create(), cls);
-      for (const auto& [key, value] : entry.items()) {
-        if (key == "type") continue;
+      forEachField(entry, overridesOf(item, entry), [&](const std::string& key, const json& value) {
+        if (key == "type") return;
         const FieldInfo* field = cls->findField(key);
-        if (!field) throw SceneError(file, object.path(), type + "." + key, "class " + type + " has no field " + key);
+        if (!field) throw SceneError(*file, object.path(), type + "." + key, "class " + type + " has no field " + key);
         if (key == "enabled") {
-          if (!value.is_boolean()) throw SceneError(file, object.path(), type + ".enabled", "must be true or false");
+          if (!value.is_boolean()) throw SceneError(*file, object.path(), type + ".enabled", "must be true or false");
           field->set(*c, Value(value.get<bool>()));
-          continue;
+          return;
         }
-        fields_.push_back({Ref<Component>(c), field, value, file});
-      }
+        fields_.push_back({Ref<Component>(c), field, &value, file});
+      });
     }
+  }
+
+  using Overridden = std::map<std::string, const json*>;
+
+  static const Overridden* overridesOf(const BuildItem& item, const json& entry) {
+    if (!item.overrides) return nullptr;
+    auto found = item.overrides->byEntry.find(&entry);
+    return found != item.overrides->byEntry.end() ? &found->second : nullptr;
+  }
+
+  // The entry's fields in the order of their names, as a merged copy would
+  // list them, with the instance's values where it sets them.
+  template <class Visit>
+  static void forEachField(const json& entry, const Overridden* overridden, Visit&& visit) {
+    if (!overridden) {
+      for (const auto& [key, value] : entry.items()) visit(key, value);
+      return;
+    }
+    auto next = overridden->begin();
+    for (const auto& [key, value] : entry.items()) {
+      for (; next != overridden->end() && next->first < key; ++next) visit(next->first, *next->second);
+      if (next != overridden->end() && next->first == key) {
+        visit(key, *next->second);
+        ++next;
+        continue;
+      }
+      visit(key, value);
+    }
+    for (; next != overridden->end(); ++next) visit(next->first, *next->second);
   }
 
   // --- templates --------------------------------------------------------------
@@ -260,117 +375,37 @@ class Builder {
   GameObject* buildTemplateInstance(const BuildItem& item) {
     const json& node = *item.node;
     const std::string name = node["template"].is_string() ? node["template"].get<std::string>() : "";
-    if (name.empty()) throw SceneError(item.file, objectName(node, item.parent), "template", "must name a template");
+    if (name.empty()) throw SceneError(*item.file, objectName(node, item.parent), "template", "must name a template");
     if (item.templateDepth >= kMaxTemplateDepth) {
-      throw SceneError(item.file, objectName(node, item.parent), "template", "templates nest too deep (a cycle?)");
+      throw SceneError(*item.file, objectName(node, item.parent), "template", "templates nest too deep (a cycle?)");
     }
-    const std::filesystem::path templateFile = engine_.assetsDir() / "prefabs" / (name + ".json");
-    std::shared_ptr<json> merged;
+    const Template* found = nullptr;
     try {
-      merged = std::make_shared<json>(templateJson(templateFile));
+      found = &templateNamed(name);
     } catch (const SceneError& e) {
-      throw SceneError(item.file, objectName(node, item.parent), "template", e.what());
+      throw SceneError(*item.file, objectName(node, item.parent), "template", e.what());
     }
-    mergeInstance(*merged, node, item.file);
-    return buildObject({merged, item.parent, templateFile, item.templateDepth + 1});
+    const int depth = item.templateDepth + 1;
+    if (!needsMergedCopy(node, *found->doc)) {
+      if (auto overrides = overridesInPlace(node, *found->doc)) {
+        return buildObject({found->doc, item.node, std::move(overrides), item.parent, &found->file, depth});
+      }
+    }
+    auto merged = std::make_shared<json>(*found->doc);
+    mergeInstance(*merged, node, *item.file);
+    kept_.push_back(merged);
+    return buildObject({merged, nullptr, nullptr, item.parent, &found->file, depth});
   }
 
-  const json& templateJson(const std::filesystem::path& file) {
-    auto it = templates_.find(file.string());
-    if (it == templates_.end()) it = templates_.emplace(file.string(), parsedTemplate(file)).first;
-    return *it->second;
-  }
-
-  // Applies an instance's overrides to a copy of its template.
-  static void mergeInstance(json& target, const json& instance, const std::filesystem::path& file) {
-    for (const auto& [key, value] : instance.items()) {
-      if (key == "template" || key == "childrenBefore") continue;
-      if (key == "children" && instance.contains("childrenBefore")) {
-        insertChildrenBefore(target, instance, file);
-        continue;
-      }
-      if (key == "set") {
-        if (!value.is_object()) throw SceneError(file, instance.value("name", "?"), "set", "must map targets to values");
-        for (const auto& [path, v] : value.items()) {
-          applyOverride(target, path, v, instance.value("name", target.value("name", "?")), file);
-        }
-      } else if (key == "components" || key == "children") {
-        if (!value.is_array()) throw SceneError(file, instance.value("name", "?"), key, "must be a list");
-        json& list = target[key];
-        if (list.is_null()) list = json::array();
-        for (const auto& e : value) list.push_back(e);
-      } else {
-        target[key] = value;
-      }
+  // By its name: one engine's assets hold one file of each name.
+  const Template& templateNamed(const std::string& name) {
+    auto it = templates_.find(name);
+    if (it == templates_.end()) {
+      std::filesystem::path file = engine_.assetsDir() / "prefabs" / (name + ".json");
+      auto doc = parsedTemplate(file);
+      it = templates_.emplace(name, Template{std::move(file), std::move(doc)}).first;
     }
-  }
-
-  // The instance's children go before the template's child named by
-  // "childrenBefore" (drawn under it, on a canvas) instead of after them all.
-  static void insertChildrenBefore(json& target, const json& instance, const std::filesystem::path& file) {
-    const std::string where = instance.value("name", target.value("name", "?"));
-    const json& before = instance["childrenBefore"];
-    const json& children = instance["children"];
-    if (!before.is_string()) throw SceneError(file, where, "childrenBefore", "must name a child of the template");
-    if (!children.is_array()) throw SceneError(file, where, "children", "must be a list");
-    json& list = target["children"];
-    if (list.is_array()) {
-      for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].value("name", std::string()) != before.get<std::string>()) continue;
-        list.insert(list.begin() + static_cast<std::ptrdiff_t>(i), children.begin(), children.end());
-        return;
-      }
-    }
-    throw SceneError(file, where, "childrenBefore", "the template has no child " + before.get<std::string>());
-  }
-
-  // "Wheels/FrontLeft:MeshRenderer.color" or ":VehicleController.topSpeed":
-  // sets one field of one component inside the template's tree.
-  static void applyOverride(json& root, const std::string& target, const json& value, const std::string& instanceName,
-                            const std::filesystem::path& file) {
-    const size_t colon = target.find(':');
-    const size_t dot = target.rfind('.');
-    if (colon == std::string::npos || dot == std::string::npos || dot < colon) {
-      throw SceneError(file, instanceName, "set." + target, "must read \"child/path:Class.field\"");
-    }
-    std::string path = target.substr(0, colon);
-    const std::string className = target.substr(colon + 1, dot - colon - 1);
-    const std::string fieldName = target.substr(dot + 1);
-    json* node = &root;
-    while (!path.empty()) {
-      if (node->contains("template")) {
-        // A nested template: hand the rest of the override to its own "set".
-        (*node)["set"][path + ":" + className + "." + fieldName] = value;
-        return;
-      }
-      const size_t slash = path.find('/');
-      const std::string segment = path.substr(0, slash);
-      path = slash == std::string::npos ? "" : path.substr(slash + 1);
-      json* next = nullptr;
-      if (node->contains("children")) {
-        for (auto& child : (*node)["children"]) {
-          if (child.value("name", std::string()) == segment) {
-            next = &child;
-            break;
-          }
-        }
-      }
-      if (!next) throw SceneError(file, instanceName, "set." + target, "the template has no child " + segment);
-      node = next;
-    }
-    if (node->contains("template")) {
-      (*node)["set"][":" + className + "." + fieldName] = value;
-      return;
-    }
-    if (node->contains("components")) {
-      for (auto& component : (*node)["components"]) {
-        if (component.value("type", std::string()) == className) {
-          component[fieldName] = value;
-          return;
-        }
-      }
-    }
-    throw SceneError(file, instanceName, "set." + target, "the template's object has no component " + className);
+    return it->second;
   }
 
   void resolveField(PendingField& pending) {
@@ -379,11 +414,11 @@ class Builder {
     // The label is made only for an error: a scene sets thousands of fields.
     auto fieldLabel = [&] { return c->className() + "." + pending.field->name; };
     std::string problem;
-    Value v = convert(pending.value, *pending.field->type, c->gameObject(), problem);
-    if (!problem.empty()) throw SceneError(pending.file, c->gameObject().path(), fieldLabel(), problem);
+    Value v = convert(*pending.value, *pending.field->type, c->gameObject(), problem);
+    if (!problem.empty()) throw SceneError(*pending.file, c->gameObject().path(), fieldLabel(), problem);
     if (!pending.field->set(*c, v)) {
-      throw SceneError(pending.file, c->gameObject().path(), fieldLabel(),
-                       "wants " + pending.field->type->name + ", not " + pending.value.dump());
+      throw SceneError(*pending.file, c->gameObject().path(), fieldLabel(),
+                       "wants " + pending.field->type->name + ", not " + pending.value->dump());
     }
   }
 
@@ -596,7 +631,9 @@ class Builder {
   Scene& scene_;
   std::deque<BuildItem> queue_;
   std::vector<PendingField> fields_;
-  std::map<std::string, std::shared_ptr<const json>> templates_;
+  std::map<std::string, Template> templates_;
+  std::vector<std::shared_ptr<const json>> kept_;  // the scene's tree and merged template copies
+  std::deque<std::filesystem::path> files_;
   size_t built_ = 0;
 };
 
@@ -649,14 +686,12 @@ float SceneBuilder::stepUnchecked(int budget) {
   State& s = *state_;
   if (s.finished) return 1.0f;
   if (!s.started) {
-    auto doc = std::make_shared<json>(readJsonFile(s.file));
+    const std::shared_ptr<const json> doc = parsedScene(s.file);
     checkTopLevel(*doc, s.file);
     s.scene = std::make_unique<Scene>(s.engine, s.sceneName, s.buildIndex);
     if (doc->contains("environment")) s.scene->setEnvironmentJson((*doc)["environment"].dump());
     s.builder = std::make_unique<Builder>(s.engine, *s.scene);
-    for (const auto& node : (*doc)["objects"]) {
-      s.builder->enqueue({std::shared_ptr<const json>(doc, &node), nullptr, s.file, 0});
-    }
+    for (const auto& node : (*doc)["objects"]) s.builder->enqueueTop(doc, node, nullptr, s.file);
     s.started = true;
     return 0.1f;
   }
@@ -688,7 +723,7 @@ GameObject* instantiateTemplate(Scene& scene, std::string_view templateName, Gam
   GameObject* root = nullptr;
   try {
     try {
-      builder.enqueue({node, parent, "(instantiate)", 0});
+      builder.enqueueTop(node, *node, parent, "(instantiate)");
       root = builder.buildSome(1);
       while (!builder.queueEmpty()) builder.buildSome(1 << 20);
       builder.resolveFields();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "city/lane_network.h"
+#include "city/shared_lane_network.h"
 #include "city/traffic_lanes.h"
 #include "city_fixture.h"
 #include "platform/log.h"
@@ -114,6 +115,24 @@ TEST(LaneNetwork, RefusesABadNetworkNamingTheLaneAndTheFault) {
     } catch (const LaneNetworkError& error) {
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
     }
+  }
+}
+
+// The network kept per process is keyed by its whole text: the same text
+// gives the one parsed network, a text that differs in one number its own,
+// and a bad text is refused every time it is given.
+TEST(SharedLaneNetwork, IsKeyedByTheWholeText) {
+  const auto first = sharedLaneNetwork(kCorner);
+  EXPECT_EQ(sharedLaneNetwork(std::string(kCorner)), first) << "the same text, parsed once";
+  std::string slower = kCorner;
+  const std::string speed = "\"speed\": 9";
+  slower.replace(slower.find(speed), speed.size(), "\"speed\": 4");
+  const auto other = sharedLaneNetwork(slower);
+  ASSERT_NE(other, first);
+  EXPECT_FLOAT_EQ(first->lanes()[0].speed, 9.0f);
+  EXPECT_FLOAT_EQ(other->lanes()[0].speed, 4.0f);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_THROW(sharedLaneNetwork(R"({"lanes": []})"), LaneNetworkError) << "attempt " << attempt;
   }
 }
 

@@ -191,6 +191,7 @@ AnimationTrack parseTrack(const json& entry, const std::string& where) {
     if (!track.keys.empty() && time < track.keys.back().time) fail(at, "comes before the key ahead of it");
     track.keys.push_back({time, keyValue(key[1], track.property, at + " value")});
   }
+  track.prepareRotations();
   return track;
 }
 

@@ -2,6 +2,9 @@
 // An animator's parameters by name: bools, triggers (set until a transition
 // uses them) and floats. Setting an undeclared name, or one of another type,
 // is refused (the caller logs it) so a misspelt parameter is noticed.
+// Each parameter also has a slot, its index in declaration order, so the
+// per-frame work (conditions, a walker's pace) reads and writes it without
+// looking its name up.
 
 #include <map>
 #include <string>
@@ -27,6 +30,17 @@ class AnimatorParameters {
   bool has(std::string_view name) const;
   const ParameterDecl* find(std::string_view name) const;
   std::vector<std::string> names() const;
+  // The slot of `name` when it is declared with that type, else -1.
+  int slotOf(std::string_view name, ParameterType type) const;
+  // A slot from slotOf; bools and triggers read non-zero as set.
+  float valueAt(int slot) const { return slots_[static_cast<std::size_t>(slot)].value; }
+  void setValueAt(int slot, float value) {
+    float& held = slots_[static_cast<std::size_t>(slot)].value;
+    if (held != value) ++version_;
+    held = value;
+  }
+  // Counts the changes of any value: unchanged, every condition reads as before.
+  unsigned version() const { return version_; }
 
   bool setBool(std::string_view name, bool value);
   bool setFloat(std::string_view name, float value);
@@ -48,7 +62,9 @@ class AnimatorParameters {
   Slot* slot(std::string_view name, ParameterType type);
   const Slot* slot(std::string_view name, ParameterType type) const;
 
-  std::map<std::string, Slot, std::less<>> slots_;
+  unsigned version_ = 0;
+  std::vector<Slot> slots_;                         // in declaration order
+  std::map<std::string, int, std::less<>> byName_;  // into slots_
 };
 
 }  // namespace busline

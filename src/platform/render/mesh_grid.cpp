@@ -30,11 +30,18 @@ MeshGrid::Spot MeshGrid::spotOf(const MeshRenderer& renderer) {
   return spot;
 }
 
-std::vector<MeshRenderer*>& MeshGrid::listOf(const Spot& spot) { return spot.large ? large_ : cells_[spot.cell]; }
+std::vector<MeshRenderer*>& MeshGrid::listOf(const Spot& spot) {
+  return spot.large ? large_ : cells_[spot.cell].renderers;
+}
+
+// A renderer's cell stays while the renderer is in it (a cell goes once empty).
+MeshCell* MeshGrid::cellAt(const Spot& spot) { return spot.large ? nullptr : &cells_[spot.cell]; }
 
 void MeshGrid::insert(MeshRenderer& renderer, const Spot& spot) {
   MeshRenderer::GridPlace& place = renderer.gridPlace();
   std::vector<MeshRenderer*>& list = listOf(spot);
+  place.filedIn = cellAt(spot);
+  if (place.filedIn) place.filedIn->bounded = false;
   place.cell = spot.cell;
   place.large = spot.large;
   place.layer = std::clamp(renderer.layer, 0, 31);
@@ -54,6 +61,7 @@ void MeshGrid::erase(MeshRenderer& renderer) {
   list.pop_back();
   if (list.empty() && !place.large) cells_.erase(place.cell);
   place.slot = -1;
+  place.filedIn = nullptr;
   --count_;
 }
 
@@ -69,14 +77,28 @@ void MeshGrid::place(MeshRenderer& renderer) {
   const MeshRenderer::GridPlace& place = renderer.gridPlace();
   if (place.slot < 0) return;
   const Spot spot = spotOf(renderer);
-  if (spot.cell == place.cell && spot.large == place.large) return;
+  if (spot.cell == place.cell && spot.large == place.large) {
+    if (place.filedIn) place.filedIn->bounded = false;  // moved within it
+    return;
+  }
   erase(renderer);
   insert(renderer, spot);
 }
 
+void MeshGrid::widen(const MeshRenderer& renderer, Vec3 lo, Vec3 hi) {
+  const MeshRenderer::GridPlace& place = renderer.gridPlace();
+  MeshCell* cell = place.slot < 0 ? nullptr : place.filedIn;
+  if (!cell || !cell->bounded) return;
+  cell->lo = glm::min(cell->lo, lo);
+  cell->hi = glm::max(cell->hi, hi);
+}
+
 void MeshGrid::clear() {
-  for (auto& [key, list] : cells_) {
-    for (MeshRenderer* r : list) r->gridPlace().slot = -1;
+  for (auto& [key, cell] : cells_) {
+    for (MeshRenderer* r : cell.renderers) {
+      r->gridPlace().slot = -1;
+      r->gridPlace().filedIn = nullptr;
+    }
   }
   for (MeshRenderer* r : large_) r->gridPlace().slot = -1;
   cells_.clear();

@@ -9,6 +9,15 @@
 // The render system adds a renderer when it is enabled on a shown object,
 // removes it when disabled or destroyed, and moves it when its object or a
 // parent moved (Scene::movedObjects).
+//
+// A cell also keeps a box around what its renderers drew (their bounding
+// spheres as the renderer has them), so a frame can pass over a cell that no
+// camera and no shadow sees without looking at its renderers. A renderer that
+// joins the cell or moves leaves the box unknown until the cell is next
+// walked whole; one whose drawn bounds grew while it was drawn widens it.
+// Changes of colour, picture or shadow casting made out of view show when the
+// renderer is next in view; a change of size or mesh is seen once its old
+// bounds come into view (the game sets those before a renderer is shown).
 
 #include <cmath>
 #include <cstdint>
@@ -23,6 +32,13 @@ class MeshRenderer;
 
 namespace render {
 
+// The renderers filed under one cell of one layer.
+struct MeshCell {
+  std::vector<MeshRenderer*> renderers;
+  bool bounded = false;  // lo..hi holds what each of its renderers draws
+  Vec3 lo{0.0f}, hi{0.0f};
+};
+
 class MeshGrid {
  public:
   static constexpr float kCellMetres = 128.0f;
@@ -34,11 +50,17 @@ class MeshGrid {
   void clear();
   std::size_t size() const { return count_; }
 
-  // Every renderer of the layers in `layers` (one bit a layer) whose cell lies
-  // within `radius` metres of `centre` (on the ground), and every large one;
-  // each once per call.
-  template <class F>
-  void forEachNear(Vec3 centre, float radius, std::uint32_t layers, F&& visit);
+  using Cell = MeshCell;
+
+  // Every cell of the layers in `layers` (one bit a layer) that lies within
+  // `radius` metres of `centre` (on the ground), as visit(cell, layer); then
+  // every large renderer as visitLarge(renderer); each once per call.
+  template <class VisitCell, class VisitLarge>
+  void forEachNear(Vec3 centre, float radius, std::uint32_t layers, VisitCell&& visit, VisitLarge&& visitLarge);
+
+  // Widens the box of the renderer's cell to take in `lo`..`hi` (for a renderer
+  // whose drawn bounds changed as it was drawn).
+  void widen(const MeshRenderer& renderer, Vec3 lo, Vec3 hi);
 
  private:
   struct Spot {
@@ -49,17 +71,18 @@ class MeshGrid {
   static int layerOf(const MeshRenderer& renderer);
   static Spot spotOf(const MeshRenderer& renderer);
   std::vector<MeshRenderer*>& listOf(const Spot& spot);
+  MeshCell* cellAt(const Spot& spot);
   void insert(MeshRenderer& renderer, const Spot& spot);
   void erase(MeshRenderer& renderer);
 
-  std::unordered_map<std::int64_t, std::vector<MeshRenderer*>> cells_;
+  std::unordered_map<std::int64_t, Cell> cells_;
   std::vector<MeshRenderer*> large_;
   std::size_t count_ = 0;
   std::uint32_t layersHeld_ = 0;  // every layer ever filed, one bit each
 };
 
-template <class F>
-void MeshGrid::forEachNear(Vec3 centre, float radius, std::uint32_t layers, F&& visit) {
+template <class VisitCell, class VisitLarge>
+void MeshGrid::forEachNear(Vec3 centre, float radius, std::uint32_t layers, VisitCell&& visit, VisitLarge&& visitLarge) {
   // Cells whose square comes within the radius: a cell's far corner is up to
   // one diagonal away from the point the cell is keyed by. Ring by ring from
   // the centre out, so meshes come near to far and a software renderer's depth
@@ -72,8 +95,7 @@ void MeshGrid::forEachNear(Vec3 centre, float radius, std::uint32_t layers, F&& 
     if ((wanted >> layer & 1u) == 0) continue;
     auto visitCell = [&](int x, int z) {
       auto found = cells_.find(cellKey(x, z, layer));
-      if (found == cells_.end()) return;
-      for (MeshRenderer* r : found->second) visit(*r);
+      if (found != cells_.end()) visit(found->second, layer);
     };
     visitCell(cx, cz);
     for (int ring = 1; ring <= reach; ++ring) {
@@ -86,7 +108,7 @@ void MeshGrid::forEachNear(Vec3 centre, float radius, std::uint32_t layers, F&& 
     }
   }
   for (MeshRenderer* r : large_)
-    if (wanted >> layerOf(*r) & 1u) visit(*r);
+    if (wanted >> layerOf(*r) & 1u) visitLarge(*r);
 }
 
 }  // namespace render

@@ -35,9 +35,14 @@
 #include "platform/math.h"
 #include "platform/registry.h"
 #include "platform/render/particles.h"
+#include "platform/render/prepared_mesh.h"
 #include "platform/render/render_types.h"
 
 namespace busline {
+
+namespace render {
+struct MeshCell;
+}
 
 class MeshRenderer : public Component {
  public:
@@ -81,12 +86,22 @@ class MeshRenderer : public Component {
     std::int64_t cell = 0;
     bool large = false;
     int slot = -1;            // in its cell's list (or the large ones); -1 when not kept
+    render::MeshCell* filedIn = nullptr;  // its cell; none for a large one
     int layer = 0;            // the layer it was filed under
-    std::uint64_t seen = 0;   // the walk that last drew it, so two cameras draw it once
+    std::uint64_t followed = 0;  // the round of moves that last placed it
     // Its object's world matrix and largest axis scale, kept until it or a parent moves.
-    bool worldKnown = false;
     Mat4 world{1.0f};
     float stretch = 1.0f;
+    // What it was last handed to the renderer as, and what from: made again
+    // when its place, mesh or material changes, or for another renderer.
+    render::MeshId preparedMesh = 0;
+    Vec3 preparedScale{1.0f};
+    render::Material preparedMaterial;
+    // Read for every renderer a walk comes by, so kept side by side.
+    std::uint64_t seen = 0;  // the walk that last drew it, so two cameras draw it once
+    bool worldKnown = false;
+    std::uint64_t preparedFor = 0;  // the renderer's serial; 0: not prepared
+    render::PreparedMesh prepared;
   };
   GridPlace& gridPlace() { return gridPlace_; }
   const GridPlace& gridPlace() const { return gridPlace_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <spdlog/spdlog.h>
@@ -11,6 +12,7 @@
 #include "platform/render/image.h"
 #include "platform/render/overlay_drawer.h"
 #include "platform/render/render_components.h"
+#include "platform/render/scene_order.h"
 #include "platform/scene.h"
 #include "platform/store.h"
 #include "platform/window/window.h"
@@ -81,13 +83,19 @@ glm::ivec2 RenderSystem::framebufferSize() const { return window_ ? window_->dra
 
 void RenderSystem::sceneLoaded(Engine&, Scene&) { environmentOf_ = nullptr; }
 
-// A renderer whose object or a parent moved may now lie in another cell.
+// A renderer whose object or a parent moved may now lie in another cell. A
+// renderer under several moved objects is placed once, at the first of them,
+// so the cells' lists keep the order they always had; an object whose parent
+// was followed before it this frame has been followed with it.
 void RenderSystem::followMoves(const Scene& scene) {
   const ClassInfo* meshClass = registeredClass<MeshRenderer>();
-  std::vector<GameObject*> stack;
+  const std::uint64_t round = ++followed_;
+  followedRoots_.beginRound(scene.movedObjects().size());
+  std::vector<GameObject*>& stack = moveStack_;
   for (const Ref<GameObject>& ref : scene.movedObjects()) {
     GameObject* moved = ref.get();
-    if (!moved || !moved->activeInHierarchy()) continue;
+    if (!moved || followedWithAParent(*moved) || !moved->activeInHierarchy()) continue;
+    followedRoots_.insert(moved);
     stack.push_back(moved);
     while (!stack.empty()) {
       GameObject* o = stack.back();
@@ -95,6 +103,8 @@ void RenderSystem::followMoves(const Scene& scene) {
       for (const auto& c : o->components()) {
         if (c->classInfo() != meshClass) continue;
         auto& mesh = *static_cast<MeshRenderer*>(c.get());
+        if (mesh.gridPlace().followed == round) continue;
+        mesh.gridPlace().followed = round;
         mesh.gridPlace().worldKnown = false;
         meshGrid_.place(mesh);
       }
@@ -103,6 +113,12 @@ void RenderSystem::followMoves(const Scene& scene) {
       }
     }
   }
+}
+
+bool RenderSystem::followedWithAParent(const GameObject& object) const {
+  for (const GameObject* p = object.parent(); p; p = p->parent())
+    if (followedRoots_.contains(p)) return true;
+  return false;
 }
 
 // Draws it unless all of it lies farther than `reach` metres from `eye`.
@@ -115,6 +131,7 @@ bool RenderSystem::drawMesh(MeshRenderer& component, Vec3 eye, float reach) {
     place.stretch = std::sqrt(std::max({glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])),
                                         glm::dot(Vec3(m[2]), Vec3(m[2]))}));
     place.worldKnown = true;
+    place.preparedFor = 0;
   }
   const Mat4& world = place.world;
   const float farthest = reach + 0.5f * glm::length(component.size) * place.stretch;
@@ -130,7 +147,17 @@ bool RenderSystem::drawMesh(MeshRenderer& component, Vec3 eye, float reach) {
   material.unlit = component.unlit;
   material.castsShadow = component.castShadows;
   material.layer = component.layer;
-  renderer_->drawMesh(r.id, material, glm::scale(world, r.scale));
+  if (place.preparedFor != renderer_->serial() || place.preparedMesh != r.id || place.preparedScale != r.scale ||
+      !(place.preparedMaterial == material)) {
+    place.prepared = renderer_->prepareMesh(r.id, material, glm::scale(world, r.scale));
+    place.preparedFor = renderer_->serial();
+    place.preparedMesh = r.id;
+    place.preparedScale = r.scale;
+    place.preparedMaterial = material;
+    const render::PreparedMesh& p = place.prepared;
+    meshGrid_.widen(component, p.centre - p.radius, p.centre + p.radius);
+  }
+  renderer_->drawPrepared(place.prepared);
   return true;
 }
 
@@ -145,27 +172,58 @@ float RenderSystem::reachOf(const Camera& camera) const {
 }
 
 // Only the shown renderers near a camera, from the grid: hidden parts of the
-// level and city blocks out of reach cost nothing here.
+// level and city blocks out of reach cost nothing here, and neither do cells
+// that no camera and no shadow sees. A lens flare looks for meshes between it
+// and the camera, seen or not: with one in the frame every near cell is walked.
 void RenderSystem::drawMeshes(Scene& scene) {
   followMoves(scene);
   const std::uint64_t walk = ++walk_;
+  const bool cullCells = flares_.empty();
+  const std::uint64_t serial = renderer_->serial();
   scene.forEachEnabled<Camera>([&](Camera& camera) {
     const Vec3 eye = camera.gameObject().position();
     const auto layers = static_cast<std::uint32_t>(camera.cullingMask);
     const float reach = reachOf(camera);
-    meshGrid_.forEachNear(eye, reach, layers, [&](MeshRenderer& component) {
-      if (component.gridPlace().seen == walk) return;
+    auto visit = [&](MeshRenderer& component) {
+      const MeshRenderer::GridPlace& place = component.gridPlace();
+      if (place.seen == walk) return;
+      // Drawn before where it still is, and out of every view now: nothing to look at.
+      if (cullCells && place.worldKnown && place.preparedFor == serial && !renderer_->mayShow(place.prepared)) return;
       if (drawMesh(component, eye, reach)) component.gridPlace().seen = walk;
-    });
+    };
+    meshGrid_.forEachNear(
+        eye, reach, layers,
+        [&](render::MeshGrid::Cell& cell, int layer) {
+          if (cullCells && cell.bounded && !renderer_->boxMayShow(cell.lo, cell.hi, layer)) return;
+          for (MeshRenderer* component : cell.renderers) visit(*component);
+          if (!cell.bounded) boundCell(cell);
+        },
+        visit);
   });
 }
 
+// The box around what a cell's renderers draw, once every one of them has
+// been drawn where it now is; until then the cell is walked whole.
+void RenderSystem::boundCell(render::MeshGrid::Cell& cell) const {
+  Vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+  for (const MeshRenderer* component : cell.renderers) {
+    const MeshRenderer::GridPlace& place = component->gridPlace();
+    if (!place.worldKnown || place.preparedFor != renderer_->serial() || !place.prepared.mesh) return;
+    lo = glm::min(lo, place.prepared.centre - place.prepared.radius);
+    hi = glm::max(hi, place.prepared.centre + place.prepared.radius);
+  }
+  if (cell.renderers.empty()) return;
+  cell.lo = lo;
+  cell.hi = hi;
+  cell.bounded = true;
+}
+
 void RenderSystem::drawEffects(Scene& scene, const render::DirectionalLight& sun) {
-  for (ParticleEmitter* emitter : scene.findObjectsOfType<ParticleEmitter>())
-    if (emitter->enabled()) renderer_->drawParticles(emitter->particles());
-  const Camera* main = Camera::main();
-  for (LensFlare* flare : scene.findObjectsOfType<LensFlare>()) {
-    if (!flare->enabled()) continue;
+  render::enabledInOrder(scene, emitters_);
+  for (ParticleEmitter* emitter : emitters_) renderer_->drawParticles(emitter->particles());
+  if (flares_.empty()) return;
+  const Camera* main = mainCamera();
+  for (LensFlare* flare : flares_) {
     render::LensFlareView view;
     view.position = flare->gameObject().position();
     // Far along the way back to the sun, so the glow sits where the sun is.
@@ -175,6 +233,23 @@ void RenderSystem::drawEffects(Scene& scene, const render::DirectionalLight& sun
     view.size = flare->size;
     renderer_->drawLensFlare(view);
   }
+}
+
+// What Camera::main finds, from this frame's cameras.
+const Camera* RenderSystem::mainCamera() const {
+  for (const Camera* camera : cameras_)
+    if (camera->isMain()) return camera;
+  return nullptr;
+}
+
+// The first sun in the scene's order; the scene's own when there is none.
+render::DirectionalLight RenderSystem::sunOf(const Scene& scene) {
+  suns_.clear();
+  scene.forEachEnabled<Light>([&](Light& light) {
+    if (!light.isLamp()) suns_.push_back(&light);
+  });
+  render::inSceneOrder(suns_);
+  return suns_.empty() ? environment_.sun : suns_.front()->sun();
 }
 
 // Every lamp that is on: by night all of them, by day those not kept for the night.
@@ -197,16 +272,12 @@ void RenderSystem::drawFrame(Engine& engine) {
   if (window_) window_->makeCurrent();
   renderer_->beginFrame(framebufferSize());
   renderer_->setEnvironment(environment_.environment);
-  render::DirectionalLight sun = environment_.sun;
-  for (Light* light : scene.findObjectsOfType<Light>())
-    if (light->enabled() && !light->isLamp()) {
-      sun = light->sun();
-      break;
-    }
+  const render::DirectionalLight sun = sunOf(scene);
   renderer_->setSun(sun);
   addLamps(scene);
-  for (Camera* camera : scene.findObjectsOfType<Camera>())
-    if (camera->enabled()) renderer_->addCamera(camera->view());
+  render::enabledInOrder(scene, cameras_);
+  for (const Camera* camera : cameras_) renderer_->addCamera(camera->view());
+  render::enabledInOrder(scene, flares_);
   drawMeshes(scene);
   drawEffects(scene, sun);
   if (auto* overlay = engine.subsystem<render::OverlayDrawer>()) overlay->drawOverlay(*renderer_);

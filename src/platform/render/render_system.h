@@ -13,9 +13,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/render/graphics_quality.h"
 #include "platform/render/mesh_grid.h"
+#include "platform/render/pointer_set.h"
 #include "platform/render/render_types.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_environment.h"
@@ -28,7 +30,11 @@ class Window;
 namespace busline {
 
 class Camera;
+class GameObject;
+class LensFlare;
+class Light;
 class MeshRenderer;
+class ParticleEmitter;
 
 class RenderSystem final : public Subsystem {
  public:
@@ -71,10 +77,14 @@ class RenderSystem final : public Subsystem {
   void applyQuality(render::GraphicsQuality quality);
   void reopenWindow(int multisamples);
   void followMoves(const Scene& scene);
+  bool followedWithAParent(const GameObject& object) const;
   float reachOf(const Camera& camera) const;
   bool drawMesh(MeshRenderer& component, Vec3 eye, float reach);
   void drawMeshes(Scene& scene);
+  void boundCell(render::MeshGrid::Cell& cell) const;
   void drawEffects(Scene& scene, const render::DirectionalLight& sun);
+  const Camera* mainCamera() const;
+  render::DirectionalLight sunOf(const Scene& scene);
   void addLamps(const Scene& scene);
 
   std::unique_ptr<window::Window> window_;
@@ -85,9 +95,17 @@ class RenderSystem final : public Subsystem {
   bool drawsFrames_ = true;
   render::MeshGrid meshGrid_;
   float drawDistance_ = 1.0e9f;
-  std::uint64_t walk_ = 0;
+  std::uint64_t walk_ = 0;  // counts mesh walks, to draw each renderer once per walk
+  std::uint64_t followed_ = 0;  // counts rounds of following moves, to place each renderer once per round
   std::optional<render::GraphicsQuality> quality_;
-  std::optional<render::GraphicsQuality> machineDefault_;  // counts mesh walks, to draw each renderer once per walk
+  std::optional<render::GraphicsQuality> machineDefault_;
+  // This frame's finds, kept so a frame allocates nothing once they have grown.
+  std::vector<Camera*> cameras_;
+  std::vector<Light*> suns_;
+  std::vector<ParticleEmitter*> emitters_;
+  std::vector<LensFlare*> flares_;
+  std::vector<GameObject*> moveStack_;
+  render::PointerSet followedRoots_;  // the moved objects followed this frame
 };
 
 }  // namespace busline

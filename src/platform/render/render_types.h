@@ -26,6 +26,7 @@ struct Material {
   bool unlit = false;       // ignores light, shadow and fog (signs, lamps)
   bool castsShadow = true;  // opaque meshes only; transparent ones never do
   int layer = 0;            // 0..31: drawn by the cameras whose culling mask has this bit
+  bool operator==(const Material&) const = default;
 };
 
 // Texels along each side of the sun's shadow map. 1024 over the 108 m the

@@ -46,6 +46,7 @@ Renderer::Renderer(std::unique_ptr<GpuBackend> backend, std::string fontPath)
 void Renderer::setShadowMapSize(int texels) {
   if (texels <= 0) return;
   shadowMapSize_ = texels;
+  views_.known = false;
   backend_->setShadowMapSize(texels);
 }
 
@@ -161,6 +162,7 @@ void Renderer::beginFrame(glm::ivec2 framebufferSize) {
   framebuffer_ = glm::max(framebufferSize, glm::ivec2(1));
   canvas_ = canvasScaleFor(framebuffer_);
   cameras_.clear();
+  views_.known = false;
   meshes_.clear();
   sprites_.clear();
   spriteRuns_.clear();
@@ -171,10 +173,10 @@ void Renderer::beginFrame(glm::ivec2 framebufferSize) {
   clipStack_.clear();
 }
 
-void Renderer::drawMesh(MeshId mesh, const Material& material, const glm::mat4& model) {
+PreparedMesh Renderer::prepareMesh(MeshId mesh, const Material& material, const glm::mat4& model) const {
+  PreparedMesh item;
   auto info = meshInfo_.find(mesh);
-  if (info == meshInfo_.end()) return;
-  MeshItem item;
+  if (info == meshInfo_.end()) return item;
   item.mesh = mesh;
   item.shown = mesh;
   item.texture = material.texture;
@@ -188,7 +190,7 @@ void Renderer::drawMesh(MeshId mesh, const Material& material, const glm::mat4& 
   item.radius = info->second.bounds.radius * largestScale(model);
   item.boxMin = info->second.boxMin;
   item.boxMax = info->second.boxMax;
-  meshes_.push_back(item);
+  return item;
 }
 
 void Renderer::drawSprites(TextureId texture, Blend blend, std::span<const SpriteInstance> sprites) {

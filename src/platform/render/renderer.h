@@ -28,10 +28,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/camera_math.h"
 #include "platform/render/gpu_backend.h"
+#include "platform/render/key_order.h"
 #include "platform/render/mesh_data.h"
 #include "platform/render/mesh_detail.h"
 #include "platform/render/particles.h"
+#include "platform/render/prepared_mesh.h"
 #include "platform/render/render_types.h"
 #include "platform/render/text_cache.h"
 #include "platform/render/ui_painter.h"
@@ -100,8 +103,19 @@ class Renderer final : public UiPainter {
   void setSun(const DirectionalLight& sun, bool on = true) {
     sun_ = sun;
     sunOn_ = on;
+    views_.known = false;
   }
-  void addCamera(const CameraView& camera) { cameras_.push_back(camera); }
+  void addCamera(const CameraView& camera) {
+    cameras_.push_back(camera);
+    views_.known = false;
+  }
+  // Once the frame's cameras and sun are given: whether a mesh of `layer`
+  // lying inside the box lo..hi could be drawn by a camera or cast a shadow
+  // this frame. False only where every such mesh would be culled anyway, so a
+  // caller may leave out what lies in that box without changing the picture.
+  bool boxMayShow(const glm::vec3& lo, const glm::vec3& hi, int layer);
+  // The same for a prepared mesh, by its bounding sphere.
+  bool mayShow(const PreparedMesh& prepared);
   // A lamp that may light this frame; only the nearest few to the main camera do.
   void addLamp(const Lamp& lamp) { lamps_.push_back(lamp); }
   // FXAA over the 3D picture (for frames without multisampling).
@@ -113,7 +127,15 @@ class Renderer final : public UiPainter {
   // How many lamps light a frame at most (the graphics quality sets it).
   void setLampBudget(int lamps) { lampBudget_ = std::clamp(lamps, 0, kMaxLamps); }
   int lampBudget() const { return lampBudget_; }
-  void drawMesh(MeshId mesh, const Material& material, const glm::mat4& model);
+  void drawMesh(MeshId mesh, const Material& material, const glm::mat4& model) {
+    drawPrepared(prepareMesh(mesh, material, model));
+  }
+  // What drawMesh files; mesh 0 for a mesh this renderer does not have. Valid
+  // until that mesh is destroyed.
+  PreparedMesh prepareMesh(MeshId mesh, const Material& material, const glm::mat4& model) const;
+  void drawPrepared(const PreparedMesh& prepared) {
+    if (prepared.mesh) meshes_.push_back(prepared);
+  }
   void drawSprites(TextureId texture, Blend blend, std::span<const SpriteInstance> sprites);
   void drawParticles(const ParticleSystem& particles);
   void drawLensFlare(const LensFlareView& flare) { flares_.push_back(flare); }
@@ -142,18 +164,6 @@ class Renderer final : public UiPainter {
     std::size_t triangles = 0;
     BoundingSphere bounds;
     glm::vec3 boxMin{0.0f}, boxMax{0.0f};  // the mesh's own axis-aligned box
-  };
-  struct MeshItem {
-    MeshId mesh = 0;
-    MeshId shown = 0;  // the build of `mesh` the current pass draws (coarser far away)
-    TextureId texture = 0;
-    bool transparent = false;
-    bool castsShadow = true;
-    int layer = 0;
-    MeshInstance instance;
-    glm::vec3 centre{0.0f};  // world bounding sphere
-    float radius = 0.0f;
-    glm::vec3 boxMin{0.0f}, boxMax{0.0f};
   };
   struct SpriteRun {
     TextureId texture = 0;
@@ -187,14 +197,26 @@ class Renderer final : public UiPainter {
     bool snapToPixels = false;
   };
 
+  // The frame's views for boxMayShow: each camera's frustum and the sun's
+  // shadow box, as the passes will cull with them.
+  struct FrameViews {
+    bool known = false;
+    std::vector<std::pair<Frustum, std::uint32_t>> cameras;  // and their culling masks
+    bool shadowed = false;
+    Frustum light;
+    std::uint32_t shadowMask = 0;
+  };
+
   MeshId registerMesh(const MeshData& mesh);
+  const FrameViews& views();
+  std::size_t focusIndex() const;
   MeshData builtinMeshData(MeshKind kind, float capsuleRatio, int detail) const;
   // Sets each item's shown build for a pass that sees `pixelsPerMetre(distance)` per metre of radius.
   template <class PixelsPerMetre>
   void chooseDetail(const std::vector<std::size_t>& items, const glm::vec3& eye, PixelsPerMetre pixelsPerMetre);
   const CameraView* focusCamera() const;
   void drawShadowPass(const CameraView& focus);
-  void drawCameraPass(const CameraView& camera, std::vector<bool>& seen);
+  void drawCameraPass(const CameraView& camera);
   void drawMeshRuns(const std::vector<std::size_t>& sorted);
   void drawOverlayList(const OverlayList& list);
   void addFlareSprites(const CameraView& camera);
@@ -224,7 +246,8 @@ class Renderer final : public UiPainter {
   bool shadowReady_ = false;
   glm::mat4 shadowViewProjection_{1.0f};
   std::vector<CameraView> cameras_;
-  std::vector<MeshItem> meshes_;
+  FrameViews views_;
+  std::vector<PreparedMesh> meshes_;
   std::vector<SpriteInstance> sprites_;
   std::vector<SpriteRun> spriteRuns_;
   std::vector<LensFlareView> flares_;
@@ -236,6 +259,11 @@ class Renderer final : public UiPainter {
   OverlayList uiOverlay_;
   std::vector<glm::vec4> clipStack_;  // canvas rects, already intersected
   std::vector<MeshInstance> scratchInstances_;
+  // Kept from frame to frame so a frame allocates nothing once they have grown.
+  std::vector<char> seen_;  // by mesh: drawn by some camera this frame
+  std::vector<std::size_t> casters_, opaque_, transparent_;
+  std::vector<std::pair<std::uint64_t, std::size_t>> sortKeys_;
+  KeyOrder keyOrder_;
   FrameStats stats_;
 };
 

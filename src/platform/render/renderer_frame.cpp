@@ -1,5 +1,6 @@
 // Renderer: the passes of a frame (shadow, cameras, overlay) and their counts.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
@@ -19,14 +20,20 @@ namespace {
 
 // Sorts item indices by a key computed once per item, ties kept in index
 // order: what a stable sort with a comparator reading the items gives, without
-// reading them again at every comparison.
-template <class Key, class KeyOf>
-void sortByKey(std::vector<std::size_t>& indices, KeyOf keyOf) {
-  std::vector<std::pair<Key, std::size_t>> keyed;
-  keyed.reserve(indices.size());
+// reading them again at every comparison. `keyed` is scratch kept by the caller.
+template <class KeyOf>
+void sortByKey(std::vector<std::size_t>& indices, std::vector<std::pair<std::uint64_t, std::size_t>>& keyed, KeyOf keyOf) {
+  keyed.clear();
   for (std::size_t i : indices) keyed.emplace_back(keyOf(i), i);
   std::sort(keyed.begin(), keyed.end());
   for (std::size_t k = 0; k < keyed.size(); ++k) indices[k] = keyed[k].second;
+}
+
+// A float as an unsigned key in the same order (-0 and 0 alike).
+std::uint64_t orderedKey(float value) {
+  if (value == 0.0f) value = 0.0f;
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
 }
 
 glm::vec3 cameraForward(const CameraView& c) { return glm::normalize(glm::vec3(c.world[2])); }
@@ -51,7 +58,7 @@ glm::ivec4 Renderer::viewportPixels(const CameraView& camera) const {
 template <class PixelsPerMetre>
 void Renderer::chooseDetail(const std::vector<std::size_t>& items, const glm::vec3& eye, PixelsPerMetre pixelsPerMetre) {
   for (std::size_t i : items) {
-    MeshItem& item = meshes_[i];
+    PreparedMesh& item = meshes_[i];
     item.shown = item.mesh;
     if (detailReach_.coarseBelow <= 0.0f && detailReach_.coarsestBelow <= 0.0f) continue;
     auto coarser = coarser_.find(item.mesh);
@@ -66,14 +73,15 @@ void Renderer::chooseDetail(const std::vector<std::size_t>& items, const glm::ve
 void Renderer::drawShadowPass(const CameraView& focus) {
   shadowViewProjection_ = sunShadowBox(sun_, cameraEye(focus), cameraForward(focus), shadowMapSize_);
   const Frustum light = frustumOf(shadowViewProjection_);
-  std::vector<std::size_t> casters;
+  std::vector<std::size_t>& casters = casters_;
+  casters.clear();
   for (std::size_t i = 0; i < meshes_.size(); ++i)
     if (meshes_[i].castsShadow && drawsLayer(focus, meshes_[i].layer) && light.containsSphere(meshes_[i].centre, meshes_[i].radius)) casters.push_back(i);
   // The sun's view is orthographic: a caster's size in the map is the same anywhere in it.
   const glm::mat4& sun = shadowViewProjection_;
   const float texelsPerMetre = 0.5f * static_cast<float>(shadowMapSize_) * glm::length(glm::vec3(sun[0][0], sun[1][0], sun[2][0]));
   chooseDetail(casters, cameraEye(focus), [&](float) { return texelsPerMetre; });
-  sortByKey<MeshId>(casters, [&](std::size_t i) { return meshes_[i].shown; });
+  keyOrder_.order(casters, [&](std::size_t i) { return std::uint64_t{meshes_[i].shown}; });
   backend_->beginShadowPass(shadowViewProjection_);
   for (std::size_t begin = 0; begin < casters.size();) {
     const MeshId mesh = meshes_[casters[begin]].shown;
@@ -91,11 +99,11 @@ void Renderer::drawShadowPass(const CameraView& focus) {
 // instanced call each.
 void Renderer::drawMeshRuns(const std::vector<std::size_t>& sorted) {
   for (std::size_t begin = 0; begin < sorted.size();) {
-    const MeshItem& first = meshes_[sorted[begin]];
+    const PreparedMesh& first = meshes_[sorted[begin]];
     scratchInstances_.clear();
     std::size_t end = begin;
     for (; end < sorted.size(); ++end) {
-      const MeshItem& item = meshes_[sorted[end]];
+      const PreparedMesh& item = meshes_[sorted[end]];
       if (item.shown != first.shown || item.texture != first.texture || item.transparent != first.transparent) break;
       scratchInstances_.push_back(item.instance);
     }
@@ -106,7 +114,7 @@ void Renderer::drawMeshRuns(const std::vector<std::size_t>& sorted) {
   }
 }
 
-void Renderer::drawCameraPass(const CameraView& camera, std::vector<bool>& seen) {
+void Renderer::drawCameraPass(const CameraView& camera) {
   CameraPass pass;
   pass.viewport = viewportPixels(camera);
   pass.view = viewFromCameraWorld(camera.world);
@@ -124,22 +132,25 @@ void Renderer::drawCameraPass(const CameraView& camera, std::vector<bool>& seen)
   ++stats_.cameras;
 
   const Frustum frustum = frustumOf(pass.projection * pass.view);
-  std::vector<std::size_t> visible;
-  for (std::size_t i = 0; i < meshes_.size(); ++i)
-    if (drawsLayer(camera, meshes_[i].layer) && frustum.containsSphere(meshes_[i].centre, meshes_[i].radius)) {
-      visible.push_back(i);
-      seen[i] = true;
-    }
-  const float height = static_cast<float>(pass.viewport.w);
-  chooseDetail(visible, pass.eye, [&](float distance) { return pixelsPerMetre(pass.projection, height, distance); });
   // Opaque meshes grouped by mesh and texture, then the sky where they left
   // room, then see-through meshes far to near, then sprites.
-  std::vector<std::size_t> opaque, transparent;
-  for (std::size_t i : visible) (meshes_[i].transparent ? transparent : opaque).push_back(i);
-  sortByKey<std::uint64_t>(opaque, [&](std::size_t i) {
+  std::vector<std::size_t>& opaque = opaque_;
+  std::vector<std::size_t>& transparent = transparent_;
+  opaque.clear();
+  transparent.clear();
+  for (std::size_t i = 0; i < meshes_.size(); ++i)
+    if (drawsLayer(camera, meshes_[i].layer) && frustum.containsSphere(meshes_[i].centre, meshes_[i].radius)) {
+      (meshes_[i].transparent ? transparent : opaque).push_back(i);
+      seen_[i] = 1;
+    }
+  const float height = static_cast<float>(pass.viewport.w);
+  const auto perMetre = [&](float distance) { return pixelsPerMetre(pass.projection, height, distance); };
+  chooseDetail(opaque, pass.eye, perMetre);
+  chooseDetail(transparent, pass.eye, perMetre);
+  keyOrder_.order(opaque, [&](std::size_t i) {
     return static_cast<std::uint64_t>(meshes_[i].shown) << 32 | meshes_[i].texture;
   });
-  sortByKey<float>(transparent, [&](std::size_t i) { return -glm::distance(meshes_[i].centre, pass.eye); });
+  sortByKey(transparent, sortKeys_, [&](std::size_t i) { return orderedKey(-glm::distance(meshes_[i].centre, pass.eye)); });
   drawMeshRuns(opaque);
   if (camera.clear == ClearMode::Sky) {
     backend_->drawSky();
@@ -169,15 +180,18 @@ const CameraView* Renderer::focusCamera() const {
 const FrameStats& Renderer::endFrame() {
   stats_ = {};
   shadowReady_ = false;
-  std::stable_sort(cameras_.begin(), cameras_.end(), [](const CameraView& a, const CameraView& b) { return a.depth < b.depth; });
+  // By depth, ties in the order given: an insertion sort, stable like
+  // std::stable_sort but with no buffer to allocate for a frame's few cameras.
+  for (std::size_t i = 1; i < cameras_.size(); ++i)
+    for (std::size_t j = i; j > 0 && cameras_[j].depth < cameras_[j - 1].depth; --j) std::swap(cameras_[j], cameras_[j - 1]);
   backend_->beginFrame(framebuffer_, environment_.skyColour);
   const CameraView* focus = focusCamera();
   litLamps_ = focus ? nearestLamps(lamps_, cameraEye(*focus), lampBudget_) : std::vector<Lamp>{};
   stats_.lamps = static_cast<int>(std::count_if(litLamps_.begin(), litLamps_.end(), [](const Lamp& l) { return l.intensity > 0.0f; }));
   if (focus && sunOn_ && sun_.shadows && sun_.shadowDistance > 0.0f) drawShadowPass(*focus);
-  std::vector<bool> seen(meshes_.size(), false);
-  for (const CameraView& camera : cameras_) drawCameraPass(camera, seen);
-  stats_.culledInstances = static_cast<int>(std::count(seen.begin(), seen.end(), false));
+  seen_.assign(meshes_.size(), 0);
+  for (const CameraView& camera : cameras_) drawCameraPass(camera);
+  stats_.culledInstances = static_cast<int>(std::count(seen_.begin(), seen_.end(), 0));
   if (focus) addFlareSprites(*focus);
   if (smoothing_) {
     backend_->smoothScene();

@@ -64,7 +64,7 @@ bool insideBox(const glm::vec3& p, const glm::vec3& lo, const glm::vec3& hi) {
 }  // namespace
 
 bool Renderer::hiddenByOpaqueMesh(const glm::vec3& eye, const glm::vec3& target) const {
-  for (const MeshItem& item : meshes_) {
+  for (const PreparedMesh& item : meshes_) {
     if (item.transparent) continue;
     const glm::mat4 toLocal = glm::inverse(item.instance.model);
     const glm::vec3 localEye(toLocal * glm::vec4(eye, 1.0f));

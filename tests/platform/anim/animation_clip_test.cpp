@@ -43,6 +43,30 @@ TEST(AnimationTrack, RotationsBlendEachAngleSoAFullTurnTurns) {
   EXPECT_FLOAT_EQ(spin.sample(0.5f).y, 180.0f);
 }
 
+// Rotation keys are kept as turns once read; what they give must be what
+// blending the Euler angles gives, one angle changing or several, a full turn
+// included.
+TEST(AnimationTrack, RotationsSampledAsTurnsMatchTheBlendedAngles) {
+  const std::vector<Keyframe> tracks[] = {
+      {{0.0f, {28, 0, 0}}, {0.3f, {-28, 0, 0}}, {0.6f, {28, 0, 0}}},  // a leg's swing
+      {{0.0f, {25, 0, 30}}, {1.0f, {-25, 0, 30}}},                   // about x after a turn about z
+      {{0.0f, {10, -15, 20}}, {1.0f, {10, 15, 20}}},                  // about y after x and z
+      {{0.0f, {0, 0, 150}}, {0.5f, {0, 0, 30}}},                     // about z
+      {{0.0f, {0, 0, 0}}, {1.0f, {0, 360, 0}}},                      // a full turn
+      {{0.0f, {10, 20, 30}}, {1.0f, {-40, 90, 5}}},                  // every angle at once
+      {{0.5f, {5, 6, 7}}},                                            // one key
+  };
+  for (std::size_t t = 0; t < std::size(tracks); ++t) {
+    AnimationTrack turning = track(TrackProperty::Rotation, tracks[t]);
+    turning.prepareRotations();
+    for (float time = -0.25f; time <= 1.25f; time += 0.05f) {
+      const Quat expected = quatFromEuler(turning.sample(time));
+      const Quat got = turning.sampleRotation(time);
+      EXPECT_GT(std::abs(glm::dot(expected, got)), 1.0f - 1e-6f) << "track " << t << " at " << time << " s";
+    }
+  }
+}
+
 TEST(AnimationClip, LoopsWrapAndOneShotsHoldTheirEnd) {
   AnimationClip clip;
   clip.length = 2.0f;

@@ -1,4 +1,5 @@
 #include "platform/anim/animator_data.h"
+#include "platform/anim/shared_animator_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,38 @@ TEST(AnimatorData, ErrorsNameTheEntryAndTheFix) {
       EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos)
           << "message: " << error.what() << "\nexpected: " << c.expected;
     }
+  }
+}
+
+// The controller kept per process is keyed by every field's whole text: the
+// same data gives the one controller, data that differs in any one field its
+// own, and bad data is refused every time.
+TEST(SharedAnimatorController, IsKeyedByEveryField) {
+  AnimatorDataText data;
+  data.parameters = R"([{"name": "go", "type": "trigger"}])";
+  data.states = R"([{"name": "Shut", "clip": "shut"}, {"name": "Open", "clip": "open"}])";
+  data.transitions = R"([{"from": "Shut", "to": "Open", "conditions": [{"trigger": "go"}]}])";
+  data.clips = R"([{"name": "shut", "tracks": [{"path": "", "property": "scale", "keys": [[0, [1, 1, 1]]]}]},
+                   {"name": "open", "tracks": [{"path": "", "property": "scale", "keys": [[2, [1, 1, 1]]]}]}])";
+  const auto first = sharedAnimatorController(data);
+  EXPECT_EQ(sharedAnimatorController(AnimatorDataText(data)), first) << "the same data, parsed once";
+  EXPECT_EQ(first->entryState()->name, "Shut");
+  AnimatorDataText longer = data;
+  longer.clips.replace(longer.clips.find("[[2,"), 4, "[[3,");
+  AnimatorDataText startsOpen = data;
+  startsOpen.defaultState = "Open";
+  AnimatorDataText noTrigger = data;
+  noTrigger.transitions = R"([{"from": "Shut", "to": "Open", "exitTime": 1}])";
+  for (const AnimatorDataText* other : {&longer, &startsOpen, &noTrigger}) {
+    EXPECT_NE(sharedAnimatorController(*other), first);
+  }
+  EXPECT_FLOAT_EQ(first->clips[1].length, 2.0f);
+  EXPECT_FLOAT_EQ(sharedAnimatorController(longer)->clips[1].length, 3.0f);
+  EXPECT_EQ(sharedAnimatorController(startsOpen)->entryState()->name, "Open");
+  AnimatorDataText broken = data;
+  broken.transitions = R"([{"from": "Shut", "to": "Ajar"}])";
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_THROW(sharedAnimatorController(broken), AnimatorDataError) << "attempt " << attempt;
   }
 }
 

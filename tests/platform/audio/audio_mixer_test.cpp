@@ -101,6 +101,21 @@ TEST_F(NullMixerTest, TimesBuiltInClipsWithoutRenderingThem) {
   EXPECT_EQ(mixer.clips().find("no_such_sound"), nullptr);
 }
 
+// Each engine has a library of its own; the built-in clips are synthesised
+// (or timed) once per process and shared, so the next load makes none again.
+TEST(ClipLibraryBuiltIns, AreMadeOncePerProcess) {
+  for (const bool withSamples : {true, false}) {
+    ClipLibrary first(withSamples);
+    ClipLibrary next(withSamples);
+    for (const char* name : {"city_ambience", "engine_loop", "button_click"}) {
+      const ClipHandle clip = first.find(name);
+      ASSERT_NE(clip, nullptr) << name;
+      EXPECT_EQ(next.find(name), clip) << name << (withSamples ? " rendered" : " timed") << " twice";
+      EXPECT_EQ(clip->samples.empty(), !withSamples) << name;
+    }
+  }
+}
+
 // Records what the mixer asks of its device.
 class RecordingDevice final : public AudioDevice {
  public:

@@ -165,6 +165,71 @@ TEST_F(SceneFile, TemplatesAreBuiltWithOverrides) {
   EXPECT_NEAR(bus1->gameObject().position().x, 5.0f, 1e-6f);
 }
 
+// Instances read their template's tree in place unless they put children
+// before a named one: each gets its own properties, "set" values and
+// additions, none leaks into the next instance, and a wrong property of one is
+// named.
+TEST_F(SceneFile, InstancesOfOneTemplateKeepTheirOwnOverrides) {
+  std::ofstream(dir_ / "prefabs" / "lamp.json") << R"({"name": "Lamp", "tag": "Light", "position": [0, 3, 0],
+      "components": [{"type": "Probe", "count": 1, "target": "./Bulb"}],
+      "children": [{"name": "Bulb", "components": [{"type": "Probe", "label": "warm"}]}]})";
+  loadSceneText(R"({"objects": [
+      {"template": "lamp", "name": "Plain"},
+      {"template": "lamp", "name": "Moved", "position": [7, 0, 0], "tag": "Street", "active": false},
+      {"template": "lamp", "name": "Added", "components": [{"type": "Probe", "count": 2, "target": "./Shade"}],
+       "children": [{"name": "Shade"}]},
+      {"template": "lamp", "name": "Set", "set": {":Probe.count": 5, ":Probe.speed": 2.5, "Bulb:Probe.label": "cold"}},
+      {"template": "lamp", "name": "SetAdded", "children": [{"name": "Shade", "components": [{"type": "Probe"}]}],
+       "set": {"Shade:Probe.count": 9}},
+      {"template": "lamp", "name": "Last"}]})");
+  const Scene& scene = engine_->scene();
+  const GameObject* plain = scene.findPath("Plain");
+  const GameObject* moved = scene.findPath("Moved");
+  const GameObject* added = scene.findPath("Added");
+  ASSERT_TRUE(plain && moved && added);
+  EXPECT_EQ(plain->tag(), "Light");
+  EXPECT_NEAR(plain->position().y, 3.0f, 1e-6f);
+  EXPECT_EQ(moved->tag(), "Street");
+  EXPECT_FALSE(moved->activeSelf());
+  EXPECT_NEAR(moved->position().x, 7.0f, 1e-6f);
+  EXPECT_NEAR(moved->position().y, 0.0f, 1e-6f) << "the instance's position replaces the template's";
+  ASSERT_EQ(added->components().size(), 2u);
+  EXPECT_EQ(added->child(1)->name(), "Shade") << "the instance's children come after the template's";
+  EXPECT_EQ(dynamic_cast<Probe&>(*added->components()[1]).target.get(), scene.findPath("Added/Shade"));
+  EXPECT_EQ(probe("Added")->target.get(), scene.findPath("Added/Bulb"));
+  EXPECT_EQ(probe("Set")->count, 5);
+  EXPECT_FLOAT_EQ(probe("Set")->speed, 2.5f) << "a field the template leaves out";
+  EXPECT_EQ(probe("Set/Bulb")->label, "cold");
+  EXPECT_EQ(probe("Set")->target.get(), scene.findPath("Set/Bulb"));
+  EXPECT_EQ(probe("SetAdded/Shade")->count, 9) << "a child the instance adds itself";
+  for (const char* path : {"Plain", "Last"}) {
+    const GameObject* o = scene.findPath(path);
+    EXPECT_EQ(o->components().size(), 1u) << path << " took another instance's component";
+    EXPECT_EQ(o->childCount(), 1u) << path << " took another instance's child";
+    EXPECT_EQ(probe(path)->count, 1) << path << " took another instance's value";
+    EXPECT_FLOAT_EQ(probe(path)->speed, 0.0f) << path;
+    EXPECT_EQ(probe(std::string(path) + "/Bulb")->label, "warm") << path;
+  }
+  struct Case {
+    const char* instance;
+    std::vector<std::string> messageParts;
+  };
+  for (const Case& c : std::vector<Case>{
+           {R"("glow": true)", {"lamp.json", "\"Bad\"", "glow", "is not an object property"}},
+           {R"("components": {"type": "Probe"})", {"Broken.json", "components", "must be a list"}},
+           {R"("position": [1, 2])", {"lamp.json", "\"Bad\"", "bad property"}},
+           {R"("set": {"Wick:Probe.count": 2})", {"Broken.json", "set.Wick:Probe.count", "the template has no child Wick"}},
+           {R"("set": {":Probe.count": "two"})", {"lamp.json", "Probe.count", "wants int"}}}) {
+    try {
+      loadSceneText(std::string(R"({"objects": [{"template": "lamp", "name": "Bad", )") + c.instance + "}]}",
+                    "Broken");
+      ADD_FAILURE() << "loaded an instance with " << c.instance;
+    } catch (const SceneError& e) {
+      for (const auto& part : c.messageParts) EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+    }
+  }
+}
+
 // An instance's own children go after the template's, or before the child
 // "childrenBefore" names (a canvas draws them under it); a name the template
 // lacks stops the load.
@@ -205,6 +270,28 @@ TEST_F(SceneFile, ATemplateChangedOnDiskIsReadAgainAtTheNextLoad) {
   std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(1));
   loadSceneText(level);
   EXPECT_EQ(probe("Sign")->count, 22);
+}
+
+// Scene files are kept parsed by their whole text: a file rewritten with the
+// same length and the same time of change still loads what it now says, and
+// a file put back loads as it did.
+TEST_F(SceneFile, ASceneFileIsKeptByWhatItSays) {
+  const auto file = dir_ / "scenes" / "Kept.json";
+  auto loadWithCount = [&](int count) {
+    const auto changed = std::filesystem::exists(file) ? std::filesystem::last_write_time(file)
+                                                       : std::filesystem::file_time_type::clock::now();
+    loadSceneText(R"({"objects": [{"name": "Sign", "components": [{"type": "Probe", "count": )" +
+                      std::to_string(count) + "}]}]}",
+                  "Kept");
+    std::filesystem::last_write_time(file, changed);
+    const Probe* sign = probe("Sign");
+    return sign ? sign->count : -1;
+  };
+  EXPECT_EQ(loadWithCount(1), 1);
+  EXPECT_EQ(loadWithCount(1), 1) << "the same text again";
+  EXPECT_EQ(loadWithCount(7), 7) << "one digit changed, the size and the time of change the same";
+  EXPECT_EQ(loadWithCount(1), 1) << "the first text back";
+  EXPECT_EQ(loadWithCount(3), 3);
 }
 
 TEST_F(SceneFile, TemplateInstantiatedInARunningSceneStartsLikeAnyObject) {

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "platform/math.h"
 #include "test_scene.h"
 
@@ -131,6 +135,43 @@ TEST_F(Hierarchy, AChildPutAtAWorldPositionLandsThereAfterEveryChangeAboveIt) {
   expectPutAt({3, 0, -2}, "the town grew");
   traffic->setParent(nullptr, false);
   expectPutAt({-6, 2, 9}, "the traffic stood alone");
+}
+
+// The renderer and physics follow the scene's list of moved objects each frame:
+// a transform set to what it already holds must stay off it, a change of any
+// part must not.
+TEST_F(Hierarchy, OnlyAChangedTransformCountsAsMoved) {
+  loadSceneText(R"({"objects": [
+    {"name": "Bus", "position": [10, 0, 0], "euler": [0, 90, 0], "children": [{"name": "Door", "position": [0, 0, 2]}]}]})");
+  Scene& scene = engine_->scene();
+  GameObject* bus = scene.findPath("Bus");
+  GameObject* door = scene.findPath("Bus/Door");
+  scene.forgetMoved();
+  const std::vector<std::pair<const char*, std::function<void()>>> sameAgain = {
+      {"local position", [&] { bus->setLocalPosition(bus->localPosition()); }},
+      {"local rotation", [&] { bus->setLocalRotation(bus->localRotation()); }},
+      {"local scale", [&] { bus->setLocalScale(bus->localScale()); }},
+      {"world position", [&] { door->setPosition(door->position()); }},
+      {"world rotation", [&] { door->setRotation(door->rotation()); }}};
+  for (const auto& [what, setAgain] : sameAgain) {
+    scene.forgetMoved();
+    setAgain();
+    EXPECT_TRUE(scene.movedObjects().empty()) << what << " set to what it holds";
+  }
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"local position", [&] { bus->setLocalPosition({10, 0, 1}); }},
+      {"local rotation", [&] { bus->setLocalRotation(quatFromEuler({0, 80, 0})); }},
+      {"local scale", [&] { bus->setLocalScale({2, 2, 2}); }},
+      {"Euler angles", [&] { bus->setLocalEulerAngles({0, 70, 0}); }},
+      {"world position", [&] { door->setPosition(door->position() + Vec3(0, 1, 0)); }},
+      {"world rotation", [&] { door->setRotation(quatFromEuler({0, 10, 0}) * door->rotation()); }}};
+  for (const auto& [what, change] : changes) {
+    scene.forgetMoved();
+    change();
+    EXPECT_EQ(scene.movedObjects().size(), 1u) << what;
+  }
+  const Vec3 doorAt = door->position();
+  EXPECT_NEAR(doorAt.y, 1.0f, 1e-4f) << "the door's world place follows the changes";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ struct RecordedCall {
   bool transparent = false;
   bool clipped = false;
   CameraPass camera;
+  std::vector<MeshInstance> instances;  // of "meshes" and "shadow"
 };
 
 inline RecordedCall call(std::string what, std::size_t count = 0, TextureId texture = 0, bool transparent = false,
@@ -42,7 +43,10 @@ class RecordingBackend final : public GpuBackend {
   void destroyTexture(TextureId) override { --liveTextures; }
   void beginFrame(glm::ivec2, glm::vec4) override { calls_.push_back(call("frame")); }
   void beginShadowPass(const glm::mat4&) override { calls_.push_back(call("shadow pass")); }
-  void drawShadowCasters(MeshId, std::span<const MeshInstance> i) override { calls_.push_back(call("shadow", i.size())); }
+  void drawShadowCasters(MeshId, std::span<const MeshInstance> i) override {
+    calls_.push_back(call("shadow", i.size()));
+    calls_.back().instances.assign(i.begin(), i.end());
+  }
   void beginCameraPass(const CameraPass& pass) override {
     RecordedCall c = call("camera");
     c.camera = pass;
@@ -50,6 +54,7 @@ class RecordingBackend final : public GpuBackend {
   }
   void drawMeshes(MeshId, TextureId t, bool transparent, std::span<const MeshInstance> i) override {
     calls_.push_back(call("meshes", i.size(), t, transparent));
+    calls_.back().instances.assign(i.begin(), i.end());
   }
   void drawSky() override { calls_.push_back(call("sky")); }
   void drawSprites(TextureId t, Blend, std::span<const SpriteInstance> s) override { calls_.push_back(call("sprites", s.size(), t)); }

@@ -18,6 +18,7 @@ struct Entry {
   std::string name;
   Maker make;
   SongFn song = nullptr;  // set for music: its length is known without rendering
+  double (*seconds)() = nullptr;  // set for a long sound whose length is known without rendering
 };
 
 Entry song(std::string name, SongFn fn) {
@@ -35,7 +36,7 @@ const std::vector<Entry>& catalog() {
       {"level_fail", levelFail},
       {"engine_loop", engineLoop},
       {"horn_loop", hornLoop},
-      {"city_ambience", cityAmbience},
+      {"city_ambience", cityAmbience, nullptr, cityAmbienceSeconds},
       {"nitro_loop", nitroLoop},
       {"door_open", doorOpen},
       {"door_close", doorClose},
@@ -79,6 +80,7 @@ std::optional<synth::Samples> renderBuiltInClip(std::string_view name) {
 std::optional<double> builtInClipSeconds(std::string_view name) {
   const Entry* entry = findEntry(name);
   if (!entry) return std::nullopt;
+  if (entry->seconds) return entry->seconds();
   // The short sounds render in well under a millisecond: measure them.
   if (!entry->song) return static_cast<double>(entry->make().size()) / synth::kSampleRate;
   return synth::secondsToSamples(synth::songSeconds(entry->song())) / static_cast<double>(synth::kSampleRate);

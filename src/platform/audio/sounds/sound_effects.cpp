@@ -159,11 +159,14 @@ Samples hornLoop() {
   return out;
 }
 
+// Far traffic: 8 s and the half second crossfaded over its start to loop it.
+constexpr double kAmbienceSeconds = 8.0;
+constexpr double kAmbienceSeam = 0.5;
+
 Samples cityAmbience() {
-  // Far traffic: a low, slowly breathing rumble of filtered noise, with now
-  // and then a faint, distant horn; 8 s, crossfaded into a seamless loop.
-  constexpr double kLength = 8.0;
-  Samples out(synth::secondsToSamples(kLength + 0.5), 0.0f);
+  // A low, slowly breathing rumble of filtered noise, with now and then a
+  // faint, distant horn.
+  Samples out(synth::secondsToSamples(kAmbienceSeconds + kAmbienceSeam), 0.0f);
   synth::Noise noise(11);
   synth::LowPass rumble;
   synth::BandPass hum;
@@ -177,9 +180,14 @@ Samples cityAmbience() {
     if (t > 3.1f && t < 3.6f) sample += horn.square(392.0f) * 0.04f * std::sin(synth::kPi * (t - 3.1f) / 0.5f);
     out[i] = sample;
   }
-  synth::crossfadeLoop(out, 0.5);
+  synth::crossfadeLoop(out, kAmbienceSeam);
   synth::masterLevel(out, 0.5f);
   return out;
+}
+
+double cityAmbienceSeconds() {
+  const std::size_t rendered = synth::secondsToSamples(kAmbienceSeconds + kAmbienceSeam);
+  return static_cast<double>(synth::crossfadedLength(rendered, kAmbienceSeam)) / synth::kSampleRate;
 }
 
 Samples nitroLoop() {

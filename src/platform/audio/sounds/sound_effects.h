@@ -13,6 +13,7 @@ synth::Samples levelFail();          // four falling notes, the last one wobblin
 synth::Samples engineLoop();         // 1 s idle rumble at 30 firings a second; pitch it up with speed
 synth::Samples hornLoop();           // 1 s of a two-tone air horn, held as long as the button is
 synth::Samples cityAmbience();       // 8 s of far traffic, looping
+double cityAmbienceSeconds();        // its length, known without rendering it (every level plays it)
 synth::Samples nitroLoop();          // 2 s roaring rush with a slowly sweeping hiss
 synth::Samples dolphinCall();        // 0.9 s: a few clicks, then a whistle rising and falling
 

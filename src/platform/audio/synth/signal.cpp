@@ -90,10 +90,14 @@ void fadeEnds(Samples& samples, double seconds) {
   }
 }
 
+std::size_t crossfadedLength(std::size_t samples, double seconds) {
+  return samples - std::min(secondsToSamples(seconds), samples / 2);
+}
+
 void crossfadeLoop(Samples& samples, double seconds) {
-  const std::size_t length = std::min(secondsToSamples(seconds), samples.size() / 2);
+  const std::size_t keep = crossfadedLength(samples.size(), seconds);
+  const std::size_t length = samples.size() - keep;
   if (length == 0) return;
-  const std::size_t keep = samples.size() - length;
   for (std::size_t i = 0; i < length; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(length);
     // Equal-power blend keeps the level steady through the seam.

@@ -85,5 +85,7 @@ void fadeEnds(Samples& samples, double seconds);
 // Blends the last `seconds` of the buffer into its start and drops them, so a
 // noisy sound loops without a seam.
 void crossfadeLoop(Samples& samples, double seconds);
+// How many of `samples` samples a crossfade of `seconds` keeps, without rendering them.
+std::size_t crossfadedLength(std::size_t samples, double seconds);
 
 }  // namespace busline::synth
