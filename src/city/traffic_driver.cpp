@@ -106,7 +106,7 @@ int TrafficDriver::chooseNext(const LaneNetwork& lanes) {
 float TrafficDriver::signalGap(const LaneNetwork& lanes, float signalSeconds) {
   const Lane& lane = lanes.lanes()[static_cast<size_t>(lane_)];
   if (lane.signal.empty() || passingAmber_) return kLookAhead;
-  const SignalAspect aspect = lanes.aspect(lane.signal, signalSeconds);
+  const SignalAspect aspect = lanes.aspectAtEnd(lane, signalSeconds);
   if (aspect == SignalAspect::Green) return kLookAhead;
   const float gap = lane.length() - kStopLine - halfLength - distance_;
   if (gap < -halfLength) return kLookAhead;  // already over the line
@@ -141,7 +141,7 @@ float TrafficDriver::mergeGap(const LaneNetwork& lanes) const {
 
 bool TrafficDriver::goesOnAtItsLine(const LaneNetwork& lanes, float signalSeconds) const {
   const Lane& own = lanes.lanes()[static_cast<size_t>(lane_)];
-  return own.signal.empty() || passingAmber_ || lanes.aspect(own.signal, signalSeconds) == SignalAspect::Green;
+  return own.signal.empty() || passingAmber_ || lanes.aspectAtEnd(own, signalSeconds) == SignalAspect::Green;
 }
 
 bool TrafficDriver::givesWayTo(const LaneNetwork& lanes, float signalSeconds, const TrafficDriver& other) const {
