@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <epoxy/gl.h>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/trigonometric.hpp>
@@ -68,6 +69,7 @@ class GlBackend final : public GpuBackend {
   void drawSky() override;
   void drawSprites(TextureId texture, Blend blend, std::span<const SpriteInstance> sprites) override;
   void setSmoothing(bool on) override { smoothing_ = on; }
+  void setRenderScale(float scale) override { renderScale_ = std::clamp(scale, 0.1f, 1.0f); }
   void smoothScene() override;
   void beginOverlay(glm::ivec2 framebufferSize) override;
   void drawOverlay(TextureId texture, Blend blend, const glm::ivec4* clip, std::span<const OverlayVertex> vertices) override;
@@ -86,11 +88,16 @@ class GlBackend final : public GpuBackend {
   void setMeshUniforms(GLuint program, const CameraPass& pass);
   void setLampUniforms(GLuint program, std::span<const Lamp> lamps);
   void sizeSceneTarget(glm::ivec2 size);
-  GLuint sceneTarget() const { return smoothing_ ? sceneFramebuffer_ : 0; }
+  void dropSceneTarget();
+  bool drawsOffscreen() const { return smoothing_ || renderScale_ < 1.0f; }
+  GLuint sceneTarget() const { return drawsOffscreen() ? sceneFramebuffer_ : 0; }
+  glm::ivec4 scenePixels(glm::ivec4 framePixels) const;
 
-  // The 3D picture drawn off the screen while FXAA smooths it onto the frame.
+  // The 3D picture drawn off the screen while FXAA smooths it onto the frame
+  // or while it is drawn smaller than the frame and stretched onto it.
   bool smoothing_ = false;
-  GLuint smoothProgram_ = 0;
+  float renderScale_ = 1.0f;
+  GLuint smoothProgram_ = 0, stretchProgram_ = 0;
   GLuint sceneFramebuffer_ = 0, sceneColour_ = 0, sceneDepth_ = 0;
   glm::ivec2 sceneSize_{0};
 
@@ -143,7 +150,11 @@ bool GlBackend::build(std::string* error) {
   flatOverlayProgram_ = gl::buildProgram("untextured overlay", gl::kOverlayVertex, flatOverlay.c_str(), error);
   skyProgram_ = gl::buildProgram("sky", gl::kSkyVertex, gl::kSkyFragment, error);
   smoothProgram_ = gl::buildProgram("fxaa", gl::kSmoothVertex, gl::kSmoothFragment, error);
-  if (!shadowProgram_ || !spriteProgram_ || !overlayProgram_ || !flatOverlayProgram_ || !skyProgram_ || !smoothProgram_) return false;
+  const std::string stretch = gl::withDefines(gl::kSmoothFragment, "#define STRETCH_ONLY\n");
+  stretchProgram_ = gl::buildProgram("scene stretch", gl::kSmoothVertex, stretch.c_str(), error);
+  if (!shadowProgram_ || !spriteProgram_ || !overlayProgram_ || !flatOverlayProgram_ || !skyProgram_ || !smoothProgram_ ||
+      !stretchProgram_)
+    return false;
   glGenVertexArrays(1, &skyVao_);
   glGenBuffers(1, &instanceBuffer_);
   buildShadowMap();
@@ -155,9 +166,9 @@ bool GlBackend::build(std::string* error) {
     glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
   maxAnisotropy_ = std::min(maxAnisotropy_, 8.0f);
   anisotropy_ = maxAnisotropy_;
-  for (GLuint program : {spriteProgram_, overlayProgram_, smoothProgram_}) {
+  for (GLuint program : {spriteProgram_, overlayProgram_, smoothProgram_, stretchProgram_}) {
     glUseProgram(program);
-    uniformInt(program, program == smoothProgram_ ? "uScene" : "uTexture", 0);
+    uniformInt(program, program == smoothProgram_ || program == stretchProgram_ ? "uScene" : "uTexture", 0);
   }
   for (GLuint program : meshPrograms_) {
     glUseProgram(program);
@@ -179,11 +190,10 @@ GlBackend::~GlBackend() {
   const GLuint arrays[] = {spriteVao_, overlayVao_, skyVao_};
   glDeleteVertexArrays(3, arrays);
   glDeleteFramebuffers(1, &shadowFramebuffer_);
-  glDeleteFramebuffers(1, &sceneFramebuffer_);
-  glDeleteTextures(1, &sceneColour_);
-  glDeleteRenderbuffers(1, &sceneDepth_);
+  dropSceneTarget();
   glDeleteTextures(1, &shadowMap_);
-  for (GLuint program : {shadowProgram_, spriteProgram_, overlayProgram_, flatOverlayProgram_, skyProgram_, smoothProgram_})
+  for (GLuint program :
+       {shadowProgram_, spriteProgram_, overlayProgram_, flatOverlayProgram_, skyProgram_, smoothProgram_, stretchProgram_})
     glDeleteProgram(program);
   for (GLuint program : meshPrograms_) glDeleteProgram(program);
 }
@@ -343,7 +353,8 @@ void GlBackend::setBlend(Blend blend) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-// Made on the first smoothed frame and again when the frame's size changes.
+// Made on the first frame drawn off the screen and again when its size
+// changes (a resized window, another render scale).
 void GlBackend::sizeSceneTarget(glm::ivec2 size) {
   if (sceneFramebuffer_ && sceneSize_ == size) return;
   if (!sceneFramebuffer_) {
@@ -366,12 +377,36 @@ void GlBackend::sizeSceneTarget(glm::ivec2 size) {
   glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+// Frames drawn straight to the window again need no picture of their own.
+void GlBackend::dropSceneTarget() {
+  if (!sceneFramebuffer_) return;
+  glDeleteFramebuffers(1, &sceneFramebuffer_);
+  glDeleteTextures(1, &sceneColour_);
+  glDeleteRenderbuffers(1, &sceneDepth_);
+  sceneFramebuffer_ = sceneColour_ = sceneDepth_ = 0;
+  sceneSize_ = glm::ivec2(0);
+}
+
+// A viewport in frame pixels as it lies in the scene's picture: edges are
+// scaled, not sizes, so cameras side by side still meet without a gap.
+glm::ivec4 GlBackend::scenePixels(glm::ivec4 framePixels) const {
+  if (!drawsOffscreen()) return framePixels;
+  const glm::vec2 scale = glm::vec2(sceneSize_) / glm::vec2(glm::max(framebuffer_, glm::ivec2(1)));
+  const glm::ivec2 lo(glm::round(glm::vec2(framePixels.x, framePixels.y) * scale));
+  const glm::ivec2 hi(glm::round(glm::vec2(framePixels.x + framePixels.z, framePixels.y + framePixels.w) * scale));
+  return {lo, glm::max(hi - lo, glm::ivec2(1))};
+}
+
 void GlBackend::beginFrame(glm::ivec2 framebufferSize, glm::vec4 background) {
   framebuffer_ = framebufferSize;
   shadowDrawn_ = false;
-  if (smoothing_) sizeSceneTarget(framebufferSize);
+  if (drawsOffscreen())
+    sizeSceneTarget(glm::max(glm::ivec2(glm::round(glm::vec2(framebufferSize) * renderScale_)), glm::ivec2(1)));
+  else
+    dropSceneTarget();
   glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget());
-  glViewport(0, 0, framebufferSize.x, framebufferSize.y);
+  const glm::ivec2 drawn = drawsOffscreen() ? sceneSize_ : framebufferSize;
+  glViewport(0, 0, drawn.x, drawn.y);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClearColor(background.r, background.g, background.b, 1.0f);
@@ -414,7 +449,7 @@ void GlBackend::drawShadowCasters(MeshId mesh, std::span<const MeshInstance> ins
 void GlBackend::beginCameraPass(const CameraPass& pass) {
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget());
-  const glm::ivec4 v = pass.viewport;
+  const glm::ivec4 v = scenePixels(pass.viewport);
   glViewport(v.x, v.y, v.z, v.w);
   glScissor(v.x, v.y, v.z, v.w);
   glEnable(GL_SCISSOR_TEST);
@@ -526,7 +561,7 @@ void GlBackend::drawSprites(TextureId texture, Blend blend, std::span<const Spri
 }
 
 void GlBackend::smoothScene() {
-  if (!smoothing_ || !sceneFramebuffer_) return;
+  if (!drawsOffscreen() || !sceneFramebuffer_) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, framebuffer_.x, framebuffer_.y);
   glDisable(GL_SCISSOR_TEST);
@@ -534,9 +569,12 @@ void GlBackend::smoothScene() {
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
-  glUseProgram(smoothProgram_);
+  const GLuint program = smoothing_ ? smoothProgram_ : stretchProgram_;
+  glUseProgram(program);
   const glm::vec2 texel = 1.0f / glm::vec2(sceneSize_);
-  glUniform2fv(glGetUniformLocation(smoothProgram_, "uTexel"), 1, glm::value_ptr(texel));
+  const glm::vec2 toScene = 1.0f / glm::vec2(framebuffer_);
+  glUniform2fv(glGetUniformLocation(program, "uTexel"), 1, glm::value_ptr(texel));
+  glUniform2fv(glGetUniformLocation(program, "uToScene"), 1, glm::value_ptr(toScene));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, sceneColour_);
   glBindVertexArray(skyVao_);

@@ -233,7 +233,8 @@ void main() {
 
 const char* const kSmoothFragment = R"(#version 330 core
 uniform sampler2D uScene;
-uniform vec2 uTexel;  // one pixel in texture coordinates
+uniform vec2 uTexel;    // one pixel of the scene in texture coordinates
+uniform vec2 uToScene;  // one pixel of the frame in texture coordinates
 out vec4 fragColour;
 const float kReduceMin = 1.0 / 128.0;
 const float kReduceScale = 1.0 / 8.0;
@@ -241,8 +242,12 @@ const float kSpanMax = 8.0;
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 vec3 at(vec2 uv) { return texture(uScene, uv).rgb; }
 void main() {
-  vec2 uv = gl_FragCoord.xy * uTexel;
+  vec2 uv = gl_FragCoord.xy * uToScene;
   vec3 middle = at(uv);
+#ifdef STRETCH_ONLY
+  fragColour = vec4(middle, 1.0);
+  return;
+#endif
   float nw = luma(at(uv + vec2(-1.0, -1.0) * uTexel)), ne = luma(at(uv + vec2(1.0, -1.0) * uTexel));
   float sw = luma(at(uv + vec2(-1.0, 1.0) * uTexel)), se = luma(at(uv + vec2(1.0, 1.0) * uTexel));
   float m = luma(middle);

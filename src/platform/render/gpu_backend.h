@@ -104,6 +104,11 @@ class GpuBackend {
   // the backend's own and smoothScene() draws it to the frame with its
   // stair-stepped edges smoothed, before the overlay.
   virtual void setSmoothing(bool /*on*/) {}
+  // Below 1, camera passes (their viewports given in frame pixels) draw into
+  // a picture of the backend's own this much the frame's size along each
+  // side, and smoothScene() stretches it over the frame, smoothed or not,
+  // before the overlay is drawn at the frame's own size. 1 until set.
+  virtual void setRenderScale(float /*scale*/) {}
   virtual void smoothScene() {}
 
   virtual void beginOverlay(glm::ivec2 framebufferSize) = 0;

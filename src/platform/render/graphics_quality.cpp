@@ -14,11 +14,14 @@ namespace {
 // nearer mipmap and one shadow sample. There, too, the trees, poles and
 // people of a street were most of a frame's triangles, each set up on one
 // thread however small: low draws the far ones with fewer facets, where a
-// facet spans about a pixel of their outline.
+// facet spans about a pixel of their outline. Even so, shading pixels was
+// most of a software renderer's frame: low draws the scene at 0.7 of the
+// window along each side (half the pixels) and stretches it, with the UI
+// drawn sharp on top at full size.
 constexpr std::array<QualitySettings, 3> kLevels = {{
-    {0, 1024, 450.0f, 4, false, 1, false, 1, {16.0f, 6.0f, 1.0f, 4.0f}},
-    {2, 2048, 700.0f, 6, true, 4, true, 4, {}},
-    {4, 4096, 1.0e9f, 8, true, 8, true, 4, {}},
+    {0, 1024, 450.0f, 0.7f, 4, false, 1, false, 1, {16.0f, 6.0f, 1.0f, 4.0f}},
+    {2, 2048, 700.0f, 1.0f, 6, true, 4, true, 4, {}},
+    {4, 4096, 1.0e9f, 1.0f, 8, true, 8, true, 4, {}},
 }};
 
 // Frames per second at low quality that leave room for each level above it.

@@ -21,6 +21,9 @@ struct QualitySettings {
   int multisamples = 0;       // of the window; 0 for none
   int shadowMapSize = 1024;   // texels along each side of the sun's shadow map
   float drawDistance = 0.0f;  // metres from the camera; meshes farther are not drawn
+  // Of the window along each side, where the 3D scene is drawn before it is
+  // stretched onto the window; the UI is always drawn at the window's size.
+  float renderScale = 1.0f;
   int lamps = 4;              // lamps nearest the camera that light a night frame
   bool fxaa = false;          // smooths edges where the frame has no multisampling
   // Texture filtering of the meshes' surfaces: samples along a slope (1 for

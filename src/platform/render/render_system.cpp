@@ -309,6 +309,7 @@ void RenderSystem::applyQuality(render::GraphicsQuality quality) {
   // FXAA only where multisampling does not already smooth the edges.
   const bool multisampled = window_ && !window_->offscreen() && window_->settings().multisamples > 0;
   renderer_->setSmoothing(settings.fxaa && !multisampled);
+  renderer_->setRenderScale(settings.renderScale);
   renderer_->setSurfaceFiltering(settings.anisotropy, settings.blendMipmaps);
   renderer_->setShadowSamples(settings.shadowSamples);
   renderer_->setDetailReach(settings.detail);

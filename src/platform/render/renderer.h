@@ -124,6 +124,13 @@ class Renderer final : public UiPainter {
     backend_->setSmoothing(on);
   }
   bool smoothing() const { return smoothing_; }
+  // The 3D scene's size against the frame's along each side (see
+  // GpuBackend::setRenderScale); the overlay keeps the frame's.
+  void setRenderScale(float scale) {
+    renderScale_ = std::clamp(scale, 0.25f, 1.0f);
+    backend_->setRenderScale(renderScale_);
+  }
+  float renderScale() const { return renderScale_; }
   // How many lamps light a frame at most (the graphics quality sets it).
   void setLampBudget(int lamps) { lampBudget_ = std::clamp(lamps, 0, kMaxLamps); }
   int lampBudget() const { return lampBudget_; }
@@ -258,6 +265,7 @@ class Renderer final : public UiPainter {
   std::vector<Lamp> litLamps_;  // the ones chosen for this frame
   int lampBudget_ = 4;
   bool smoothing_ = false;
+  float renderScale_ = 1.0f;
   OverlayList flareOverlay_;
   OverlayList uiOverlay_;
   std::vector<glm::vec4> clipStack_;  // canvas rects, already intersected

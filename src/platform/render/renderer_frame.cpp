@@ -209,9 +209,9 @@ const FrameStats& Renderer::endFrame() {
   for (const CameraView& camera : cameras_) drawCameraPass(camera);
   stats_.culledInstances = static_cast<int>(std::count(seen_.begin(), seen_.end(), 0));
   if (focus) addFlareSprites(*focus);
-  if (smoothing_) {
+  if (smoothing_ || renderScale_ < 1.0f) {
     backend_->smoothScene();
-    countDraw(0, &stats_.smoothingDrawCalls);  // a picture filter: no triangles of the scene
+    countDraw(0, &stats_.smoothingDrawCalls);  // a picture filter or stretch: no triangles of the scene
   }
   backend_->beginOverlay(framebuffer_);
   drawOverlayList(flareOverlay_);

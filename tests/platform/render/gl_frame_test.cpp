@@ -203,6 +203,78 @@ TEST_F(GlFrame, SmoothingBlendsStairStepsAndLeavesFlatAreasAlone) {
   EXPECT_EQ(describe(smooth.pixel(middle.x, middle.y)), describe(sharp.pixel(middle.x, middle.y)));
 }
 
+// Pixels of two pictures that differ by more than a rounding.
+int differingPixels(const Image& a, const Image& b) {
+  int differing = 0;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x)
+      differing += glm::any(glm::greaterThan(glm::abs(glm::ivec4(a.pixel(x, y)) - glm::ivec4(b.pixel(x, y))), glm::ivec4(2)));
+  return differing;
+}
+
+TEST_F(GlFrame, ASmallerSceneIsStretchedOverTheWholeFrameUnderASharpUi) {
+  Environment red;
+  red.skyColour = red.horizonColour = {0.9f, 0.1f, 0.1f, 1};
+  red.fog = false;
+  beginScene(red, DirectionalLight{});
+  finish("gl_frame_before_scaled.png");  // the window holds red where a scaled frame might fail to reach
+
+  Environment blue = red;
+  blue.skyColour = blue.horizonColour = {0.1f, 0.2f, 0.8f, 1};
+  renderer_->setRenderScale(0.7f);
+  beginScene(blue, DirectionalLight{});
+  // One frame pixel high on the 1280x720 canvas drawn at half size.
+  UiQuad line;
+  line.rect = {0, 680, 1280, 2};
+  line.colour = {1, 1, 1, 1};
+  renderer_->drawQuad(line);
+  const Image shot = finish("gl_frame_scaled.png");
+  renderer_->setRenderScale(1.0f);
+  EXPECT_EQ(renderer_->lastFrameStats().smoothingDrawCalls, 1) << "the scene is stretched once";
+
+  const int right = kFrame.x - 1, bottom = kFrame.y - 1;
+  for (glm::ivec2 corner : {glm::ivec2(0, 0), glm::ivec2(right, 0)})
+    EXPECT_TRUE(near(shot.pixel(corner.x, corner.y), blue.skyColour, 6)) << "sky corner " << describe(shot.pixel(corner.x, corner.y));
+  for (glm::ivec2 corner : {glm::ivec2(0, bottom), glm::ivec2(right, bottom)}) {
+    const glm::u8vec4 p = shot.pixel(corner.x, corner.y);
+    EXPECT_TRUE(p.g > p.r + 30 && p.g > p.b + 30) << "ground corner " << describe(p);
+  }
+  // The line covers exactly one row, white, with the sky right above and below it.
+  int whiteRows = 0;
+  for (int y = 0; y < 60; ++y) {
+    const glm::u8vec4 p = shot.pixel(kFrame.x / 2, y);
+    if (near(p, {1, 1, 1}, 2)) ++whiteRows;
+    else EXPECT_TRUE(near(p, blue.skyColour, 6)) << "row " << y << ": " << describe(p);
+  }
+  EXPECT_EQ(whiteRows, 1) << "the UI is drawn at the frame's own size";
+}
+
+TEST_F(GlFrame, AChangedRenderScaleDrawsTheSceneAtTheNewSize) {
+  Environment env;
+  env.fog = false;
+  const auto slantedBox = [&](float scale) {
+    renderer_->setRenderScale(scale);
+    beginScene(env, DirectionalLight{});
+    Material white;
+    white.colour = {0.95f, 0.95f, 0.95f, 1.0f};
+    white.unlit = true;
+    const glm::mat4 turned = glm::rotate(boxAt({0, 2, 8}, {1, 1, 1}), glm::radians(27.0f), glm::vec3(0, 0, 1));
+    renderer_->drawMesh(renderer_->builtinMesh(MeshKind::Box, glm::vec3(1)).mesh, white, glm::scale(turned, {4, 4, 0.2f}));
+    Image shot = finish("gl_frame_rescaled.png");
+    renderer_->setRenderScale(1.0f);
+    return shot;
+  };
+  const Image full = slantedBox(1.0f);
+  const Image half = slantedBox(0.5f);
+  const Image fullAgain = slantedBox(1.0f);
+  const Image halfAgain = slantedBox(0.5f);
+  const Image third = slantedBox(0.33f);
+  EXPECT_GT(differingPixels(full, half), 200) << "half the size blurs the box's edges";
+  EXPECT_EQ(differingPixels(full, fullAgain), 0) << "back at full size the window is drawn straight again";
+  EXPECT_EQ(differingPixels(half, halfAgain), 0);
+  EXPECT_GT(differingPixels(half, third), 200) << "a third is drawn at its own size, not half's";
+}
+
 TEST_F(GlFrame, FogHidesFarThingsInTheFogColour) {
   Environment env;
   env.fogColour = env.horizonColour = {0.7f, 0.7f, 0.75f, 1};

@@ -1,5 +1,7 @@
 // Graphics quality: the levels, the machine's default, and the render system
 // following the store's "GraphicsQuality" at once, frame by frame.
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
@@ -50,6 +52,11 @@ TEST(GraphicsQuality, LevelsSpendMoreAsTheyGoUpAndLowHasNoMultisampling) {
     EXPECT_LE(a.shadowSamples, b.shadowSamples);
   }
   const auto low = render::qualitySettings(GraphicsQuality::Low);
+  // Low draws the scene smaller and stretches it; medium and high draw it at the window's size.
+  const std::pair<GraphicsQuality, float> scales[] = {
+      {GraphicsQuality::Low, 0.7f}, {GraphicsQuality::Medium, 1.0f}, {GraphicsQuality::High, 1.0f}};
+  for (const auto& [quality, scale] : scales)
+    EXPECT_FLOAT_EQ(render::qualitySettings(quality).renderScale, scale) << static_cast<int>(quality);
   EXPECT_EQ(low.anisotropy, 1) << "anisotropic filtering was half of a software renderer's frame";
   EXPECT_FALSE(low.blendMipmaps);
   EXPECT_EQ(low.shadowSamples, 1);
@@ -87,10 +94,13 @@ TEST_F(QualityInTheEngine, TheStoredQualityIsAppliedAtOnceAndTheDefaultStandsWhi
   EXPECT_EQ(drawnAfterAFrame(), 0) << "low draws no farther than its distance";
   EXPECT_EQ(system->quality(), GraphicsQuality::Low);
   EXPECT_EQ(system->renderer().shadowMapSize(), render::qualitySettings(GraphicsQuality::Low).shadowMapSize);
+  EXPECT_FLOAT_EQ(system->renderer().renderScale(), render::qualitySettings(GraphicsQuality::Low).renderScale);
+  EXPECT_EQ(system->lastFrameStats().smoothingDrawCalls, 1) << "the smaller scene is stretched onto the frame";
   engine.store().setInt("GraphicsQuality", 2);
   EXPECT_EQ(drawnAfterAFrame(), 1);
   EXPECT_EQ(system->renderer().shadowMapSize(), render::qualitySettings(GraphicsQuality::High).shadowMapSize);
   EXPECT_EQ(system->drawDistance(), render::qualitySettings(GraphicsQuality::High).drawDistance);
+  EXPECT_FLOAT_EQ(system->renderer().renderScale(), 1.0f);
 }
 
 }  // namespace
