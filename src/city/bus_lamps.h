@@ -7,6 +7,9 @@
 // glow behind the bus (its child "RearGlow", a lamp) shines at tailGlow and
 // brightens to brakeGlow while it brakes.
 
+#include <array>
+#include <cstdint>
+
 #include "platform/component.h"
 
 namespace busline {
@@ -26,7 +29,16 @@ class BusLamps : public Component {
   void update() override;
 
  private:
+  enum Lamp { BrakeLeft, BrakeRight, RearGlow, BlinkFrontLeft, BlinkRearLeft, BlinkFrontRight, BlinkRearRight, kLamps };
+  // The bus's lamp, found by name again only when another bus drives or the
+  // scene's objects change (made, destroyed, renamed or moved in the tree).
+  GameObject* lamp(const GameObject& bus, Lamp which);
+  void light(const GameObject& bus, Lamp which, bool lit);
+
   float clock_ = 0.0f;
+  const GameObject* lampsOf_ = nullptr;
+  std::uint64_t lampsStamp_ = 0;
+  std::array<GameObject*, kLamps> lamps_{};
 };
 
 }  // namespace busline

@@ -205,6 +205,12 @@ void LaneNetwork::index() {
   for (size_t s = 0; s < signals_.size(); ++s)
     for (const SignalPhase& phase : signals_[s].phases)
       for (const std::string& group : phase.green) signalOfGroup_.emplace(group, static_cast<int>(s));
+  for (Lane& lane : lanes_) {
+    auto found = lane.signal.empty() ? signalOfGroup_.end() : signalOfGroup_.find(lane.signal);
+    if (found == signalOfGroup_.end()) continue;
+    lane.signalIndex = found->second;
+    lane.greenPhases = signals_[static_cast<size_t>(found->second)].greenPhases(lane.signal);
+  }
 }
 
 // What the lanes and signals promise each other: joined ends, known groups.
@@ -302,6 +308,11 @@ SignalAspect LaneNetwork::aspect(std::string_view group, float seconds) const {
   auto found = signalOfGroup_.find(group);
   if (found == signalOfGroup_.end()) return SignalAspect::Green;
   return signals_[static_cast<size_t>(found->second)].aspect(group, seconds);
+}
+
+SignalAspect LaneNetwork::aspectAtEnd(const Lane& lane, float seconds) const {
+  if (lane.signalIndex < 0) return SignalAspect::Green;
+  return signals_[static_cast<size_t>(lane.signalIndex)].aspectOf(lane.greenPhases, seconds);
 }
 
 LanePlace LaneNetwork::placeOn(int laneIndex, Vec3 p) const {

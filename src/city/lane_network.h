@@ -37,6 +37,8 @@ struct Lane {
   bool junction = false;            // a way through a junction: a car on it is in the junction
   std::vector<LaneCrossing> crossings;  // the lanes it crosses or merges with (found, not read)
   std::vector<float> distances;     // distance along the lane of each point
+  int signalIndex = -1;             // the signal of `signal` (found, not read); -1 for none
+  std::vector<bool> greenPhases;    // `signal` green in each of that signal's phases (found)
   float length() const { return distances.empty() ? 0.0f : distances.back(); }
 };
 
@@ -98,6 +100,8 @@ class LaneNetwork {
   Vec3 directionAt(int lane, float distance) const;
   // The aspect of a group `seconds` after the signals started; Green for "".
   SignalAspect aspect(std::string_view group, float seconds) const;
+  // The same for the group at a lane's end, without looking the group up by name.
+  SignalAspect aspectAtEnd(const Lane& lane, float seconds) const;
   // The nearest lane to a point (on the ground plane); lane -1 when there are none.
   LanePlace nearest(Vec3 point) const;
   // Where a point lies relative to one lane.

@@ -41,13 +41,13 @@ void RoadObstacles::clear() {
 }
 
 void RoadObstacles::index() const {
-  byX_.clear();
+  byCell_.clear();
   longest_ = 0.0f;
   for (std::uint32_t i = 0; i < all_.size(); ++i) {
-    byX_.emplace_back(all_[i].centre.x, i);
+    byCell_.emplace_back(cellKey(cellOf(all_[i].centre.x), cellOf(all_[i].centre.z)), i);
     longest_ = std::max(longest_, all_[i].halfLength);
   }
-  std::sort(byX_.begin(), byX_.end());
+  std::sort(byCell_.begin(), byCell_.end());
   indexed_ = true;
 }
 
@@ -106,7 +106,7 @@ int TrafficDriver::chooseNext(const LaneNetwork& lanes) {
 float TrafficDriver::signalGap(const LaneNetwork& lanes, float signalSeconds) {
   const Lane& lane = lanes.lanes()[static_cast<size_t>(lane_)];
   if (lane.signal.empty() || passingAmber_) return kLookAhead;
-  const SignalAspect aspect = lanes.aspect(lane.signal, signalSeconds);
+  const SignalAspect aspect = lanes.aspectAtEnd(lane, signalSeconds);
   if (aspect == SignalAspect::Green) return kLookAhead;
   const float gap = lane.length() - kStopLine - halfLength - distance_;
   if (gap < -halfLength) return kLookAhead;  // already over the line
@@ -141,7 +141,7 @@ float TrafficDriver::mergeGap(const LaneNetwork& lanes) const {
 
 bool TrafficDriver::goesOnAtItsLine(const LaneNetwork& lanes, float signalSeconds) const {
   const Lane& own = lanes.lanes()[static_cast<size_t>(lane_)];
-  return own.signal.empty() || passingAmber_ || lanes.aspect(own.signal, signalSeconds) == SignalAspect::Green;
+  return own.signal.empty() || passingAmber_ || lanes.aspectAtEnd(own, signalSeconds) == SignalAspect::Green;
 }
 
 bool TrafficDriver::givesWayTo(const LaneNetwork& lanes, float signalSeconds, const TrafficDriver& other) const {
@@ -205,7 +205,7 @@ TrafficDriver::Ahead TrafficDriver::freeRoad(const LaneNetwork& lanes, float sig
   // Only what stands within reach of the road it watches.
   nearby_.clear();
   const Vec3 here = gameObject().position();
-  obstacles.forEachNearX(here.x, kLookAhead + halfWidth + 1.0f, [&](const RoadObstacle& obstacle) {
+  obstacles.forEachNear(here, kLookAhead + halfWidth + 1.0f, [&](const RoadObstacle& obstacle) {
     if (obstacle.owner == this) return;
     const float reach = kLookAhead + obstacle.halfLength + halfWidth + 1.0f;
     const Vec3 d = obstacle.centre - here;

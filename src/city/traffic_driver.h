@@ -13,6 +13,7 @@
 // footprint).
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
@@ -42,8 +43,8 @@ struct RoadObstacle {
   float halfWidth = 1.0f;
 };
 
-// Everything on the road in one step, with an index by x: each car looks only
-// at those within its reach instead of at all of them.
+// Everything on the road in one step, with an index by ground cell: each car
+// looks only at those within its reach instead of at all of them.
 class RoadObstacles {
  public:
   RoadObstacles() = default;
@@ -53,27 +54,40 @@ class RoadObstacles {
   void clear();
   void add(const RoadObstacle& obstacle) { all_.push_back(obstacle); }
   // Visits, in the order they were added, every obstacle whose centre is
-  // within `reach` (plus its own half length) of x; some farther too.
+  // within `reach` (plus its own half length) of `here` on the ground; some
+  // farther too.
   template <class Visit>
-  void forEachNearX(float x, float reach, Visit&& visit) const;
+  void forEachNear(Vec3 here, float reach, Visit&& visit) const;
 
  private:
+  // The ground in square cells, so that a car looks only at the cells round it.
+  static constexpr float kCell = 32.0f;  // m
+  static std::uint64_t cellKey(std::int32_t column, std::int32_t row) {
+    // Offset so that the keys sort by column, then by row, negative ones first.
+    return (std::uint64_t{static_cast<std::uint32_t>(column) ^ 0x80000000u} << 32) |
+           (static_cast<std::uint32_t>(row) ^ 0x80000000u);
+  }
+  static std::int32_t cellOf(float metres) { return static_cast<std::int32_t>(std::floor(metres / kCell)); }
   void index() const;
   std::vector<RoadObstacle> all_;
-  mutable std::vector<std::pair<float, std::uint32_t>> byX_;  // centre x, place in all_
+  mutable std::vector<std::pair<std::uint64_t, std::uint32_t>> byCell_;  // cell key, place in all_
   mutable std::vector<std::uint32_t> found_;
   mutable float longest_ = 0.0f;  // the largest half length
   mutable bool indexed_ = false;
 };
 
 template <class Visit>
-void RoadObstacles::forEachNearX(float x, float reach, Visit&& visit) const {
+void RoadObstacles::forEachNear(Vec3 here, float reach, Visit&& visit) const {
   if (!indexed_) index();
   // A hair more than the reach: the caller's exact test rounds on its own.
   const float span = reach + longest_ + 1.0f;
-  auto it = std::lower_bound(byX_.begin(), byX_.end(), std::make_pair(x - span, std::uint32_t{0}));
+  const std::int32_t firstRow = cellOf(here.z - span), lastRow = cellOf(here.z + span);
   found_.clear();
-  for (; it != byX_.end() && it->first <= x + span; ++it) found_.push_back(it->second);
+  for (std::int32_t column = cellOf(here.x - span); column <= cellOf(here.x + span); ++column) {
+    auto it = std::lower_bound(byCell_.begin(), byCell_.end(), std::make_pair(cellKey(column, firstRow), std::uint32_t{0}));
+    const std::uint64_t last = cellKey(column, lastRow);
+    for (; it != byCell_.end() && it->first <= last; ++it) found_.push_back(it->second);
+  }
   std::sort(found_.begin(), found_.end());
   for (std::uint32_t i : found_) visit(all_[i]);
 }

@@ -14,7 +14,12 @@ void WheelRotation::describe(ClassBuilder<WheelRotation>& c) {
 }
 
 void WheelRotation::update() {
-  const Quat turn = angleAxis(time().deltaTime() * kDegreesPerSecond, kRight);
+  const float dt = time().deltaTime();
+  if (dt != turnFor_) {
+    turn_ = angleAxis(dt * kDegreesPerSecond, kRight);
+    turnFor_ = dt;
+  }
+  const Quat turn = turn_;
   // By pointer: copying the four refs each frame costs more than turning the wheels.
   for (const Ref<GameObject>* wheel : {&wheelFR, &wheelFL, &wheelRR, &wheelRL}) {
     if (GameObject* w = wheel->get()) w->setLocalRotation(w->localRotation() * turn);

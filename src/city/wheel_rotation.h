@@ -5,6 +5,7 @@
 // (the bus close by, a halt zone) stops the car too.
 
 #include "platform/component.h"
+#include "platform/math.h"
 #include "platform/ref.h"
 
 namespace busline {
@@ -23,6 +24,11 @@ class WheelRotation : public Component {
   Ref<GameObject> wheelRL;
 
   void update() override;
+
+ private:
+  // The last frame's turn, made again only when the frame's length changes (frames mostly last alike).
+  float turnFor_ = -1.0f;
+  Quat turn_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace busline

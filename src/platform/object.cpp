@@ -200,6 +200,7 @@ void GameObject::knowWorld() const {
     worldRotation_ = localRotation_;
   }
   worldKnown_ = true;
+  inverseKnown_ = false;
 }
 
 Mat4 GameObject::worldMatrix() const {
@@ -218,7 +219,13 @@ void GameObject::setPosition(Vec3 worldPosition) {
 
 Vec3 GameObject::transformPoint(Vec3 local) const { return Vec3(worldMatrix() * Vec4(local, 1.0f)); }
 Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
-  return Vec3(glm::inverse(worldMatrix()) * Vec4(world, 1.0f));
+  knowWorld();
+  if (!inverseKnown_) {
+    if (!inverseWorld_) inverseWorld_ = std::make_unique<Mat4>();
+    *inverseWorld_ = glm::inverse(world_);
+    inverseKnown_ = true;
+  }
+  return Vec3(*inverseWorld_ * Vec4(world, 1.0f));
 }
 
 void GameObject::translate(Vec3 delta, Space space) {

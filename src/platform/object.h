@@ -178,6 +178,10 @@ class GameObject {
   mutable Mat4 world_{1.0f};
   mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable bool worldKnown_ = false;
+  mutable bool inverseKnown_ = false;  // inverseWorld_ is world_'s; only while worldKnown_
+  // The world matrix's inverse, for placing children by world positions (every
+  // car each step), made for the few objects asked: a city's objects stay small.
+  mutable std::unique_ptr<Mat4> inverseWorld_;
   std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
 };
 

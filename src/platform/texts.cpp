@@ -17,6 +17,9 @@ namespace {
 struct ShownTable {
   std::optional<TextTable> table;
   std::filesystem::path file;  // what it was read from; empty for a table given by useGameTexts
+  // The assets folder `file` was made from (asked for every frame: a folder
+  // compared as text spares building its file's path each time).
+  std::optional<std::filesystem::path::string_type> fromDir;
 };
 
 ShownTable& shown() {
@@ -108,18 +111,22 @@ std::string fillText(std::string_view text, std::span<const TextFill> fills) {
 const TextTable& gameTexts() {
   ShownTable& s = shown();
   if (s.table && s.file.empty()) return *s.table;  // given by useGameTexts
-  const std::filesystem::path file =
-      Engine::hasCurrent() ? Engine::current().assetsDir() / "texts.json" : std::filesystem::path("texts.json");
+  const std::filesystem::path* dir = Engine::hasCurrent() ? &Engine::current().assetsDir() : nullptr;
+  if (s.table && dir && s.fromDir && *s.fromDir == dir->native()) return *s.table;
+  const std::filesystem::path file = dir ? *dir / "texts.json" : std::filesystem::path("texts.json");
   if (!s.table || s.file != file) {
     s.table = TextTable::load(file);
     s.file = file;
   }
+  if (dir) s.fromDir = dir->native();
+  else s.fromDir.reset();
   return *s.table;
 }
 
 void useGameTexts(TextTable table) {
   shown().table = std::move(table);
   shown().file.clear();
+  shown().fromDir.reset();
 }
 
 void forgetGameTexts() { shown() = ShownTable(); }

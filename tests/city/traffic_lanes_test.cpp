@@ -159,6 +159,22 @@ TEST_F(CityLanes, AWalkAlongALaneFindsThePointsTheSearchFinds) {
   }
 }
 
+// A lane's end shows the aspect its group shows when looked up by name: on
+// every lane of a city, signalled or not, through two whole cycles and at the
+// edges of each phase.
+TEST_F(CityLanes, ALanesEndShowsTheAspectOfItsGroup) {
+  load("Level1");
+  const LaneNetwork& network = component<TrafficLanes>("TrafficLanes").lanes();
+  int signalled = 0;
+  for (const Lane& lane : network.lanes()) {
+    if (!lane.signal.empty()) ++signalled;
+    for (float t = -1.0f; t < 80.0f; t += 0.25f) {
+      ASSERT_EQ(network.aspectAtEnd(lane, t), network.aspect(lane.signal, t)) << "lane " << lane.id << " at " << t;
+    }
+  }
+  EXPECT_GT(signalled, 0);
+}
+
 // Every lane of the city runs on the road: a ray from above each point meets
 // the road surface first (the ground, or the bridge's deck and ramps where the
 // lane climbs them), not a building, a tree, a post or a parked car (vehicles,

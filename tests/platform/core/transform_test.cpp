@@ -108,6 +108,35 @@ TEST_F(Hierarchy, AKeptWorldMatrixFollowsEveryChangeAboveIt) {
   expectAt({0, 0.5f, 5}, "the wheel stood alone where it was");
 }
 
+// Placing a child by a world position uses the parent's kept inverse: after
+// every change above the parent, read in between or not, the child lands
+// where it was put.
+TEST_F(Hierarchy, AChildPutAtAWorldPositionLandsThereAfterEveryChangeAboveIt) {
+  loadSceneText(R"({"objects": [
+    {"name": "Town", "position": [5, 0, 0], "children": [{"name": "Traffic", "position": [0, 0, 3],
+      "children": [{"name": "Car"}]}]}]})");
+  Scene& scene = engine_->scene();
+  GameObject* town = scene.findPath("Town");
+  GameObject* traffic = scene.findPath("Town/Traffic");
+  GameObject* car = scene.findPath("Town/Traffic/Car");
+  auto expectPutAt = [&](Vec3 target, const char* after) {
+    car->setPosition(target);
+    const Vec3 at = car->position();
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(at[i], target[i], 1e-4f) << after << ", axis " << i;
+  };
+  expectPutAt({1, 0, 1}, "loading");
+  expectPutAt({2, 0, 7}, "a second time, nothing changed");
+  town->setPosition({-4, 1, 0});
+  expectPutAt({2, 0, 7}, "the town moved");
+  traffic->setRotation(quatFromEuler({0, 90, 0}));
+  expectPutAt({3, 0, -2}, "the traffic turned");
+  (void)traffic->worldMatrix();
+  town->setLocalScale({2, 2, 2});
+  expectPutAt({3, 0, -2}, "the town grew");
+  traffic->setParent(nullptr, false);
+  expectPutAt({-6, 2, 9}, "the traffic stood alone");
+}
+
 // The renderer and physics follow the scene's list of moved objects each frame:
 // a transform set to what it already holds must stay off it, a change of any
 // part must not.
