@@ -6,14 +6,11 @@
 #include <cstdint>
 #include <deque>
 #include <fstream>
-#include <future>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <sstream>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -103,17 +100,12 @@ std::shared_ptr<const json> parsedScene(const std::filesystem::path& file) {
 
 // Template files parsed once per process and kept while the file stays the
 // same (its size and time of change), so loading a level again, or the next
-// one built of the same templates, reads no template twice. A file being
-// parsed is listed too: whoever asks for it meanwhile waits for that parse
-// (the scene's own prefetch, below, races the builder to the city's map).
-// A file that fails is not kept, so the next ask reads it again.
+// one built of the same templates, reads no template twice.
 std::shared_ptr<const json> parsedTemplate(const std::filesystem::path& file) {
-  using Doc = std::shared_ptr<const json>;
   struct Parsed {
     std::uintmax_t size = 0;
     std::filesystem::file_time_type changed;
-    std::shared_future<Doc> doc;
-    const void* parser = nullptr;  // the call parsing it, while it does
+    std::shared_ptr<const json> doc;
   };
   static std::mutex guard;
   static std::map<std::string, Parsed> cache;
@@ -121,29 +113,17 @@ std::shared_ptr<const json> parsedTemplate(const std::filesystem::path& file) {
   const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
   const auto changed = std::filesystem::last_write_time(file, timeError);
   const bool known = !sizeError && !timeError;
-  std::promise<Doc> parsing;
-  std::shared_future<Doc> mine = parsing.get_future().share();
-  std::shared_future<Doc> listed;
   {
     const std::lock_guard lock(guard);
     auto it = cache.find(file.string());
-    if (known && it != cache.end() && it->second.size == size && it->second.changed == changed) {
-      listed = it->second.doc;
-    } else if (known) {
-      cache[file.string()] = Parsed{size, changed, mine, &parsing};
-    }
+    if (known && it != cache.end() && it->second.size == size && it->second.changed == changed) return it->second.doc;
   }
-  if (listed.valid()) return listed.get();  // waited for without the lock: a failing parse takes it
-  try {
-    parsing.set_value(std::make_shared<const json>(readJsonFile(file)));
-  } catch (...) {
-    parsing.set_exception(std::current_exception());
+  auto doc = std::make_shared<const json>(readJsonFile(file));
+  if (known) {
     const std::lock_guard lock(guard);
-    auto it = cache.find(file.string());
-    if (it != cache.end() && it->second.parser == &parsing) cache.erase(it);
-    throw;
+    cache[file.string()] = Parsed{size, changed, doc};
   }
-  return mine.get();
+  return doc;
 }
 
 // A JSON number as an int, when it is a whole number an int holds (never wrapped).
@@ -670,11 +650,10 @@ struct SceneBuilder::State {
   bool finished = false;
   std::string sceneName;
   int buildIndex;
-  std::vector<std::future<void>> prefetches;  // waited for when the build ends, however it ends
 };
 
 SceneBuilder::SceneBuilder(Engine& engine, std::filesystem::path file, std::string sceneName, int buildIndex)
-    : state_(new State{engine, std::move(file), nullptr, nullptr, false, false, std::move(sceneName), buildIndex, {}}) {}
+    : state_(new State{engine, std::move(file), nullptr, nullptr, false, false, std::move(sceneName), buildIndex}) {}
 
 SceneBuilder::~SceneBuilder() = default;
 
@@ -690,29 +669,6 @@ void checkTopLevel(const json& doc, const std::filesystem::path& file) {
   if (!doc.contains("objects") || !doc["objects"].is_array()) {
     throw SceneError(file, "", "objects", "a scene file needs a list of objects");
   }
-}
-
-// The templates the scene's top objects name are parsed on other threads while
-// the builder works through the objects before them: a city level's map, the
-// bulk of a first load, is ready or nearly so when the builder reaches it.
-// What goes wrong is left for the builder to find and report in its place.
-std::vector<std::future<void>> prefetchTemplates(const Engine& engine, const json& objects) {
-  std::set<std::string> names;
-  for (const auto& node : objects) {
-    if (node.is_object() && node.contains("template") && node["template"].is_string())
-      names.insert(node["template"].get<std::string>());
-  }
-  std::vector<std::future<void>> prefetches;
-  for (const std::string& name : names) {
-    std::filesystem::path file = engine.assetsDir() / "prefabs" / (name + ".json");
-    prefetches.push_back(std::async(std::launch::async, [file = std::move(file)] {
-      try {
-        parsedTemplate(file);
-      } catch (const std::exception&) {
-      }
-    }));
-  }
-  return prefetches;
 }
 
 }  // namespace
@@ -735,7 +691,6 @@ float SceneBuilder::stepUnchecked(int budget) {
     s.scene = std::make_unique<Scene>(s.engine, s.sceneName, s.buildIndex);
     if (doc->contains("environment")) s.scene->setEnvironmentJson((*doc)["environment"].dump());
     s.builder = std::make_unique<Builder>(s.engine, *s.scene);
-    s.prefetches = prefetchTemplates(s.engine, (*doc)["objects"]);
     for (const auto& node : (*doc)["objects"]) s.builder->enqueueTop(doc, node, nullptr, s.file);
     s.started = true;
     return 0.1f;

@@ -272,9 +272,8 @@ TEST_F(SceneFile, ATemplateChangedOnDiskIsReadAgainAtTheNextLoad) {
   EXPECT_EQ(probe("Sign")->count, 22);
 }
 
-// A scene's top templates are parsed ahead on other threads; a broken one is
-// still reported by the load, naming the file, and is not kept: mended with
-// the same size and time of change, it loads at the next try.
+// A broken template is reported by the load, naming the file, and is not kept:
+// mended with the same size and time of change, it loads at the next try.
 TEST_F(SceneFile, ABrokenTemplateIsReportedAndReadAgainOnceMended) {
   const auto file = dir_ / "prefabs" / "lamp.json";
   const char* level = R"({"objects": [{"template": "lamp", "name": "Lamp"}, {"template": "lamp", "name": "Lamp2"}]})";
