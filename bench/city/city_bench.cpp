@@ -13,7 +13,12 @@
 //                             the first run with Level1's static city eight times over (seven
 //                             copies far from the route): a frame must not grow with the city
 //                             (goal >= 250)
-//   level-load-ms             loading Level1 until its components have started (goal <= 30)
+//   level-load-ms             loading Level1 until its components have started, the mean of the
+//                             scripted runs' loads in one process: all but the first reuse the
+//                             scene files' kept parse, the shared lane networks and clips
+//   level1-first-load-ms      the same load in the process's first engine, before anything else
+//                             has loaded: what a player waits for after picking a level from the
+//                             menu (goal <= 30)
 //   level3-realtime-multiple  the scripted Level3 traffic fine (tests/scenarios/city/level3_fine_no_dance.scn):
 //                             driving among the traffic, on foot, the dialogs; game time over wall time
 //                             (goal >= 200)
@@ -149,6 +154,22 @@ RunFigures runLevel1Once(const Level1Script& script, RunKind kind) {
   }
   figures.bytesWritten = bytesWrittenSoFar() - writtenBefore;
   return figures;
+}
+
+// Level1's load in the first engine of this process, run before any benchmark: nothing kept
+// from an earlier load can help it. A fresh process is the only honest "first".
+double level1FirstLoadMs = 0.0;
+
+void timeFirstLoad() {
+  registerEveryClass();
+  const Level1Script script = level1Script();
+  BenchStore save(true);  // the save on disk, as the game keeps it
+  Engine engine({BUSLINE_ASSET_DIR, save.store.get(), true});
+  installForRun(engine, false);
+  engine.scenes().loadBuildList(std::filesystem::path(BUSLINE_ASSET_DIR) / "scenes" / "build.json");
+  const auto started = std::chrono::steady_clock::now();
+  mustPass(runScenario(engine, script.load, kFrame));
+  level1FirstLoadMs = seconds(started, std::chrono::steady_clock::now()) * 1e3;
 }
 
 RunFigures gameTotals;
@@ -311,6 +332,7 @@ void printFigures(const char* suffix, const RunFigures& totals, int runs) {
   if (*suffix == '\0') {
     std::printf("level1-load-ms %.1f\n", totals.loadSeconds * 1e3 / runs);
     std::printf("level-load-ms %.1f\n", totals.loadSeconds * 1e3 / runs);
+    std::printf("level1-first-load-ms %.1f\n", level1FirstLoadMs);
     std::printf("level1-bytes-written %llu\n", static_cast<unsigned long long>(totals.bytesWritten / runs));
   }
 }
@@ -321,6 +343,7 @@ int main(int argc, char** argv) {
   setupLog({spdlog::level::warn, std::nullopt});
   registerScenarioCommands();
   benchmark::Initialize(&argc, argv);
+  timeFirstLoad();
   // No colours: the headline lines after the table must start clean.
   benchmark::ConsoleReporter plain(benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(&plain);

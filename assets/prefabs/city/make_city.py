@@ -25,7 +25,6 @@ Run it from anywhere after changing a table:
     python3 assets/prefabs/city/make_city.py [--check]
 """
 
-import json
 import os
 import sys
 
@@ -33,7 +32,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from bridge_foot import turn_routes, turns_text  # noqa: E402
 from career_scenarios import scenario_files  # noqa: E402
-from city_common import HERE, template_text  # noqa: E402
+from city_common import HERE, template_text, tree_text  # noqa: E402
 from city_life import check_life  # noqa: E402
 from city_layout import CityMap  # noqa: E402
 from city_stops import all_bays  # noqa: E402
@@ -105,7 +104,7 @@ def main(check_only):
         stops = sum(1 for t in level.route.targets if t[0] in ("stop", "final"))
         print("%5d  %8.0f  %6d  %6d  %5d  %s%s" % (number, level.route.length(), level.time, level.reward, stops,
                                                      level.look, ", " + level.episode if level.episode else ""))
-        files.append((level.path(), json.dumps(level.scene(), indent=1) + "\n"))
+        files.append((level.path(), tree_text(level.scene()) + "\n"))
     files += scenario_files(scenes)
     if problems:
         print("\n".join(problems), file=sys.stderr)

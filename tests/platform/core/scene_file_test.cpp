@@ -272,6 +272,28 @@ TEST_F(SceneFile, ATemplateChangedOnDiskIsReadAgainAtTheNextLoad) {
   EXPECT_EQ(probe("Sign")->count, 22);
 }
 
+// A broken template is reported by the load, naming the file, and is not kept:
+// mended with the same size and time of change, it loads at the next try.
+TEST_F(SceneFile, ABrokenTemplateIsReportedAndReadAgainOnceMended) {
+  const auto file = dir_ / "prefabs" / "lamp.json";
+  const char* level = R"({"objects": [{"template": "lamp", "name": "Lamp"}, {"template": "lamp", "name": "Lamp2"}]})";
+  std::ofstream(file) << R"({"name": "Lamp", "components": [{"type": "Probe", "count": 5}]]})";
+  const auto changed = std::filesystem::last_write_time(file);
+  try {
+    loadSceneText(level);
+    FAIL() << "loaded a scene whose template is not JSON";
+  } catch (const SceneError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("lamp.json"), std::string::npos) << message;
+    EXPECT_NE(message.find("is not valid JSON"), std::string::npos) << message;
+  }
+  std::ofstream(file) << R"({"name": "Lamp", "components": [{"type": "Probe", "count": 5}] })";
+  std::filesystem::last_write_time(file, changed);
+  loadSceneText(level, "Again");
+  ASSERT_NE(probe("Lamp2"), nullptr);
+  EXPECT_EQ(probe("Lamp2")->count, 5);
+}
+
 // Scene files are kept parsed by their whole text: a file rewritten with the
 // same length and the same time of change still loads what it now says, and
 // a file put back loads as it did.
