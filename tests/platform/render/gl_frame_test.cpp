@@ -50,6 +50,15 @@ class GlFrame : public ::testing::Test {
     return {static_cast<int>((ndc.x * 0.5f + 0.5f) * kFrame.x), static_cast<int>((0.5f - ndc.y * 0.5f) * kFrame.y)};
   }
   static glm::mat4 boxAt(glm::vec3 centre, glm::vec3 size) { return glm::scale(glm::translate(glm::mat4(1.0f), centre), size); }
+  // A white board turned 27 degrees in front of the camera: slanted edges for
+  // smoothing and scaling to show on.
+  void drawSlantedBox() {
+    Material white;
+    white.colour = {0.95f, 0.95f, 0.95f, 1.0f};
+    white.unlit = true;
+    const glm::mat4 turned = glm::rotate(boxAt({0, 2, 8}, {1, 1, 1}), glm::radians(27.0f), glm::vec3(0, 0, 1));
+    renderer_->drawMesh(renderer_->builtinMesh(MeshKind::Box, glm::vec3(1)).mesh, white, glm::scale(turned, {4, 4, 0.2f}));
+  }
 
   void beginScene(const Environment& environment, const DirectionalLight& sun) {
     renderer_->beginFrame(window_->drawableSize());
@@ -177,11 +186,7 @@ TEST_F(GlFrame, SmoothingBlendsStairStepsAndLeavesFlatAreasAlone) {
   const auto slantedBox = [&](bool smooth) {
     renderer_->setSmoothing(smooth);
     beginScene(env, DirectionalLight{});
-    Material white;
-    white.colour = {0.95f, 0.95f, 0.95f, 1.0f};
-    white.unlit = true;
-    const glm::mat4 turned = glm::rotate(boxAt({0, 2, 8}, {1, 1, 1}), glm::radians(27.0f), glm::vec3(0, 0, 1));
-    renderer_->drawMesh(renderer_->builtinMesh(MeshKind::Box, glm::vec3(1)).mesh, white, glm::scale(turned, {4, 4, 0.2f}));
+    drawSlantedBox();
     Image shot = finish(smooth ? "gl_frame_fxaa_on.png" : "gl_frame_fxaa_off.png");
     renderer_->setSmoothing(false);
     return shot;
@@ -255,11 +260,7 @@ TEST_F(GlFrame, AChangedRenderScaleDrawsTheSceneAtTheNewSize) {
   const auto slantedBox = [&](float scale) {
     renderer_->setRenderScale(scale);
     beginScene(env, DirectionalLight{});
-    Material white;
-    white.colour = {0.95f, 0.95f, 0.95f, 1.0f};
-    white.unlit = true;
-    const glm::mat4 turned = glm::rotate(boxAt({0, 2, 8}, {1, 1, 1}), glm::radians(27.0f), glm::vec3(0, 0, 1));
-    renderer_->drawMesh(renderer_->builtinMesh(MeshKind::Box, glm::vec3(1)).mesh, white, glm::scale(turned, {4, 4, 0.2f}));
+    drawSlantedBox();
     Image shot = finish("gl_frame_rescaled.png");
     renderer_->setRenderScale(1.0f);
     return shot;
